@@ -75,8 +75,8 @@ TForm1::TForm1() : ui::Form("Form1", "Update Velantrix", ui::Font{"MS Sans Serif
     bazaCB.bounds = {336, 40, 169, 21};
     bazaCB.font = ui::Font{"MS Sans Serif", -12, false, ui::kNavy};
     bazaCB.OnChange = [this] { bazaCBChange(); };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &Label5,
-                                                              &bazaCB})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &Label5, &bazaCB})
         hideAndDisable(*c);
     Panel2.SetVisible(false);
     for (const char* entry : {"1", "2", "3"}) bazaCB.Add(entry);

@@ -45,8 +45,7 @@ public:
     bool succesToateFirmele = false;
     std::string bazaCurenta;
 
-    static constexpr const char* kVersionLabel =
-        "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01";
+    static constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01";
     static constexpr const char* kConnectionName = "baza";
 
     // Event handlers.

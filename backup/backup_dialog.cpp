@@ -63,8 +63,10 @@ std::string shellQuote(std::string_view word) {
     if (!word.empty() && word.find_first_not_of(safe) == std::string_view::npos) return std::string(word);
     std::string quoted = "'";
     for (char c : word) {
-        if (c == '\'') quoted += "'\\''";
-        else quoted += c;
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
     }
     return quoted + "'";
 }
@@ -218,8 +220,9 @@ void TbackupDatabaseFM::BitBtn1Click() {
         if (bazaCB.Item(i) != bazaCB.Text()) continue;
         const std::string numeBaza = "db" + companies::cifreFirma(bazaCB.Item(i));
         if (salveazaBaza(numeBaza)) {
-            rezultatMM.Lines.Add("Salvarea bazei de date " + numeBaza + " s-a efectuat cu SUCCES!\r\nS-a creat fisierul '" +
-                                 fisierBackup + "' in directorul '" + fs::current_path(ec).string() + "'");
+            rezultatMM.Lines.Add("Salvarea bazei de date " + numeBaza +
+                                 " s-a efectuat cu SUCCES!\r\nS-a creat fisierul '" + fisierBackup +
+                                 "' in directorul '" + fs::current_path(ec).string() + "'");
             continue;
         }
         for (const std::string& line : {
@@ -259,7 +262,8 @@ void TbackupDatabaseFM::pregatesteComandaDump(const std::string& numeBaza) {
     }
     argumenteDump_.insert(argumenteDump_.end(), {"-U", Form1->utilizatorEB.Text(), numeBaza});
     comandaDump.clear();
-    for (const std::string& word : argumenteDump_) comandaDump += (comandaDump.empty() ? "" : " ") + backup::shellQuote(word);
+    for (const std::string& word : argumenteDump_)
+        comandaDump += (comandaDump.empty() ? "" : " ") + backup::shellQuote(word);
     comandaDump += " > " + backup::shellQuote(fisierBackup);
 }
 
@@ -280,9 +284,12 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
 
     std::error_code ec;
     std::string failure;
-    if (!result.started) failure = result.error;
-    else if (result.exitStatus != 0) failure = "exit status " + std::to_string(result.exitStatus);
-    else if (!backup::dumpComplete(partial)) failure = "the dump is incomplete";
+    if (!result.started)
+        failure = result.error;
+    else if (result.exitStatus != 0)
+        failure = "exit status " + std::to_string(result.exitStatus);
+    else if (!backup::dumpComplete(partial))
+        failure = "the dump is incomplete";
     else {
         fs::rename(partial, fisierBackup, ec);
         if (ec) failure = ec.message();

@@ -84,10 +84,10 @@ public:
         options.environment = {{"PGPASSWORD", "lynx"}};
         options.standardOutput = "/dev/null";
         auto start = Clock::now();
-        auto result = sys::run({cluster_.binDir() + "/psql", "-X", "-q", "-1", "-v", "ON_ERROR_STOP=1", "-h",
-                                cluster_.host(), "-p", std::to_string(cluster_.port()), "-U", "demo", "-d", kDatabase,
-                                "-f", file},
-                               options);
+        auto result =
+            sys::run({cluster_.binDir() + "/psql", "-X", "-q", "-1", "-v", "ON_ERROR_STOP=1", "-h", cluster_.host(),
+                      "-p", std::to_string(cluster_.port()), "-U", "demo", "-d", kDatabase, "-f", file},
+                     options);
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (!result.started || result.exitStatus != 0) throw std::runtime_error("psql failed");
         return seconds;

@@ -26,7 +26,8 @@ bool TForm1::conecteazaFirma(const std::string& name) {
                 continue;
             }
             if (bazaDB.Params[0].find("velantrix") == std::string::npos) {
-                executateMM.Lines.Add("Utilizator sau parola incorecte!\r\nConectarea la baza de date a firmei " + name +
+                executateMM.Lines.Add("Utilizator sau parola incorecte!\r\nConectarea la baza de date a firmei " +
+                                      name +
                                       " esuata!\r\n\r\nReincercati introducand userul si parola administratorului "
                                       "aplicatiei.");
                 arataDateAdministrator();
@@ -40,8 +41,8 @@ void TForm1::arataDateAdministrator() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &backupBB,
                                                               &bazaCB, &Label5})
         c->SetEnabled(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &Panel2,
-                                                              &bazaCB, &Label5})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &Panel2, &bazaCB, &Label5})
         c->SetVisible(true);
 }
 

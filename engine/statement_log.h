@@ -31,11 +31,11 @@ LoopMode loopMode();
 void setLoopMode(LoopMode mode);
 
 struct Pass {
-    db::Database& connection;                       // open on the company database
-    std::string_view versionLabel;                  // the release this pass brings
+    db::Database& connection;       // open on the company database
+    std::string_view versionLabel;  // the release this pass brings
     const std::vector<std::string_view>& statements;
-    ui::Strings& report;                            // the visible run report
-    ui::Strings& notApplied;                        // texts of the rows that did not take effect
+    ui::Strings& report;      // the visible run report
+    ui::Strings& notApplied;  // texts of the rows that did not take effect
     std::function<void(int done, int total)> progress;
 };
 

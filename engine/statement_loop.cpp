@@ -111,7 +111,7 @@ private:
 
 struct RowInFlight {
     std::size_t index;
-    bool sent;     // false: settled here, without the server
+    bool sent;  // false: settled here, without the server
     bool failed;
 };
 
@@ -125,7 +125,8 @@ std::unordered_set<std::string> recordedTexts(PGconn* conn) {
     const int rows = PQntuples(result.get());
     texts.reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
-        if (!PQgetisnull(result.get(), r, 0)) texts.emplace(PQgetvalue(result.get(), r, 0), PQgetlength(result.get(), r, 0));
+        if (!PQgetisnull(result.get(), r, 0))
+            texts.emplace(PQgetvalue(result.get(), r, 0), PQgetlength(result.get(), r, 0));
     return texts;
 }
 
@@ -211,8 +212,11 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                     break;
                 case PGRES_COMMAND_OK:
                 case PGRES_TUPLES_OK:
-                case PGRES_EMPTY_QUERY: break;
-                default: inFlight.front().failed = true; break;
+                case PGRES_EMPTY_QUERY:
+                    break;
+                default:
+                    inFlight.front().failed = true;
+                    break;
             }
         }
     };

@@ -51,8 +51,8 @@ void ConsoleApplication::printProgress(const std::string& label, int position, i
     if (position == 0) return;
     lastProgress_ = now;
     int percent = max > 0 ? static_cast<int>(100LL * position / max) : 0;
-    std::string text = label + "  " + std::to_string(position) + "/" + std::to_string(max) + " (" +
-                       std::to_string(percent) + "%)";
+    std::string text =
+        label + "  " + std::to_string(position) + "/" + std::to_string(max) + " (" + std::to_string(percent) + "%)";
     if (interactive_) {
         err_ << '\r' << text << "\033[K";
         progressShown_ = true;

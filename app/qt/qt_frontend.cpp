@@ -51,10 +51,14 @@ void setTextColor(QWidget* widget, unsigned rgb) {
 int keyCode(const QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Tab: return 9;
-        default: return event->key() < 0x100 ? event->key() : 0;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+            return 9;
+        default:
+            return event->key() < 0x100 ? event->key() : 0;
     }
 }
 
@@ -168,7 +172,8 @@ QWidget* FormView::makeWidget(ui::Control& control, QWidget* parent) {
         if (b.height > 0 && b.height <= 3) w->setFrameShape(QFrame::HLine), w->setFrameShadow(QFrame::Sunken);
         widget = w;
     }
-    if (b.width > 0 && b.height > 0) widget->setGeometry(b.left, b.top, b.width, b.height);
+    if (b.width > 0 && b.height > 0)
+        widget->setGeometry(b.left, b.top, b.width, b.height);
     else {
         widget->move(b.left, b.top);
         widget->adjustSize();
@@ -204,28 +209,36 @@ void FormView::relayout() {
                 widget->setGeometry(area.left(), area.bottom() - h + 1, area.width(), h);
                 area.setBottom(area.bottom() - h);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     for (ui::Control* control : form_.controls()) {
         if (control->align != ui::Align::Client) continue;
         QWidget* widget = widgetFor(control);
         auto it = free.find(widget->parentWidget());
-        if (it != free.end()) widget->setGeometry(it->second);
-        else widget->setGeometry(widget->parentWidget()->rect().adjusted(3, 3, -3, -3));
+        if (it != free.end())
+            widget->setGeometry(it->second);
+        else
+            widget->setGeometry(widget->parentWidget()->rect().adjusted(3, 3, -3, -3));
     }
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         switch (event->type()) {
-            case QEvent::Show: ui::dispatch([&] { form_.Shown(); }); break;
-            case QEvent::WindowActivate: ui::dispatch([&] { form_.Activated(); }); break;
+            case QEvent::Show:
+                ui::dispatch([&] { form_.Shown(); });
+                break;
+            case QEvent::WindowActivate:
+                ui::dispatch([&] { form_.Activated(); });
+                break;
             case QEvent::Close:
                 // The close box: the closing event runs, then the window goes.
                 ui::dispatch([&] { form_.Close(); });
                 break;
-            default: break;
+            default:
+                break;
         }
         return false;
     }
@@ -271,8 +284,10 @@ QtApplication::~QtApplication() {
 
 int QtApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if (flags == ui::MB_ICONERROR) icon = QMessageBox::Critical;
-    else if (flags == ui::MB_ICONWARNING) icon = QMessageBox::Warning;
+    if (flags == ui::MB_ICONERROR)
+        icon = QMessageBox::Critical;
+    else if (flags == ui::MB_ICONWARNING)
+        icon = QMessageBox::Warning;
     QMessageBox box(icon, QString::fromStdString(caption), displayText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     return box.exec();
@@ -315,8 +330,10 @@ void QtApplication::bindTimer(ui::Timer& timer) {
     auto* qtimer = new QTimer(qApp);
     auto apply = [qtimer, &timer] {
         qtimer->setInterval(timer.interval);
-        if (timer.Enabled()) qtimer->start();
-        else qtimer->stop();
+        if (timer.Enabled())
+            qtimer->start();
+        else
+            qtimer->stop();
     };
     apply();
     timer.changed.connect(apply);

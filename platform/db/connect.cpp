@@ -10,8 +10,7 @@
 
 namespace db::pg {
 
-ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings,
-                std::chrono::milliseconds timeout) {
+ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, std::chrono::milliseconds timeout) {
     std::vector<const char*> keys, values;
     for (const auto& [key, value] : settings) {
         keys.push_back(key.c_str());
@@ -30,12 +29,14 @@ ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (PQstatus(conn.get()) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) throw DbError("timeout expired while connecting to the database server", kCannotConnect);
         pollfd fd{PQsocket(conn.get()), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         const int ready = poll(&fd, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno != EINTR)
-            throw DbError(std::string("could not wait for the database server: ") + std::strerror(errno), kCannotConnect);
+            throw DbError(std::string("could not wait for the database server: ") + std::strerror(errno),
+                          kCannotConnect);
         if (ready > 0) state = PQconnectPoll(conn.get());
     }
     if (PQstatus(conn.get()) != CONNECTION_OK) throw errorFromVerboseConnect(PQerrorMessage(conn.get()));
@@ -44,7 +45,8 @@ ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings
     // Notices and warnings of the server (a grant on a sequence, an existing
     // table skipped) are not the user's concern; libpq would print them on
     // standard error.
-    PQsetNoticeProcessor(conn.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn.get(), [](void*, const char*) {}, nullptr);
     return conn;
 }
 

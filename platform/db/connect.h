@@ -13,7 +13,6 @@ namespace db::pg {
 // parsed as a connection string; empty values count as unset). Waits at most
 // `timeout` in all. Throws DbError on failure, with the server's SQLSTATE
 // when the server refused the connection.
-ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings,
-                std::chrono::milliseconds timeout);
+ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, std::chrono::milliseconds timeout);
 
 }  // namespace db::pg

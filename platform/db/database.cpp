@@ -17,9 +17,7 @@ constexpr auto kConnectTimeout = std::chrono::seconds(10);
 
 Database::Database() = default;
 
-Database::~Database() {
-    connection_names::remove(this, name_);
-}
+Database::~Database() { connection_names::remove(this, name_); }
 
 void Database::SetDatabaseName(std::string connectionName) {
     connection_names::rename(this, name_, connectionName);

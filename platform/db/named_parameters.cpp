@@ -77,8 +77,7 @@ PositionalSql toPositional(std::string_view s) {
         if (c == '\'') {
             // E'...' takes backslash escapes; plain '...' does not (standard
             // conforming strings, the server's default).
-            const bool escaped = i > 0 && (s[i - 1] == 'E' || s[i - 1] == 'e') &&
-                                 !(i > 1 && isIdentChar(s[i - 2]));
+            const bool escaped = i > 0 && (s[i - 1] == 'E' || s[i - 1] == 'e') && !(i > 1 && isIdentChar(s[i - 2]));
             i = skipQuoted(s, i, '\'', escaped);
         } else if (c == '"') {
             i = skipQuoted(s, i, '"', false);

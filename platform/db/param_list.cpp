@@ -10,8 +10,7 @@ namespace db {
 ParamList::ParamList(std::initializer_list<std::string> lines) : lines_(lines) {}
 
 void ParamList::checkIndex(int i, int limit) const {
-    if (i < 0 || i >= limit)
-        throw std::out_of_range("parameter list index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= limit) throw std::out_of_range("parameter list index out of bounds (" + std::to_string(i) + ")");
 }
 
 const std::string& ParamList::operator[](int i) const {
@@ -40,8 +39,7 @@ int ParamList::IndexOfName(std::string_view name) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string_view line = lines_[i];
         const auto eq = line.find('=');
-        if (eq != std::string_view::npos && ascii::iequals(line.substr(0, eq), name))
-            return static_cast<int>(i);
+        if (eq != std::string_view::npos && ascii::iequals(line.substr(0, eq), name)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -79,8 +79,8 @@ pg::ResultPtr Query::run() {
         values.push_back(param.value()->c_str());
         types.push_back(param.type());
     }
-    pg::ResultPtr result(PQexecParams(conn, positionalSql_.c_str(), static_cast<int>(values.size()),
-                                      types.data(), values.data(), nullptr, nullptr, 0));
+    pg::ResultPtr result(PQexecParams(conn, positionalSql_.c_str(), static_cast<int>(values.size()), types.data(),
+                                      values.data(), nullptr, nullptr, 0));
     const ExecStatusType status = PQresultStatus(result.get());
     switch (status) {
         case PGRES_COMMAND_OK:
@@ -127,8 +127,9 @@ Field Query::FieldByName(std::string_view name) const {
     for (int column = 0; column < columns; ++column) {
         if (!ascii::iequals(PQfname(result_.get(), column), name)) continue;
         if (Eof() || PQgetisnull(result_.get(), row_, column)) return Field(std::string(name), std::nullopt);
-        return Field(std::string(name), std::string(PQgetvalue(result_.get(), row_, column),
-                                                     static_cast<std::size_t>(PQgetlength(result_.get(), row_, column))));
+        return Field(std::string(name),
+                     std::string(PQgetvalue(result_.get(), row_, column),
+                                 static_cast<std::size_t>(PQgetlength(result_.get(), row_, column))));
     }
     throw DbError("Field '" + std::string(name) + "' not found");
 }

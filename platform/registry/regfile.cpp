@@ -38,7 +38,9 @@ std::string exportStore(const std::filesystem::path& store) {
 std::string listKey(std::string_view key, const std::filesystem::path& store) {
     const size_t slash = key.find('\\');
     const std::optional<RootKey> root = detail::parseRootName(key.substr(0, slash));
-    if (!root) throw RegistryError("unknown root in \"" + std::string(key) + "\" (use HKEY_CLASSES_ROOT, HKCR, HKEY_LOCAL_MACHINE or HKLM)");
+    if (!root)
+        throw RegistryError("unknown root in \"" + std::string(key) +
+                            "\" (use HKEY_CLASSES_ROOT, HKCR, HKEY_LOCAL_MACHINE or HKLM)");
     std::optional<detail::KeyPath> path =
         detail::splitKeyPath(slash == std::string_view::npos ? std::string_view() : key.substr(slash + 1));
     if (!path) throw RegistryError("malformed key name \"" + std::string(key) + "\"");

@@ -17,8 +17,10 @@ using detail::Roots;
 
 std::string_view rootName(RootKey root) {
     switch (root) {
-    case RootKey::ClassesRoot: return "HKEY_CLASSES_ROOT";
-    case RootKey::LocalMachine: return "HKEY_LOCAL_MACHINE";
+        case RootKey::ClassesRoot:
+            return "HKEY_CLASSES_ROOT";
+        case RootKey::LocalMachine:
+            return "HKEY_LOCAL_MACHINE";
     }
     return "";
 }
@@ -138,7 +140,8 @@ std::string Registry::ReadString(std::string_view name) const {
     const detail::Value* v = key.findValue(name);
     if (!v) throw RegistryError("no value \"" + std::string(name) + "\" in " + impl_->keyName(path));
     std::optional<std::string> text = detail::stringOf(*v);
-    if (!text) throw RegistryError("the value \"" + std::string(name) + "\" in " + impl_->keyName(path) + " is not a string");
+    if (!text)
+        throw RegistryError("the value \"" + std::string(name) + "\" in " + impl_->keyName(path) + " is not a string");
     return *text;
 }
 

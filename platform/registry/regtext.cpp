@@ -25,9 +25,7 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && equalsNoCase(s.substr(0, prefix.size()), prefix);
 }
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -148,7 +146,8 @@ bool parseHexBytes(std::string_view list, std::string* bytes) {
     size_t pos = 0;
     while (true) {
         size_t comma = list.find(',', pos);
-        std::string_view item = trimLeft(trimRight(list.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos)));
+        std::string_view item = trimLeft(
+            trimRight(list.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos)));
         if (item.empty() || item.size() > 2 || !std::all_of(item.begin(), item.end(), isHexDigit)) {
             // regedit ends a wrapped list with a comma; tolerate one at the very end
             return item.empty() && comma == std::string_view::npos && pos > 0;
@@ -235,11 +234,20 @@ bool decodeUtf8(std::string_view s, std::u32string& out) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         int extra;
         char32_t cp;
-        if (c < 0x80) { extra = 0; cp = c; }
-        else if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            extra = 0;
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + extra >= s.size()) return false;
         for (int k = 1; k <= extra; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
@@ -311,9 +319,7 @@ const Key* findKey(const Key& root, const KeyPath& path) {
     return k;
 }
 
-Key* findKey(Key& root, const KeyPath& path) {
-    return const_cast<Key*>(findKey(static_cast<const Key&>(root), path));
-}
+Key* findKey(Key& root, const KeyPath& path) { return const_cast<Key*>(findKey(static_cast<const Key&>(root), path)); }
 
 Key& ensureKey(Key& root, const KeyPath& path, bool& created) {
     Key* k = &root;
@@ -338,7 +344,8 @@ std::optional<KeyPath> splitKeyPath(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t end = text.find('\\', start);
-        std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || !isPrintableName(part)) return std::nullopt;
         path.emplace_back(part);
         if (end == std::string_view::npos) break;
@@ -381,7 +388,10 @@ std::vector<Entry> parseRegText(std::string_view bytes, const std::string& sourc
             size_t slash = body.find('\\');
             std::string_view rootText = body.substr(0, slash);
             std::optional<RootKey> r = parseRootName(rootText);
-            if (!r) fail(source, lineNo, "unsupported root key \"" + std::string(rootText) + "\" (only HKEY_CLASSES_ROOT and HKEY_LOCAL_MACHINE are kept)");
+            if (!r)
+                fail(source, lineNo,
+                     "unsupported root key \"" + std::string(rootText) +
+                         "\" (only HKEY_CLASSES_ROOT and HKEY_LOCAL_MACHINE are kept)");
             KeyPath p;
             if (slash != std::string_view::npos) {
                 std::string_view rest = body.substr(slash + 1);
@@ -394,7 +404,8 @@ std::vector<Entry> parseRegText(std::string_view bytes, const std::string& sourc
             root = *r;
             path = p;
             inSection = true;
-            entries.push_back(Entry{sectionDeleted ? Entry::Kind::DeleteKey : Entry::Kind::Key, root, path, {}, lineNo});
+            entries.push_back(
+                Entry{sectionDeleted ? Entry::Kind::DeleteKey : Entry::Kind::Key, root, path, {}, lineNo});
             continue;
         }
 
@@ -431,7 +442,8 @@ std::vector<Entry> parseRegText(std::string_view bytes, const std::string& sourc
                 raw += '\n';
                 raw += lines[++i];
             }
-            if (!validRawData(raw)) fail(source, lineNo, "unrecognised value data (expected \"text\", dword:, hex: or hex(N):)");
+            if (!validRawData(raw))
+                fail(source, lineNo, "unrecognised value data (expected \"text\", dword:, hex: or hex(N):)");
             value.isString = false;
             value.data = std::move(raw);
         }
@@ -447,22 +459,22 @@ bool applyEntries(const std::vector<Entry>& entries, Key* const roots[2]) {
     for (const Entry& e : entries) {
         Key& root = *roots[static_cast<int>(e.root)];
         switch (e.kind) {
-        case Entry::Kind::Key:
-            ensureKey(root, e.path, changed);
-            break;
-        case Entry::Kind::DeleteKey: {
-            KeyPath parentPath(e.path.begin(), e.path.end() - 1);
-            if (Key* parent = findKey(root, parentPath)) changed |= parent->removeSubkey(e.path.back());
-            break;
-        }
-        case Entry::Kind::SetValue: {
-            Key& k = ensureKey(root, e.path, changed);
-            if (k.setValue(e.value)) changed = true;
-            break;
-        }
-        case Entry::Kind::DeleteValue:
-            if (Key* k = findKey(root, e.path)) changed |= k->removeValue(e.value.name);
-            break;
+            case Entry::Kind::Key:
+                ensureKey(root, e.path, changed);
+                break;
+            case Entry::Kind::DeleteKey: {
+                KeyPath parentPath(e.path.begin(), e.path.end() - 1);
+                if (Key* parent = findKey(root, parentPath)) changed |= parent->removeSubkey(e.path.back());
+                break;
+            }
+            case Entry::Kind::SetValue: {
+                Key& k = ensureKey(root, e.path, changed);
+                if (k.setValue(e.value)) changed = true;
+                break;
+            }
+            case Entry::Kind::DeleteValue:
+                if (Key* k = findKey(root, e.path)) changed |= k->removeValue(e.value.name);
+                break;
         }
     }
     return changed;

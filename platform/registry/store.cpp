@@ -145,9 +145,7 @@ Roots loadRoots(const fs::path& folder, std::initializer_list<RootKey> which) {
 
 }  // namespace
 
-fs::path storeFile(const fs::path& folder, RootKey root) {
-    return folder / (std::string(rootName(root)) + ".reg");
-}
+fs::path storeFile(const fs::path& folder, RootKey root) { return folder / (std::string(rootName(root)) + ".reg"); }
 
 Roots readStore(const fs::path& folder, std::initializer_list<RootKey> which) {
     Fd lock = lockShared(folder);

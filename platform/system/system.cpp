@@ -97,8 +97,10 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) result.exitStatus = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        result.exitStatus = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitStatus = 128 + WTERMSIG(status);
     // glibc reports a failed exec as exit status 127 from the child.
     if (result.exitStatus == 127 && access(argp[0], X_OK) != 0 && !searchPath) {
         result.started = false;

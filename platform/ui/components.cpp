@@ -103,7 +103,9 @@ void ComboBox::SetItemIndex(int index) {
     changed.fire();
 }
 
-std::string ComboBox::Text() const { return itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : std::string(); }
+std::string ComboBox::Text() const {
+    return itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : std::string();
+}
 
 void ComboBox::Pick(int index) {
     SetItemIndex(index);

@@ -10,9 +10,18 @@ TEST(CompanyDigits, FollowTheNamingRule) {
     const struct {
         std::string entry, digits;
     } cases[] = {
-        {"RO123456", "123456"}, {" ro 0012345 ", "0012345"}, {"db0001234", "0001234"}, {"RO12a", "12A"},
-        {"_X1", "_X1"},         {"ABC", ""},                 {"   ", "0"},              {"", "0"},
-        {"\t\r\n", "0"},        {"FIRMA", ""},               {" RO5 ", "5"},           {"RO1; DROP DATABASE db2", "1; DROP DATABASE DB2"},
+        {"RO123456", "123456"},
+        {" ro 0012345 ", "0012345"},
+        {"db0001234", "0001234"},
+        {"RO12a", "12A"},
+        {"_X1", "_X1"},
+        {"ABC", ""},
+        {"   ", "0"},
+        {"", "0"},
+        {"\t\r\n", "0"},
+        {"FIRMA", ""},
+        {" RO5 ", "5"},
+        {"RO1; DROP DATABASE db2", "1; DROP DATABASE DB2"},
     };
     for (const auto& c : cases) EXPECT_EQ(companies::cifreFirma(c.entry), c.digits) << '"' << c.entry << '"';
     EXPECT_EQ(companies::numeBaza("RO123456"), "db123456");

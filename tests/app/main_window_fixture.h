@@ -23,9 +23,9 @@ public:
     };
     std::vector<Attempt> attempts;
     std::vector<std::string> updated;
-    std::set<std::string> failing;           // entries whose connection fails
+    std::set<std::string> failing;  // entries whose connection fails
     bool legacyPresent = false;
-    std::function<void()> onRename;          // the legacy rename; may throw
+    std::function<void()> onRename;  // the legacy rename; may throw
     std::function<void(const std::string&)> onUpdate;
 
     bool conecteazaFirma(const std::string& name) override {

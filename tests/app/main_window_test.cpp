@@ -18,8 +18,7 @@ TEST_F(MainWindowBehaviour, StartsWithTheLayoutAndStatesOfTheMainWindow) {
     EXPECT_FALSE(form.Panel1.Visible());
     EXPECT_FALSE(form.Timer1.Enabled());
     EXPECT_EQ(form.Timer1.interval, 10000);
-    EXPECT_EQ(form.versiuneUpdateLL.Caption(),
-              "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01");
+    EXPECT_EQ(form.versiuneUpdateLL.Caption(), "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01");
     for (ui::Control* c : {static_cast<ui::Control*>(&form.utilizatorEB), static_cast<ui::Control*>(&form.parolaNouaEB),
                            static_cast<ui::Control*>(&form.bazaCB), static_cast<ui::Control*>(&form.Label2)}) {
         EXPECT_FALSE(c->Visible()) << c->Name();

@@ -43,12 +43,11 @@ TEST_F(UpdateRunTest, VisitsCompaniesInSortedOrderWithTheirDatabaseAndDataSource
     EXPECT_EQ(form.bazaDB.Params[15], "USER NAME=demo");
     EXPECT_EQ(form.bazaDB.Params[16], "PASSWORD=lynx");
 
-    EXPECT_EQ(report(), (std::vector<std::string>{kOpening, "\r\nFac update la firma RO100...",
-                                                  "UPDATE finalizat cu SUCCES pentru RO100",
-                                                  "\r\nFac update la firma ro200...",
-                                                  "UPDATE finalizat cu SUCCES pentru ro200",
-                                                  "\r\nFac update la firma RO300...",
-                                                  "UPDATE finalizat cu SUCCES pentru RO300", kAllDone, kClosing}));
+    EXPECT_EQ(report(),
+              (std::vector<std::string>{kOpening, "\r\nFac update la firma RO100...",
+                                        "UPDATE finalizat cu SUCCES pentru RO100", "\r\nFac update la firma ro200...",
+                                        "UPDATE finalizat cu SUCCES pentru ro200", "\r\nFac update la firma RO300...",
+                                        "UPDATE finalizat cu SUCCES pentru RO300", kAllDone, kClosing}));
     const auto& status = windows.status.statusUpdateMM.Lines.lines();
     ASSERT_EQ(status.size(), 6u);
     EXPECT_EQ(status[0],
@@ -66,8 +65,8 @@ TEST_F(UpdateRunTest, ASecondCompanyFailingShowsThePanelAndListsIt) {
     const auto lines = report();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
-              (std::vector<std::string>{"Update ERROR !", "Update-ul NU s-a efectuat pentru firmele urmatoare :",
-                                        "\r\nRO2"}));
+              (std::vector<std::string>{"Update ERROR !",
+                                        "Update-ul NU s-a efectuat pentru firmele urmatoare :", "\r\nRO2"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "NU S-A FACUT UPDATE pentru RO2"), lines.end());
     EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1", "RO3"}));
     EXPECT_TRUE(form.updateFinalizat);
@@ -108,7 +107,8 @@ TEST_F(UpdateRunTest, FailedLegacyRenameEndsTheRunAndKeepsTheFlags) {
     form.Shown();
     form.Activated();
     ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(app.boxes[0].text, "A aparut o eroare la redenumirea bazei de date Velantrix!\r\nActualizarea NU S-A EFECTUAT! ");
+    EXPECT_EQ(app.boxes[0].text,
+              "A aparut o eroare la redenumirea bazei de date Velantrix!\r\nActualizarea NU S-A EFECTUAT! ");
     EXPECT_EQ(app.boxes[0].caption, "Eroare");
     EXPECT_EQ(app.boxes[0].flags, 16);
     EXPECT_TRUE(form.updated.empty());

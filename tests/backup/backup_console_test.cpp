@@ -12,8 +12,7 @@ protected:
         std::vector<std::string> out;
         std::string err;
     };
-    Outcome run(const std::vector<std::string>& args, const std::string& password = "",
-                const std::string& input = "") {
+    Outcome run(const std::vector<std::string>& args, const std::string& password = "", const std::string& input = "") {
         std::vector<std::string> argv{VELANTRIX_UPDATE_EXE};
         argv.insert(argv.end(), args.begin(), args.end());
         if (!input.empty()) {
@@ -81,7 +80,9 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
         {"no user", {"--backup", "RO123456"}, 2, "--backup needs --user"},
         {"a blank user", {"--backup", "RO123456", "--user", "  "}, 1, "Atentionare: Nu ati preluat utilizatorul\n"},
         {"no such company", {"--backup", "RO999", "--user", "demo"}, 1, "'RO999' is not in the company register"},
-        {"no dump tool", {"--backup", "RO123456", "--user", "demo", "--pg-dump", "/nu/exista/pg_dump"}, 1,
+        {"no dump tool",
+         {"--backup", "RO123456", "--user", "demo", "--pg-dump", "/nu/exista/pg_dump"},
+         1,
          "ATENTIONARE: Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\n"
          "Selectati calea corecta spre fisierul pg_dump.exe \n"},
         {"backup options alone", {"--user", "demo"}, 2, "go with --backup"},

@@ -95,8 +95,8 @@ TEST_F(BackupTest, SavesTheSelectedCompanyIntoAFileThatRestores) {
     EXPECT_TRUE(names.count(dialog.fisierBackup)) << dialog.fisierBackup;
     EXPECT_EQ(report(), (std::vector<std::string>{successReport("db123456")}));
     EXPECT_EQ(work.names(), (std::set<std::string>{dialog.fisierBackup}));
-    EXPECT_EQ(dialog.comandaDump, backup::shellQuote(pgDump) + " -h 127.0.0.1 -p " + port +
-                                      " -U demo db123456 > " + dialog.fisierBackup);
+    EXPECT_EQ(dialog.comandaDump,
+              backup::shellQuote(pgDump) + " -h 127.0.0.1 -p " + port + " -U demo db123456 > " + dialog.fisierBackup);
     EXPECT_FALSE(dialog.cmdBB.Visible());
 
     cluster.dropDatabase("restaurat");
@@ -109,8 +109,9 @@ TEST_F(BackupTest, SavesTheSelectedCompanyIntoAFileThatRestores) {
                   "-U", "postgres", "-d", "restaurat", "-f", (work.path() / dialog.fisierBackup).string()},
                  quiet);
     ASSERT_EQ(restore.exitStatus, 0) << readFile(tools.path() / "psql.err");
-    EXPECT_EQ(cluster.query("restaurat", "SELECT numar, total, pg_get_userbyid(relowner) FROM facturi, pg_class "
-                                         "WHERE relname = 'facturi' ORDER BY idfacturi"),
+    EXPECT_EQ(cluster.query("restaurat",
+                            "SELECT numar, total, pg_get_userbyid(relowner) FROM facturi, pg_class "
+                            "WHERE relname = 'facturi' ORDER BY idfacturi"),
               (std::vector<std::vector<std::string>>{{"F1", "100.50", "demo"}, {"F2", "20.00", "demo"}}));
     cluster.dropDatabase("restaurat");
 }
@@ -255,9 +256,9 @@ TEST_F(BackupTest, AUserNameWithBlanksAndShellCharactersIsOneArgument) {
 // the tool is told not to ask for one.
 TEST_F(BackupTest, GivesThePasswordThroughTheEnvironmentAndTheDataSourcesServer) {
     addCompany("RO123456");
-    const fs::path tool = tools.script(
-        "pg_dump", "printf '%s\\n' \"$@\" > \"" + (tools.path() / "args").string() + "\"\nprintf '%s' \"$PGPASSWORD\" > \"" +
-                       (tools.path() / "password").string() + "\"\nexit 1\n");
+    const fs::path tool = tools.script("pg_dump", "printf '%s\\n' \"$@\" > \"" + (tools.path() / "args").string() +
+                                                      "\"\nprintf '%s' \"$PGPASSWORD\" > \"" +
+                                                      (tools.path() / "password").string() + "\"\nexit 1\n");
     form.utilizatorEB.SetText("admin firma");
     form.parolaNouaEB.SetText("  parola secreta \t");
     open();
@@ -265,12 +266,12 @@ TEST_F(BackupTest, GivesThePasswordThroughTheEnvironmentAndTheDataSourcesServer)
     testing::internal::CaptureStderr();
     dialog.BitBtn1.Click();
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(readLines(tools.path() / "args"), (std::vector<std::string>{"--no-password", "-h", "127.0.0.1", "-p", port,
-                                                                          "-U", "admin firma", "db123456"}));
+    EXPECT_EQ(readLines(tools.path() / "args"), (std::vector<std::string>{"--no-password", "-h", "127.0.0.1", "-p",
+                                                                          port, "-U", "admin firma", "db123456"}));
     // Trimmed, as every use of the typed credentials.
     EXPECT_EQ(readFile(tools.path() / "password"), "parola secreta");
-    EXPECT_EQ(dialog.comandaDump, tool.string() + " -h 127.0.0.1 -p " + port + " -U 'admin firma' db123456 > " +
-                                      dialog.fisierBackup);
+    EXPECT_EQ(dialog.comandaDump,
+              tool.string() + " -h 127.0.0.1 -p " + port + " -U 'admin firma' db123456 > " + dialog.fisierBackup);
 
     // A record without server and port leaves the tool its own defaults.
     {
@@ -314,11 +315,10 @@ TEST_F(BackupTest, KeepsOnlyACompleteDumpWithStatusZero) {
         bool saved;
     };
     const Case cases[] = {
-        {"complete", "printf -- '-- PostgreSQL database dump\\n\\n--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\n",
-         true},
+        {"complete",
+         "printf -- '-- PostgreSQL database dump\\n\\n--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\n", true},
         {"cut short", "printf -- '-- PostgreSQL database dump\\n\\nCOPY public.facturi (idfacturi'\n", false},
-        {"complete but failed",
-         "printf -- '--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\nexit 1\n", false},
+        {"complete but failed", "printf -- '--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\nexit 1\n", false},
         {"killed", "printf -- '-- PostgreSQL database dump\\n'\nkill -9 $$\n", false},
     };
     open();
@@ -426,8 +426,11 @@ TEST_F(CommandWindow, OpensATerminalWithTheInstructionsAndTheQuotedCommand) {
 }
 
 TEST_F(CommandWindow, TakesTheFirstTerminalOfThePlatformAndItsWayOfRunningAProgram) {
-    const std::pair<const char*, const char*> terminals[] = {
-        {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"}, {"xfce4-terminal", "-x"}, {"xterm", "-e"}};
+    const std::pair<const char*, const char*> terminals[] = {{"x-terminal-emulator", "-e"},
+                                                             {"gnome-terminal", "--"},
+                                                             {"konsole", "-e"},
+                                                             {"xfce4-terminal", "-x"},
+                                                             {"xterm", "-e"}};
     // Each one alone, and each one found before all those after it.
     for (std::size_t i = 0; i < std::size(terminals); ++i) {
         SCOPED_TRACE(terminals[i].first);

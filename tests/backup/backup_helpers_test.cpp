@@ -72,7 +72,9 @@ TEST(DumpToolPlace, PrefersTheUsualPlacesInOrderAndTheNewestRelease) {
         {"a release without client tools is passed over",
          {"usr/lib/postgresql/13/bin/pg_dump", "usr/lib/postgresql/17/bin/postgres"},
          "usr/lib/postgresql/13/bin/pg_dump"},
-        {"a local build last", {"usr/local/bin/pg_dump", "usr/lib/postgresql/old/bin/pg_dump"}, "usr/local/bin/pg_dump"},
+        {"a local build last",
+         {"usr/local/bin/pg_dump", "usr/lib/postgresql/old/bin/pg_dump"},
+         "usr/local/bin/pg_dump"},
         {"none: the first usual place", {}, "usr/bin/pg_dump"},
     };
     for (const Case& c : cases) {

@@ -63,7 +63,8 @@ protected:
     void screenshot(const std::string& name) {
         const fs::path folder = fs::path(SCREENSHOT_DIR) / "screenshots";
         fs::create_directories(folder);
-        EXPECT_TRUE(app.view(windows.backup)->window()->grab().save(QString::fromStdString((folder / name).string()), "PNG"));
+        EXPECT_TRUE(
+            app.view(windows.backup)->window()->grab().save(QString::fromStdString((folder / name).string()), "PNG"));
     }
 
     testsupport::TempRegistryStore store;
@@ -101,7 +102,8 @@ TEST_F(QtBackupDialog, ShowsItsComponentsAndTheFailureState) {
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(widget<QPushButton>(windows.backup.cmdBB)->isVisible());
         const QString shown = widget<QPlainTextEdit>(windows.backup.rezultatMM)->toPlainText();
-        EXPECT_TRUE(shown.startsWith("Baza de date db111  NU este salvata! \nVerificati urmatoarele :")) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith("Baza de date db111  NU este salvata! \nVerificati urmatoarele :"))
+            << shown.toStdString();
         screenshot("backup-failed.png");
     });
     EXPECT_TRUE(windows.backup.closed());

@@ -57,8 +57,9 @@ TEST_F(QueryTest, TextWithoutParametersRunsAsWritten) {
     EXPECT_EQ(query.FieldByName("b").AsString(), " :dollar ");
     EXPECT_EQ(query.FieldByName("c").AsInteger(), 7);
 
-    exec("CREATE OR REPLACE FUNCTION doi_puncte(p character varying) RETURNS text AS $BODY$\n"
-         "DECLARE v text := ':' || p;\nBEGIN\n  RETURN v;\nEND;\n$BODY$ LANGUAGE plpgsql VOLATILE   COST 100;");
+    exec(
+        "CREATE OR REPLACE FUNCTION doi_puncte(p character varying) RETURNS text AS $BODY$\n"
+        "DECLARE v text := ':' || p;\nBEGIN\n  RETURN v;\nEND;\n$BODY$ LANGUAGE plpgsql VOLATILE   COST 100;");
     exec("ALTER FUNCTION doi_puncte(character varying)   OWNER TO demo; ");
     query.SetSQL("SELECT doi_puncte('x') AS r");
     query.Open();
@@ -67,8 +68,9 @@ TEST_F(QueryTest, TextWithoutParametersRunsAsWritten) {
 
 TEST_F(QueryTest, FieldsReadAsTextIntegerOrNull) {
     exec("INSERT INTO jurnal (text, numar) VALUES ('unu', 1), (NULL, NULL)");
-    query.SetSQL("SELECT text, numar, 'x' AS litere, length(cast(NULL AS varchar(200))) existaTabela "
-                 "FROM jurnal ORDER BY id");
+    query.SetSQL(
+        "SELECT text, numar, 'x' AS litere, length(cast(NULL AS varchar(200))) existaTabela "
+        "FROM jurnal ORDER BY id");
     query.Open();
     EXPECT_EQ(query.FieldByName("text").AsString(), "unu");
     EXPECT_FALSE(query.FieldByName("numar").IsNull());
@@ -97,7 +99,8 @@ TEST_F(QueryTest, ServerErrorsCarryMessageAndSqlState) {
         FAIL() << "no error";
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.sqlState(), "42P01");
-        EXPECT_NE(std::string(e.what()).find("relation \"tabela_lipsa\" does not exist"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("relation \"tabela_lipsa\" does not exist"), std::string::npos)
+            << e.what();
     }
     EXPECT_FALSE(query.Active());
     exec("SELECT 1");  // the connection is still usable

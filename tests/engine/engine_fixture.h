@@ -35,8 +35,9 @@ protected:
         cluster.createDatabase(db);
         databases.push_back(db);
         if (withStatementLog)
-            cluster.execute(db, "SET ROLE demo; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL "
-                                "DEFAULT current_timestamp, UNIQUE (fraza))");
+            cluster.execute(db,
+                            "SET ROLE demo; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL "
+                            "DEFAULT current_timestamp, UNIQUE (fraza))");
         testsupport::writeDataSource(companies::numeSursaDate(entry), db);
     }
 

@@ -16,8 +16,8 @@ const std::vector<std::string_view> kScript = {
     "INSERT INTO tarziu VALUES (1)",  // its table comes later: takes effect at the second pass
     "CREATE TABLE t (n integer)",
     "INSERT INTO t VALUES (1)",
-    "INSERT INTO t VALUES (1)",   // same text: refused at its record
-    "INSERT INTO t VALUES  (1)",  // another text: runs once more
+    "INSERT INTO t VALUES (1)",      // same text: refused at its record
+    "INSERT INTO t VALUES  (1)",     // another text: runs once more
     "INSERT INTO lipsa VALUES (1)",  // never takes effect
     "CREATE TABLE tarziu (n integer)",
     "UPDATE t SET n = n WHERE 'DELETE FROM frazeupgrade WHERE fraza' <> ''",  // its record is removed before each pass
@@ -44,9 +44,10 @@ TEST_P(StatementLogTest, FirstPassCreatesTheLogAndRecordsWhatTookEffect) {
                                                       "INSERT INTO lipsa VALUES (1)"}));
     EXPECT_EQ(rows("RO1", "SELECT versiuneUpdate, modul, descriere, executat, momentend IS NOT NULL FROM logupdate"),
               (std::vector<std::vector<std::string>>{{kLabel, "Velantrix", "update", "Y", "t"}}));
-    EXPECT_EQ(value("RO1", "SELECT has_table_privilege('grupvizualizare', 'logupdate', 'SELECT') AND "
-                           "has_table_privilege('gruppreluare', 'logupdate', 'UPDATE') AND "
-                           "has_table_privilege('grupadmin', 'logupdate', 'DELETE WITH GRANT OPTION')"),
+    EXPECT_EQ(value("RO1",
+                    "SELECT has_table_privilege('grupvizualizare', 'logupdate', 'SELECT') AND "
+                    "has_table_privilege('gruppreluare', 'logupdate', 'UPDATE') AND "
+                    "has_table_privilege('grupadmin', 'logupdate', 'DELETE WITH GRANT OPTION')"),
               "t");
     EXPECT_TRUE(form.executateMM.Lines.lines().empty());
 }
@@ -72,11 +73,10 @@ TEST_P(StatementLogTest, ANewReleaseRunsOnlyWhatHasNotTakenEffect) {
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "1");
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM t"), "2");
     // Everything else is refused at its record; the re-run row runs again.
-    EXPECT_EQ(notApplied(), (std::vector<std::string>{"CREATE TABLE istoric (id SERIAL, nota text)",
-                                                      "CREATE TABLE t (n integer)", "INSERT INTO t VALUES (1)",
-                                                      "INSERT INTO t VALUES (1)", "INSERT INTO t VALUES  (1)",
-                                                      "INSERT INTO lipsa VALUES (1)",
-                                                      "CREATE TABLE tarziu (n integer)"}));
+    EXPECT_EQ(notApplied(), (std::vector<std::string>{
+                                "CREATE TABLE istoric (id SERIAL, nota text)", "CREATE TABLE t (n integer)",
+                                "INSERT INTO t VALUES (1)", "INSERT INTO t VALUES (1)", "INSERT INTO t VALUES  (1)",
+                                "INSERT INTO lipsa VALUES (1)", "CREATE TABLE tarziu (n integer)"}));
     EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
               (std::vector<std::string>{"Y", "Y"}));
 }
@@ -90,11 +90,12 @@ TEST_P(StatementLogTest, ADatabaseWithoutAStatementLogGetsOne) {
 
 TEST_P(StatementLogTest, AnInterruptedPassIsClosedAndPassedAgain) {
     createCompany("RO1");
-    cluster.execute("db1", "SET ROLE demo; CREATE TABLE logupdate (idlogupdate SERIAL, versiuneUpdate "
-                           "VARCHAR(254) NOT NULL, momentstart TIMESTAMP NOT NULL DEFAULT current_timestamp, momentend "
-                           "TIMESTAMP, modul VARCHAR(100) NOT NULL, descriere TEXT NOT NULL, executat VARCHAR(1));"
-                           "INSERT INTO logupdate (versiuneUpdate, modul, descriere, momentstart) VALUES ('" +
-                               kLabel + "', 'Velantrix', 'update', now() - interval '1 hour')");
+    cluster.execute("db1",
+                    "SET ROLE demo; CREATE TABLE logupdate (idlogupdate SERIAL, versiuneUpdate "
+                    "VARCHAR(254) NOT NULL, momentstart TIMESTAMP NOT NULL DEFAULT current_timestamp, momentend "
+                    "TIMESTAMP, modul VARCHAR(100) NOT NULL, descriere TEXT NOT NULL, executat VARCHAR(1));"
+                    "INSERT INTO logupdate (versiuneUpdate, modul, descriere, momentstart) VALUES ('" +
+                        kLabel + "', 'Velantrix', 'update', now() - interval '1 hour')");
     pass("RO1");
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM t"), "2");
     EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
@@ -112,8 +113,9 @@ TEST_P(StatementLogTest, AnotherUpdaterAtWorkMakesThePassRefuse) {
     PGconn* other = PQconnectdb(conninfo.c_str());
     ASSERT_EQ(PQstatus(other), CONNECTION_OK);
     PQclear(PQexec(other, "SELECT pg_advisory_lock(7381942051)"));
-    PQclear(PQexec(other, "INSERT INTO logupdate (versiuneUpdate, modul, descriere) VALUES "
-                          "('Update la versiunea urmatoare', 'Velantrix', 'update')"));
+    PQclear(PQexec(other,
+                   "INSERT INTO logupdate (versiuneUpdate, modul, descriere) VALUES "
+                   "('Update la versiunea urmatoare', 'Velantrix', 'update')"));
     pass("RO1");
     PQfinish(other);
 

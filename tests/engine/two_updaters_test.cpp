@@ -38,7 +38,8 @@ TEST_F(EngineTest, TwoUpdatersAtOnceMakeOnePass) {
     EXPECT_EQ(status[1], 0);
     const std::string reports = testsupport::readFile(folder / "out0") + testsupport::readFile(folder / "out1");
     std::size_t refusals = 0;
-    for (std::size_t at = 0; (at = reports.find("UPDATE a fost deja efectuat pentru RO4242", at)) != std::string::npos; ++at)
+    for (std::size_t at = 0; (at = reports.find("UPDATE a fost deja efectuat pentru RO4242", at)) != std::string::npos;
+         ++at)
         ++refusals;
     EXPECT_EQ(refusals, 1u) << reports;
     EXPECT_EQ(value("RO4242", "SELECT count(*) FROM logupdate WHERE executat = 'Y'"), "1");

@@ -30,7 +30,9 @@ inline std::optional<Values> machineValues(const std::string& key) {
     return values;
 }
 
-inline std::optional<Values> record(const std::string& dsn) { return machineValues("Software\\ODBC\\ODBC.INI\\" + dsn); }
+inline std::optional<Values> record(const std::string& dsn) {
+    return machineValues("Software\\ODBC\\ODBC.INI\\" + dsn);
+}
 
 inline std::string valueOf(const Values& values, const std::string& name) {
     for (const auto& [n, v] : values)

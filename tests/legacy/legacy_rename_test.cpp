@@ -36,7 +36,8 @@ class LegacyRenameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const auto& row : cluster.query(
-                 "postgres", "SELECT datname FROM pg_database WHERE datname NOT IN ('postgres', 'template0', 'template1')"))
+                 "postgres",
+                 "SELECT datname FROM pg_database WHERE datname NOT IN ('postgres', 'template0', 'template1')"))
             cluster.dropDatabase(row[0]);
         cluster.createDatabase("velantrix");
         cluster.execute("velantrix", "CREATE TABLE semn (text text); INSERT INTO semn VALUES ('din velantrix')");
@@ -96,13 +97,27 @@ const RenameCase kRenameCases[] = {
     {"zero_entry_first", {"0000000OR", "654321OR"}, "db0000000", {"654321OR"}, "db123456PGSQLDSN", "db123456", {}},
     {"digits_with_letters", {"a21OR"}, "db12a", {"a21OR"}, "db12APGSQLDSN", "db12A", {}},
     {"no_digits", {"AMRIF"}, "db", {"AMRIF"}, "dbPGSQLDSN", "db", {}},
-    {"longest_name", {kDigits61 + "OR"}, "db" + kDigits61, {kDigits61 + "OR"}, "db" + kDigits61 + "PGSQLDSN",
-     "db" + kDigits61, {}},
-    {"statement_in_the_entry", {reversed("RO1; DROP DATABASE db2")}, "db1; drop database db2",
-     {reversed("RO1; DROP DATABASE db2")}, "db1; DROP DATABASE DB2PGSQLDSN", "db1; DROP DATABASE DB2", {}},
-    {"quote_in_the_entry", {reversed("RO1\"; DROP DATABASE db2; --")}, "db1\"; drop database db2; --",
-     {reversed("RO1\"; DROP DATABASE db2; --")}, "db1\"; DROP DATABASE DB2; --PGSQLDSN",
-     "db1\"; DROP DATABASE DB2; --", {}},
+    {"longest_name",
+     {kDigits61 + "OR"},
+     "db" + kDigits61,
+     {kDigits61 + "OR"},
+     "db" + kDigits61 + "PGSQLDSN",
+     "db" + kDigits61,
+     {}},
+    {"statement_in_the_entry",
+     {reversed("RO1; DROP DATABASE db2")},
+     "db1; drop database db2",
+     {reversed("RO1; DROP DATABASE db2")},
+     "db1; DROP DATABASE DB2PGSQLDSN",
+     "db1; DROP DATABASE DB2",
+     {}},
+    {"quote_in_the_entry",
+     {reversed("RO1\"; DROP DATABASE db2; --")},
+     "db1\"; drop database db2; --",
+     {reversed("RO1\"; DROP DATABASE db2; --")},
+     "db1\"; DROP DATABASE DB2; --PGSQLDSN",
+     "db1\"; DROP DATABASE DB2; --",
+     {}},
 };
 
 void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.what; }
@@ -221,10 +236,11 @@ TEST_F(LegacyRenameTest, StergeFirmaZeroRemovesOnlyTheZeroEntry) {
 
 TEST_F(LegacyRenameTest, AWholeRunRenamesUpdatesTheCompanyAndTheNextRunFindsNoLegacyDatabase) {
     if (cluster.port() != 5432)
-        GTEST_SKIP() << "port 5432 is in use on this machine, so the test cluster runs elsewhere; the data source record "
-                        "that the rename writes names "
-                        "localhost:5432, which a whole run must reach (test cluster on port "
-                     << cluster.port() << ")";
+        GTEST_SKIP()
+            << "port 5432 is in use on this machine, so the test cluster runs elsewhere; the data source record "
+               "that the rename writes names "
+               "localhost:5432, which a whole run must reach (test cluster on port "
+            << cluster.port() << ")";
     static constexpr std::string_view kStatements[] = {"CREATE TABLE dupaupdate (id integer)",
                                                        "INSERT INTO dupaupdate VALUES (1)"};
     windows.utility.useStatements({kStatements[0], kStatements[1]});

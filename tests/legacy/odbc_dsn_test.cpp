@@ -69,8 +69,7 @@ TEST_F(OdbcDsnTest, WritesTheListingAndTheSettingsOfTheFirstCompany) {
     companies::creeazaOdbcDsn();
 
     EXPECT_TRUE(app.boxes.empty());
-    EXPECT_EQ(machineValues(companies::kDataSourcesListKey),
-              (Values{{"db123456PGSQLDSN", "PostgreSQL ANSI"}}));
+    EXPECT_EQ(machineValues(companies::kDataSourcesListKey), (Values{{"db123456PGSQLDSN", "PostgreSQL ANSI"}}));
     EXPECT_EQ(record("db123456PGSQLDSN"), kExpectedRecord);
     EXPECT_EQ(record("db111PGSQLDSN"), std::nullopt);
 

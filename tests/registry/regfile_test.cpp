@@ -122,7 +122,8 @@ TEST_F(StoreTest, BrokenImportChangesNothing) {
         {kImport + "[HKEY_CURRENT_USER\\Software]\n", "in.reg:24: unsupported root"},
         {"\xFE\xFF", "in.reg:1: UTF-16 big-endian"},
         {"REGEDIT4\n\n[HKEY_CLASSES_ROOT\\X]\n", "in.reg:1: the first line must be"},
-        {toUtf16le("Windows Registry Editor Version 5.00\r\n") + std::string("\x00\xD8", 2), "in.reg:2: invalid UTF-16LE"},
+        {toUtf16le("Windows Registry Editor Version 5.00\r\n") + std::string("\x00\xD8", 2),
+         "in.reg:2: invalid UTF-16LE"},
         {"", "in.reg:1: "},
     };
     for (const Case& c : cases) {

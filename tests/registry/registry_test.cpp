@@ -27,12 +27,16 @@ class EnvGuard {
 public:
     EnvGuard(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvGuard() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -125,7 +129,8 @@ TEST_F(StoreTest, AwkwardTextSurvivesTheFile) {
     EXPECT_EQ(r.GetValueNames(), expectedNames);
 
     const std::string text = readAll(machineFile());
-    EXPECT_NE(text.find("\n\"back\\\\slash\"=\"C:\\\\Program Files\\\\PostgreSQL\\\\bin\\\\psqlodbc30a.dll\"\n"), std::string::npos);
+    EXPECT_NE(text.find("\n\"back\\\\slash\"=\"C:\\\\Program Files\\\\PostgreSQL\\\\bin\\\\psqlodbc30a.dll\"\n"),
+              std::string::npos);
     EXPECT_NE(text.find("\n\"quote\\\"inside\"=\"say \\\"hi\\\"\"\n"), std::string::npos);
     // Text with line breaks is kept in regedit's hex(1) spelling of REG_SZ.
     EXPECT_NE(text.find("\n\"lines\"=hex(1):6f,00,6e,00,65,00,0d,00,0a,00,74,00"), std::string::npos);
@@ -223,8 +228,9 @@ TEST_F(StoreTest, MalformedStoreFileIsReportedAndNeverRewritten) {
     }
 
     writeAll(classesFile(), "Windows Registry Editor Version 4.00\n");
-    EXPECT_NE(errorOf([&] { Registry(RootKey::ClassesRoot, store).KeyExists("K"); }).find(classesFile().string() + ":1: "),
-              std::string::npos);
+    EXPECT_NE(
+        errorOf([&] { Registry(RootKey::ClassesRoot, store).KeyExists("K"); }).find(classesFile().string() + ":1: "),
+        std::string::npos);
 }
 
 TEST_F(StoreTest, StoreBelowARegularFileCannotBeCreated) {
@@ -239,8 +245,11 @@ TEST_F(StoreTest, StoreBelowARegularFileCannotBeCreated) {
     EXPECT_FALSE(r.CreateKey("Top"));
     EXPECT_FALSE(r.DeleteKey("Top"));
     EXPECT_EQ(r.GetKeyNames(), Names{});
-    EXPECT_NE(errorOf([] { Registry w(RootKey::LocalMachine); w.OpenKey("", false); w.WriteString("x", "y"); })
-                  .find("cannot create the registry store folder"),
+    EXPECT_NE(errorOf([] {
+                  Registry w(RootKey::LocalMachine);
+                  w.OpenKey("", false);
+                  w.WriteString("x", "y");
+              }).find("cannot create the registry store folder"),
               std::string::npos);
 }
 

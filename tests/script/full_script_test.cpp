@@ -103,7 +103,8 @@ protected:
         PGresult* r;
         if (asRecord) {
             const char* values[1] = {text.c_str()};
-            r = PQexecParams(conn, "INSERT INTO frazeupgrade (fraza) VALUES ($1)", 1, nullptr, values, nullptr, nullptr, 0);
+            r = PQexecParams(conn, "INSERT INTO frazeupgrade (fraza) VALUES ($1)", 1, nullptr, values, nullptr, nullptr,
+                             0);
         } else {
             r = PQexecParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         }
@@ -144,7 +145,8 @@ TEST_F(FullScriptTest, TheRowsThatDoNotTakeEffectAreThosePredicted) {
 TEST_F(FullScriptTest, RowsThatTakeEffectHereThoughOnceTheyDidNot) {
     const std::set<std::string> texts = recorded();
     for (const auto& row : script::rowsInOrder())
-        if (row.number == 1384 || row.number == 5215 || row.number == 5216 || row.number == 5348 || row.number == 5602) {
+        if (row.number == 1384 || row.number == 5215 || row.number == 5216 || row.number == 5348 ||
+            row.number == 5602) {
             EXPECT_TRUE(texts.count(std::string(row.text))) << "row " << row.number;
         }
 }
@@ -199,18 +201,22 @@ TEST_F(FullScriptTest, BothSchemaWideGrantPairsTakeEffect) {
 
 TEST_F(FullScriptTest, ReferenceDataOtherRowsRelyOnIsThere) {
     auto& cluster = testsupport::TestCluster::get();
-    EXPECT_EQ(cluster.query(kDatabase, "SELECT string_agg(idcotatva || '=' || cotatva::int, ' ' ORDER BY idcotatva) "
-                                       "FROM cotatva WHERE idcotatva <= 4")[0][0],
+    EXPECT_EQ(cluster.query(kDatabase,
+                            "SELECT string_agg(idcotatva || '=' || cotatva::int, ' ' ORDER BY idcotatva) "
+                            "FROM cotatva WHERE idcotatva <= 4")[0][0],
               "1=19 2=0 3=9 4=24");
-    EXPECT_EQ(cluster.query(kDatabase, "SELECT string_agg(idoperatiune || '=' || operatiune, ' ' ORDER BY "
-                                       "idoperatiune) FROM operatiune WHERE idoperatiune <= 2")[0][0],
+    EXPECT_EQ(cluster.query(kDatabase,
+                            "SELECT string_agg(idoperatiune || '=' || operatiune, ' ' ORDER BY "
+                            "idoperatiune) FROM operatiune WHERE idoperatiune <= 2")[0][0],
               "1=INCASARE 2=PLATA");
-    EXPECT_EQ(cluster.query(kDatabase, "SELECT string_agg(idtipmiscare::text, ' ' ORDER BY idtipmiscare) FROM "
-                                       "tipmiscare")[0][0],
+    EXPECT_EQ(cluster.query(kDatabase,
+                            "SELECT string_agg(idtipmiscare::text, ' ' ORDER BY idtipmiscare) FROM "
+                            "tipmiscare")[0][0],
               "1 2");
     // The version history, with the notes that hold a line break.
-    EXPECT_EQ(cluster.query(kDatabase, "SELECT count(*) FROM logversiuni WHERE descriere LIKE '%' || chr(13) || "
-                                       "chr(10) || '%'")[0][0],
+    EXPECT_EQ(cluster.query(kDatabase,
+                            "SELECT count(*) FROM logversiuni WHERE descriere LIKE '%' || chr(13) || "
+                            "chr(10) || '%'")[0][0],
               "3");
 }
 

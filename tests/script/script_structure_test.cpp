@@ -37,7 +37,8 @@ TEST(ScriptStructure, CountsPerKindAreThoseOfTheRelease) {
     const script::Counts actual = script::count(script::rowsInOrder());
     const script::Counts& expected = script::releasedCounts();
     std::ostringstream table;
-    table << std::left << std::setw(32) << "kind" << "now  expected\n";
+    table << std::left << std::setw(32) << "kind"
+          << "now  expected\n";
     auto line = [&](const std::string& kind, int now, int want) {
         table << std::setw(32) << kind << std::setw(5) << now << want << (now == want ? "" : "  <--") << '\n';
     };
@@ -45,14 +46,20 @@ TEST(ScriptStructure, CountsPerKindAreThoseOfTheRelease) {
     for (const auto& [k, n] : expected.byKind) kinds.insert(k);
     for (const auto& [k, n] : actual.byKind) kinds.insert(k);
     for (const std::string& k : kinds) {
-        auto get = [&](const auto& m) { auto it = m.find(k); return it == m.end() ? 0 : it->second; };
+        auto get = [&](const auto& m) {
+            auto it = m.find(k);
+            return it == m.end() ? 0 : it->second;
+        };
         line(k, get(actual.byKind), get(expected.byKind));
     }
     std::set<std::string> actions;
     for (const auto& [k, n] : expected.byAlterAction) actions.insert(k);
     for (const auto& [k, n] : actual.byAlterAction) actions.insert(k);
     for (const std::string& k : actions) {
-        auto get = [&](const auto& m) { auto it = m.find(k); return it == m.end() ? 0 : it->second; };
+        auto get = [&](const auto& m) {
+            auto it = m.find(k);
+            return it == m.end() ? 0 : it->second;
+        };
         line("  ALTER TABLE " + k, get(actual.byAlterAction), get(expected.byAlterAction));
     }
     line("total", actual.total, expected.total);
@@ -66,7 +73,8 @@ TEST(ScriptStructure, CountsPerKindAreThoseOfTheRelease) {
 bool hasParameterMarkerOutsideLiterals(std::string_view text) {
     bool inLiteral = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\'') inLiteral = !inLiteral;
+        if (text[i] == '\'')
+            inLiteral = !inLiteral;
         else if (!inLiteral && text[i] == ':' && i + 1 < text.size() &&
                  (std::isalpha(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == ':'))
             return true;
@@ -80,8 +88,8 @@ TEST(ScriptStructure, EveryRowTextFollowsTheScriptsRules) {
         EXPECT_FALSE(text.empty()) << "row " << row.number;
         EXPECT_FALSE(hasParameterMarkerOutsideLiterals(text) && row.number != 1907) << "row " << row.number;
         EXPECT_EQ(text.find("::"), std::string_view::npos) << "row " << row.number;
-        const bool endsWithSemicolon = text.find_last_not_of(' ') != std::string_view::npos &&
-                                       text[text.find_last_not_of(' ')] == ';';
+        const bool endsWithSemicolon =
+            text.find_last_not_of(' ') != std::string_view::npos && text[text.find_last_not_of(' ')] == ';';
         EXPECT_EQ(endsWithSemicolon, row.number == 1907 || row.number == 1908) << "row " << row.number;
         for (unsigned char c : text) EXPECT_LT(c, 0x80) << "row " << row.number << " holds a non-ASCII character";
         // The statement log's unique index limits an entry; long texts compress, but stay well clear.

@@ -154,8 +154,8 @@ void TestCluster::initialise() {
 
     // Written into the server's own files, which keep their owner.
     std::ofstream(dataDir_ / "pg_hba.conf", std::ios::trunc) << "local all all trust\n"
-                                                                  "host all postgres 127.0.0.1/32 trust\n"
-                                                                  "host all all 127.0.0.1/32 scram-sha-256\n";
+                                                                "host all postgres 127.0.0.1/32 trust\n"
+                                                                "host all all 127.0.0.1/32 scram-sha-256\n";
     std::ofstream(dataDir_ / "postgresql.conf", std::ios::app)
         << "\nlisten_addresses = '127.0.0.1'\n"
         << "unix_socket_directories = '" << folder_.string() << "'\n"
@@ -204,7 +204,8 @@ void TestCluster::start() {
 
 void TestCluster::stop() {
     if (!running_) return;
-    if (pgCommand("pg_ctl", {"-D", dataDir_.string(), "-m", "fast", "-w", "stop"}) != 0) fail("the server did not stop");
+    if (pgCommand("pg_ctl", {"-D", dataDir_.string(), "-m", "fast", "-w", "stop"}) != 0)
+        fail("the server did not stop");
     running_ = false;
 }
 
