@@ -35,7 +35,7 @@ void hideAndDisable(ui::Control& control) {
 
 }  // namespace
 
-TForm1::TForm1() : ui::Form("Form1", "Update Velantrix", ui::Font{"MS Sans Serif", -11, true, ui::kNavy}) {
+TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Serif", -11, true, ui::kNavy}) {
     clientWidth = 544;
     clientHeight = 452;
     borderStyle = ui::BorderStyle::Single;
@@ -94,8 +94,7 @@ TForm1::TForm1() : ui::Form("Form1", "Update Velantrix", ui::Font{"MS Sans Serif
 
     actualizeazaVersiuneaBB.bounds = {24, 120, 481, 41};
     actualizeazaVersiuneaBB.hasGlyph = true;
-    actualizeazaVersiuneaBB.hint =
-        "Click aici pentru actualizare la ultima versiune in cazul in care nu s-a finalizat automat.";
+    actualizeazaVersiuneaBB.hint = app::texts::kUpdateButtonHint;
     actualizeazaVersiuneaBB.OnClick = [this] { actualizeazaVersiuneaBBClick(); };
 
     Label6.align = ui::Align::Bottom;

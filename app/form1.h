@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/texts.h"
+#include "engine/company_connection.h"
+#include "engine/statement_log.h"
 #include "platform/db/database.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
@@ -16,24 +19,23 @@ public:
     // Components, in declaration order.
     db::Database bazaDB;
     ui::Memo mesajeMM{"mesajeMM", this};
-    ui::Label eroriLL{"eroriLL", this, "Modificari deja existene"};
-    ui::Label Label1{"Label1", this, "Modificari executate"};
+    ui::Label eroriLL{"eroriLL", this, app::texts::kHiddenMemoLabel};
+    ui::Label Label1{"Label1", this, app::texts::kReportLabel};
     ui::Memo executateMM{"executateMM", this};
     ui::Panel Panel1{"Panel1", this};
-    ui::Label Label2{"Label2", &Panel1, "Utilizator administrator"};
+    ui::Label Label2{"Label2", &Panel1, app::texts::kUserLabel};
     ui::Edit utilizatorEB{"utilizatorEB", &Panel1};
-    ui::Label Label3{"Label3", &Panel1, "Parola administrator"};
+    ui::Label Label3{"Label3", &Panel1, app::texts::kPasswordLabel};
     ui::Edit parolaNouaEB{"parolaNouaEB", &Panel1};
     ui::Panel Panel2{"Panel2", &Panel1};
-    ui::Label Label5{"Label5", &Panel1, "Lista Firme"};
+    ui::Label Label5{"Label5", &Panel1, app::texts::kCompanyListLabel};
     ui::ComboBox bazaCB{"bazaCB", &Panel1};
-    ui::Button backupBB{"backupBB", &Panel1, "Backup baza de date firma (recomandat)"};
+    ui::Button backupBB{"backupBB", &Panel1, app::texts::kBackupButton};
     ui::Panel panelJos{"panelJos", this};
     ui::Label versiuneUpdateLL{"versiuneUpdateLL", &panelJos, kVersionLabel};
-    ui::Button iesireBB{"iesireBB", &panelJos, "IESIRE"};
-    ui::Button actualizeazaVersiuneaBB{"actualizeazaVersiuneaBB", &Panel1, "Efectueaza update la baza de date"};
-    ui::Label Label6{"Label6", &Panel1,
-                     "ATENTIE! - update-ul la baza de date nu s-a facut pentru toate firmele din lista"};
+    ui::Button iesireBB{"iesireBB", &panelJos, app::texts::kExitButton};
+    ui::Button actualizeazaVersiuneaBB{"actualizeazaVersiuneaBB", &Panel1, app::texts::kUpdateButton};
+    ui::Label Label6{"Label6", &Panel1, app::texts::kNotAllUpdated};
     ui::Timer Timer1;
     // Progress of a run: the current company's statements and the company count.
     ui::Panel progresPanel{"progresPanel", this};
@@ -44,6 +46,8 @@ public:
     bool updateFinalizat = false;
     bool succesToateFirmele = false;
     std::string bazaCurenta;
+    // The statement loop of every pass; tests choose the one-by-one loop.
+    engine::LoopMode loopMode = engine::LoopMode::Pipeline;
 
     static constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01";
     static constexpr const char* kConnectionName = "baza";
@@ -66,6 +70,10 @@ public:
 
     // Company connection with the administrator credentials.
     virtual bool conecteazaFirma(const std::string& name);
+    // The credentials typed into the two fields, trimmed.
+    engine::Credentials credentialeTastate() const;
+    // What the last conecteazaFirma tried, and why it failed.
+    engine::ConnectResult ultimaConectare;
     void arataDateAdministrator();
     // Brings the open company database to this release.
     virtual void actualizeazaBaza(const std::string& name);
@@ -73,6 +81,9 @@ public:
     virtual void redenumesteBazaVeche();
     // Points the main connection and the company list at `bazaCurenta`.
     void selecteazaBazaCurenta();
+    // Makes `database` the current company database: the main connection is
+    // closed and pointed at it (the backup dialog does this when shown).
+    void schimbaBazaCurenta(const std::string& database);
     // Has the system register the control file; runs whenever the window closes.
     void inregistreazaOcx();
 

@@ -2,21 +2,22 @@
 // in its sorted order, each opened and handed to the engine.
 #include "app/form1.h"
 #include "app/windows.h"
+#include "app/texts.h"
 #include "companies/company_register.h"
+#include "companies/legacy_rename.h"
 #include "platform/ui/application.h"
 
 void TForm1::actualizeazaVersiunea() {
     // The legacy single database of old installations.
     bazaDB.Close();
-    setParamLine(0, "DATABASE NAME=velantrix");
-    bazaDB.Params.Set(1, "ODBC DSN=velantrixPGSQLDSN");
-    if (conecteazaFirma("velantrix")) {
+    setParamLine(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
+    bazaDB.Params.Set(1, std::string("ODBC DSN=") + companies::kLegacyDataSource);
+    if (conecteazaFirma(companies::kLegacyDatabase)) {
         try {
             redenumesteBazaVeche();
         } catch (const std::exception&) {
-            ui::application().MessageBox(
-                "A aparut o eroare la redenumirea bazei de date Velantrix!\r\nActualizarea NU S-A EFECTUAT! ", "Eroare",
-                ui::MB_ICONERROR);
+            ui::application().MessageBox(app::texts::kLegacyRenameFailed, app::texts::kLegacyRenameFailedCaption,
+                                         ui::MB_ICONERROR);
             return;
         }
         companies::incarcaListaFirme(bazaCB);
@@ -27,9 +28,7 @@ void TForm1::actualizeazaVersiunea() {
     ui::Memo& status = statusUpdateFM->statusUpdateMM;
     status.Lines.Clear();
     executateMM.Lines.Clear();
-    executateMM.Lines.Add(
-        "Update-ul poate dura de la cateva secunde la cateva minute, nu inchideti aceasta fereastra pana la "
-        "finalizarea operatiunii pentru toate firmele din lista.\r\n\r\n");
+    executateMM.Lines.Add(app::texts::kRunIntro);
     std::string firmeEsuate;
 
     progresPanel.SetVisible(true);
@@ -41,21 +40,19 @@ void TForm1::actualizeazaVersiunea() {
 
         bazaDB.Close();
         bazaDB.Params.Delete(0);
-        const std::string db = "db" + companies::cifreFirma(entry);
-        bazaDB.Params.Insert(0, "DATABASE NAME=" + db);
-        bazaDB.Params.Set(1, "ODBC DSN=" + db + "PGSQLDSN");
+        const companies::Identity company = companies::identityOf(entry);
+        bazaDB.Params.Insert(0, "DATABASE NAME=" + company.database);
+        bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
 
         if (conecteazaFirma(entry)) {
-            status.Lines.Add("Fac update la firma " + entry +
-                             "...\r\nAceasta operatiune poate dura de la cateva secunde la cateva minute, va rog nu "
-                             "inchideti aceasta fereastra pana la finalizarea operatiunii.");
-            executateMM.Lines.Add("\r\nFac update la firma " + entry + "...");
+            status.Lines.Add(app::texts::statusStarting(entry));
+            executateMM.Lines.Add(app::texts::companyStarting(entry));
             actualizeazaBaza(entry);
-            status.Lines.Add("UPDATE finalizat cu SUCCES pentru " + entry);
-            executateMM.Lines.Add("UPDATE finalizat cu SUCCES pentru " + entry);
+            status.Lines.Add(app::texts::companyUpdated(entry));
+            executateMM.Lines.Add(app::texts::companyUpdated(entry));
         } else {
-            status.Lines.Add("NU S-A FACUT UPDATE pentru " + entry);
-            executateMM.Lines.Add("NU S-A FACUT UPDATE pentru " + entry);
+            status.Lines.Add(app::texts::companyNotUpdated(entry));
+            executateMM.Lines.Add(app::texts::companyNotUpdated(entry));
             succesToateFirmele = false;
             firmeEsuate += "\r\n" + entry;
         }
@@ -64,12 +61,11 @@ void TForm1::actualizeazaVersiunea() {
     Panel1.SetVisible(!succesToateFirmele);
     if (succesToateFirmele) {
         Timer1.SetEnabled(true);
-        executateMM.Lines.Add("\r\nUpdate-ul s-a efectuat cu SUCCES pentru toate firmele");
-        executateMM.Lines.Add("\r\nIn " + std::to_string(Timer1.interval / 1000) +
-                              " secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.");
+        executateMM.Lines.Add(app::texts::kAllUpdated);
+        executateMM.Lines.Add(app::texts::closingIn(Timer1.interval / 1000));
     } else {
-        executateMM.Lines.Add("Update ERROR !");
-        executateMM.Lines.Add("Update-ul NU s-a efectuat pentru firmele urmatoare :");
+        executateMM.Lines.Add(app::texts::kUpdateError);
+        executateMM.Lines.Add(app::texts::kFailedHeading);
         executateMM.Lines.Add(firmeEsuate);
     }
     updateFinalizat = true;

@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "app/texts.h"
 #include "script/builder.h"
 
 TForm1* Form1 = nullptr;
@@ -30,7 +31,7 @@ void TutilityFM::useStatements(std::vector<std::string_view> statements) {
 }
 
 TstatusUpdateFM::TstatusUpdateFM()
-    : ui::Form("statusUpdateFM", "Status update baze de date", ui::Font{"Tahoma", -11, false, 0}) {
+    : ui::Form("statusUpdateFM", app::texts::kStatusCaption, ui::Font{"Tahoma", -11, false, 0}) {
     clientWidth = 651;
     clientHeight = 338;
     autoScroll = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct Windows {
     TbackupDatabaseFM backup;
     TstatusUpdateFM status;
     Windows() {
+        // The backup dialog reads the credentials from the main window's
+        // fields and makes its placeholder the main window's current database.
+        backup.utilizatorAdministrator = [this] { return form1.utilizatorEB.Text(); };
+        backup.parolaAdministrator = [this] { return form1.parolaNouaEB.Text(); };
+        backup.schimbaBazaCurenta = [this](const std::string& database) { form1.schimbaBazaCurenta(database); };
         Form1 = &form1;
         utilityFM = &utility;
         backupDatabaseFM = &backup;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <system_error>
 
-#include "app/windows.h"
+#include "backup/texts.h"
 #include "companies/company_register.h"
 #include "platform/db/data_source.h"
 #include "platform/db/db_error.h"
@@ -125,7 +125,8 @@ std::string localTimestamp() {
 // The company's data source record, or the alternative one the connection
 // falls back to; nothing when neither exists or the store cannot be read.
 std::optional<db::DataSourceRecord> companyDataSource(const std::string& numeBaza) {
-    for (const std::string& dsn : {numeBaza + "PGSQLDSN", numeBaza + "PGSQLDSN_IP"}) {
+    const std::string dataSource = companies::dataSourceOf(numeBaza);
+    for (const std::string& dsn : {dataSource, dataSource + std::string(companies::kAlternateSuffix)}) {
         try {
             if (auto record = db::readDataSource(dsn)) return record;
         } catch (const db::DbError&) {
@@ -151,7 +152,7 @@ std::vector<std::string> terminalCommand(const std::string& terminal, const std:
 }  // namespace
 
 TbackupDatabaseFM::TbackupDatabaseFM()
-    : ui::Form("backupDatabaseFM", "Backup baza de date", ui::Font{"MS Sans Serif", -11, true, ui::kNavy}) {
+    : ui::Form("backupDatabaseFM", backup::texts::kCaption, ui::Font{"MS Sans Serif", -11, true, ui::kNavy}) {
     clientWidth = 833;
     clientHeight = 529;
     centred = true;
@@ -189,12 +190,8 @@ TbackupDatabaseFM::TbackupDatabaseFM()
 }
 
 void TbackupDatabaseFM::FormShow() {
-    Form1->bazaCurenta = "db0000000";
     companies::incarcaListaFirme(bazaCB);
-    // The main connection may still be open on the last company after a run;
-    // its parameters take effect only when it is opened again.
-    Form1->bazaDB.Close();
-    Form1->selecteazaBazaCurenta();
+    if (schimbaBazaCurenta) schimbaBazaCurenta("db0000000");
     cmdBB.SetVisible(false);
 }
 
@@ -206,47 +203,28 @@ void TbackupDatabaseFM::caleFisierDumpEBClick() {
 
 void TbackupDatabaseFM::BitBtn1Click() {
     rezultatMM.Lines.Clear();
+    ultimaSalvare.reset();
     std::error_code ec;
     const fs::path tool = caleFisierDumpEB.Text();
     if (caleFisierDumpEB.Text().empty() || !fs::exists(tool, ec) || fs::is_directory(tool, ec)) {
-        ui::application().MessageBox(
-            "Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\r\nSelectati calea corecta spre "
-            "fisierul pg_dump.exe ",
-            "ATENTIONARE", ui::MB_ICONWARNING);
+        ui::application().MessageBox(backup::texts::kToolMissing, backup::texts::kToolMissingCaption,
+                                     ui::MB_ICONWARNING);
         caleFisierDumpEB.SetFocus();
         return;
     }
     for (int i = 0; i < bazaCB.Count(); ++i) {
         if (bazaCB.Item(i) != bazaCB.Text()) continue;
-        const std::string numeBaza = "db" + companies::cifreFirma(bazaCB.Item(i));
-        if (salveazaBaza(numeBaza)) {
-            rezultatMM.Lines.Add("Salvarea bazei de date " + numeBaza +
-                                 " s-a efectuat cu SUCCES!\r\nS-a creat fisierul '" + fisierBackup +
-                                 "' in directorul '" + fs::current_path(ec).string() + "'");
+        const std::string numeBaza = companies::numeBaza(bazaCB.Item(i));
+        const bool saved = salveazaBaza(numeBaza);
+        ultimaSalvare = ultimaSalvare.value_or(true) && saved;
+        if (saved) {
+            rezultatMM.Lines.Add(backup::texts::saved(numeBaza, fisierBackup, fs::current_path(ec).string()));
             continue;
         }
-        for (const std::string& line : {
-                 "Baza de date " + numeBaza + "  NU este salvata! ",
-                 std::string("Verificati urmatoarele :"),
-                 std::string("Aveti grija ca parola introdusa sa fie corecta"),
-                 std::string("Este posibil ca parola introdusa sa nu fie corecta!"),
-                 std::string("Daca ati constatat una din erorile de mai sus Reincercati. Atentie - are importanta "
-                             "daca scrieti parola cu caractere mari sau mici. "),
-                 std::string(),
-                 std::string("Daca ati incercat de mai multe ori urmati instructiunile de mai jos :"),
-                 std::string("Deschideti command promptul din Windows sau apasati butonul de mai jos - Deschide "
-                             "command prompt"),
-                 std::string("Se va deschide o fereastra neagra in care trebuie sa scrieti urmatoarea comanda :"),
-                 std::string(),
-                 comandaDump,
-                 std::string(),
-                 std::string("Dupa ce ati executat comanda inchideti fereastra."),
-                 std::string(),
-                 std::string("Acum puteti efectua in siguranta upgradeul la noua versiune!"),
-                 std::string(),
-                 std::string("Daca nu ati reusit nici acum contactati suportul tehnic pentru aplicatie."),
-             })
-            rezultatMM.Lines.Add(line);
+        rezultatMM.Lines.Add(backup::texts::notSaved(numeBaza));
+        for (const char* line : backup::texts::kTroubleshootingBeforeCommand) rezultatMM.Lines.Add(line);
+        rezultatMM.Lines.Add(comandaDump);
+        for (const char* line : backup::texts::kTroubleshootingAfterCommand) rezultatMM.Lines.Add(line);
         cmdBB.SetVisible(true);
     }
 }
@@ -260,7 +238,8 @@ void TbackupDatabaseFM::pregatesteComandaDump(const std::string& numeBaza) {
         if (!record->servername.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-h", record->servername});
         if (!record->port.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-p", record->port});
     }
-    argumenteDump_.insert(argumenteDump_.end(), {"-U", Form1->utilizatorEB.Text(), numeBaza});
+    argumenteDump_.insert(argumenteDump_.end(),
+                          {"-U", utilizatorAdministrator ? utilizatorAdministrator() : std::string(), numeBaza});
     comandaDump.clear();
     for (const std::string& word : argumenteDump_)
         comandaDump += (comandaDump.empty() ? "" : " ") + backup::shellQuote(word);
@@ -278,7 +257,8 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     // No console to ask in: without a password the tool must fail, not wait.
     argv.insert(argv.begin() + 1, "--no-password");
     sys::RunOptions options;
-    options.environment.emplace_back("PGPASSWORD", companies::trim(Form1->parolaNouaEB.Text()));
+    options.environment.emplace_back("PGPASSWORD",
+                                     companies::trim(parolaAdministrator ? parolaAdministrator() : std::string()));
     options.standardOutput = partial;
     const sys::RunResult result = sys::run(argv, options);
 
@@ -305,7 +285,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
         std::fwrite(comandaDump.data(), 1, comandaDump.size(), err);
         std::fclose(err);
     }
-    ui::application().MessageBox("Baza de date nu a fost salvata! ", "ATENTIONARE", ui::MB_OK);
+    ui::application().MessageBox(backup::texts::kNotSaved, backup::texts::kNotSavedCaption, ui::MB_OK);
     return false;
 }
 
@@ -326,18 +306,12 @@ std::string TbackupDatabaseFM::caleScurta(std::string_view path, int limit) {
 }
 
 std::vector<std::string> TbackupDatabaseFM::instructiuniManuale() const {
-    return {
-        "Executati instructiunile urmatoare ",
-        "------------------------------------",
-        "1 - scrieti comanda dintre ghilimele ",
-        "\" " + comandaDump + " \" ",
-        "2 - apasati tasta ENTER ",
-        "3 - introduceti parola cu care intrati in aplicatia Velantrix ",
-        "3 - daca nu a aparut nici un mesaj pe ecran inseamna ca salvarea bazei de date s-a efectuat OK ",
-        "    puteti sa inchideti aceasta fereastra ",
-        "    daca au aparut mesaje pe ecran inseamna ca nu ati tastat corect calea se fisierul pg_dump.exe . "
-        "Verificati acest lucru si reincercati. ",
-    };
+    std::vector<std::string> lines(std::begin(backup::texts::kInstructionsBeforeCommand),
+                                   std::end(backup::texts::kInstructionsBeforeCommand));
+    lines.push_back("\" " + comandaDump + " \" ");
+    lines.insert(lines.end(), std::begin(backup::texts::kInstructionsAfterCommand),
+                 std::end(backup::texts::kInstructionsAfterCommand));
+    return lines;
 }
 
 void TbackupDatabaseFM::cmdBBClick() {

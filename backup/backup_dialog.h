@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "backup/texts.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
 
@@ -13,26 +16,35 @@ class TbackupDatabaseFM : public ui::Form {
 public:
     TbackupDatabaseFM();
 
-    ui::Label Label1{"Label1", this, "Selectati calea spre fisierul pg_dump.exe"};
+    ui::Label Label1{"Label1", this, backup::texts::kToolLabel};
     ui::Edit caleFisierDumpEB{"caleFisierDumpEB", this};
     ui::Panel Panel1{"Panel1", this};
-    ui::Label Label6{"Label6", this, "Lista firme"};
+    ui::Label Label6{"Label6", this, backup::texts::kCompanyListLabel};
     ui::ComboBox bazaCB{"bazaCB", this};
-    ui::Label Label3{"Label3", this,
-                     "ATENTIE! - backup-ul se face doar pentru firma selectata. Selectati fiecare firma in parte "
-                     "pentru a efectua backup la toate firmele."};
+    ui::Label Label3{"Label3", this, backup::texts::kSelectedOnly};
     ui::Panel Panel2{"Panel2", this};
-    ui::Button BitBtn1{"BitBtn1", this, "Salveaza baza de date (backup)"};
-    ui::Label Label2{"Label2", this, "Rezultatul operatiunii de salvare a bazei de date"};
+    ui::Button BitBtn1{"BitBtn1", this, backup::texts::kBackupButton};
+    ui::Label Label2{"Label2", this, backup::texts::kResultLabel};
     ui::Memo rezultatMM{"rezultatMM", this};
-    ui::Button cmdBB{"cmdBB", this, "Deschide command prompt"};
-    ui::Button BitBtn2{"BitBtn2", this, "IESIRE"};
+    ui::Button cmdBB{"cmdBB", this, backup::texts::kTerminalButton};
+    ui::Button BitBtn2{"BitBtn2", this, backup::texts::kExitButton};
 
     // The open-file dialog's one filter entry.
     struct OpenDialog {
         std::string filterDescription;
         std::string filterPattern;
     } OpenDialog1;
+
+    // What the dialog needs of the window that shows it: the administrator
+    // user name as typed, the password, and a way to make a database the
+    // current company database (done each time the dialog is shown).
+    std::function<std::string()> utilizatorAdministrator;
+    std::function<std::string()> parolaAdministrator;
+    std::function<void(const std::string& database)> schimbaBazaCurenta;
+
+    // The outcome of the last press of the backup button: nothing when no
+    // dump ran, else whether every dump it ran was saved.
+    std::optional<bool> ultimaSalvare;
 
     // The file name and the terminal command of the last backup attempt.
     std::string fisierBackup;

@@ -41,8 +41,8 @@ public:
 
     // One engine pass under a label; returns seconds.
     double pass(engine::LoopMode mode, const std::string& label) {
-        engine::setLoopMode(mode);
         TForm1& form = windows_.form1;
+        form.loopMode = mode;
         form.versiuneUpdateLL.SetCaption(label);
         form.bazaDB.Close();
         form.bazaDB.Params.Delete(0);

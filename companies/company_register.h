@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "companies/naming.h"
+
 namespace ui {
 class ComboBox;
 }
@@ -13,21 +15,6 @@ namespace companies {
 
 // The register key under HKEY_CLASSES_ROOT.
 inline constexpr const char* kRegisterKey = "VelantrixFirme\\CLSID";
-
-// The text with its characters in reverse order.
-std::string inverseaza(std::string_view text);
-
-// Trimmed of leading and trailing blanks and control characters.
-std::string trim(std::string_view text);
-
-// The company digits of an entry: upper-cased and trimmed, leading
-// characters removed up to the first decimal digit or underscore; a blank
-// entry gives "0".
-std::string cifreFirma(std::string_view entry);
-
-// "db" followed by the company digits, and its data source name.
-std::string numeBaza(std::string_view entry);
-std::string numeSursaDate(std::string_view entry);
 
 // Fills a company list from the register and selects its first entry.
 // Reports a register failure with its own message box.

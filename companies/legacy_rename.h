@@ -3,8 +3,12 @@
 #include <string>
 #include <string_view>
 
+namespace db {
+class Database;
+}
+
 // The legacy single database of old installations ("velantrix") becoming the
-// first company's database. The rename itself is TForm1::redenumesteBazaVeche.
+// first company's database.
 namespace companies {
 
 inline constexpr const char* kLegacyDatabase = "velantrix";
@@ -13,14 +17,13 @@ inline constexpr const char* kLegacyDataSource = "velantrixPGSQLDSN";
 // old installations listed for the legacy database.
 inline constexpr const char* kZeroEntry = "0000000OR";
 
-// The longest database name the server keeps without cutting it short.
-inline constexpr std::size_t kMaxDatabaseName = 63;
-
-// The name the legacy database is given for these company digits: "db"
-// followed by them, folded to lower case as the server folds an unquoted
-// name. Throws std::invalid_argument for a name the server would not keep
-// as it is (too long, or holding a NUL).
-std::string numeBazaRedenumita(std::string_view digits);
+// Renames the legacy database to the first company's database (see
+// numeBazaRedenumita), then removes the zero entry from the register and
+// writes the data source record of the register's first company. The
+// connection is pointed at the maintenance database over the legacy data
+// source for the rename and left open there. Throws on a failed rename; the
+// register and record steps report their own failures.
+void redenumesteBazaVeche(db::Database& connection);
 
 // Removes the zero entry from the register; a missing entry is no error.
 // Reports a register failure with its own message box and raises nothing.

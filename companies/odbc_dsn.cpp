@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "companies/company_register.h"
+#include "companies/legacy_rename.h"
+#include "companies/texts.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/application.h"
 
@@ -72,15 +74,16 @@ std::vector<std::pair<std::string, std::string>> setariSursaDate(std::string_vie
 void creeazaOdbcDsn() {
     // The register's own failures are reported by primaFirma, which then
     // gives "0": the record is written for db0 all the same.
-    const std::string database = numeBaza(primaFirma());
-    const std::string dsn = database + "PGSQLDSN";
+    const Identity company = identityOf(primaFirma());
+    const std::string& database = company.database;
+    const std::string& dsn = company.dataSource;
     try {
         reg::Registry registry(reg::RootKey::LocalMachine);
 
         openKey(registry, kDataSourcesListKey);
         // Old installations kept a key of the legacy data source here; only
         // that key goes, the legacy record itself stays.
-        registry.DeleteKey("velantrixPGSQLDSN");
+        registry.DeleteKey(kLegacyDataSource);
         registry.WriteString(dsn, kDriverName);
         registry.CloseKey();
 
@@ -93,8 +96,7 @@ void creeazaOdbcDsn() {
         for (const auto& [name, value] : setariSursaDate(database)) registry.WriteString(name, value);
         registry.CloseKey();
     } catch (const std::exception&) {
-        ui::application().MessageBox("A aparut o eroare la scrierea in CREAREA ODBC DSN corespunzator.", "Mesaj eroare",
-                                     ui::MB_OK);
+        ui::application().MessageBox(texts::kDataSourceWriteFailed, texts::kDataSourceWriteFailedCaption, ui::MB_OK);
     }
 }
 

@@ -63,5 +63,6 @@ inline constexpr const char* kAsynchronousCommit = "SET synchronous_commit = off
 // application's servers read them.
 inline constexpr const char* kDayFirstDates = "SET DateStyle = 'ISO, DMY'";
 inline constexpr const char* kSynchronousCommit = "RESET synchronous_commit";
+inline constexpr const char* kResetDateStyle = "RESET DateStyle";
 
 }  // namespace engine::sql

@@ -1,17 +1,21 @@
 #include "engine/statement_log.h"
 
-#include "companies/company_register.h"
+#include "engine/guards.h"
 #include "engine/log_statements.h"
-#include "engine/statement_loop.h"
+#include "engine/texts.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/ui/strings.h"
 
 namespace engine {
 
 namespace {
 
-LoopMode currentMode = LoopMode::Pipeline;
+std::string trimmed(std::string_view text) {
+    std::size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+    return std::string(text.substr(first, last - first));
+}
 
 // True when the relation is visible; any error counts as absent.
 bool relationExists(const std::string& connectionName, const char* probe) {
@@ -20,9 +24,7 @@ bool relationExists(const std::string& connectionName, const char* probe) {
         query.SetDatabaseName(connectionName);
         query.SetSQL(probe);
         query.Open();
-        bool exists = !companies::trim(query.FieldByName("existaTabela").AsString()).empty();
-        query.Close();
-        return exists;
+        return !trimmed(query.FieldByName("existaTabela").AsString()).empty();
     } catch (const std::exception&) {
         return false;
     }
@@ -47,10 +49,7 @@ void createTable(const std::string& connectionName, const char* create, const ch
 
 }  // namespace
 
-LoopMode loopMode() { return currentMode; }
-void setLoopMode(LoopMode mode) { currentMode = mode; }
-
-void actualizeazaBaza(const Pass& pass, const std::string& name) {
+PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     const std::string& connectionName = pass.connection.DatabaseName();
     const std::string label(pass.versionLabel);
 
@@ -61,67 +60,60 @@ void actualizeazaBaza(const Pass& pass, const std::string& name) {
     if (!relationExists(connectionName, sql::kProbeFrazeupgrade))
         createTable(connectionName, sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
 
+    const AdvisoryLock lock(pass.connection);
     db::Query log;
     log.SetDatabaseName(connectionName);
-    log.SetSQL(sql::kTryLock);
-    log.Open();
-    const bool locked = log.FieldByName("obtinut").AsString() == "t";
-    log.Close();
-    if (locked) {
+    if (lock.held()) {
         log.SetSQL(sql::kCloseDeadPasses);
         log.ParamByName("pversiuneUpdate").SetAsString(label);
         log.ExecSQL();
     }
 
     log.SetSQL(sql::kCountPasses);
-    log.ParamByName("pversiuneUpdate").SetAsString(companies::trim(label));
+    log.ParamByName("pversiuneUpdate").SetAsString(trimmed(label));
     log.Open();
     const long long passes = log.FieldByName("nr").AsInteger();
     log.Close();
 
-    if (passes > 0 || !locked) {
+    if (passes > 0 || !lock.held()) {
         log.SetSQL(sql::kRefuse);
         log.ParamByName("pversiuneUpdate").SetAsString(label);
         log.ExecSQL();
-        pass.report.Add("UPDATE a fost deja efectuat pentru " + name);
-    } else {
-        log.SetSQL(sql::kDeleteRerunDeletes);
-        log.ExecSQL();
-        log.SetSQL(sql::kDeleteRerunSetting193);
-        log.ExecSQL();
-        log.SetSQL(sql::kInsertPass);
-        log.ParamByName("pversiuneUpdate").SetAsString(label);
-        log.ExecSQL();
-        log.SetSQL(sql::kPassId);
-        log.Open();
-        const long long passId = log.FieldByName("idlogupdate").AsInteger();
-        log.Close();
+        if (pass.report) pass.report(texts::kAlreadyDone + name);
+        return PassOutcome::AlreadyDone;
+    }
 
+    log.SetSQL(sql::kDeleteRerunDeletes);
+    log.ExecSQL();
+    log.SetSQL(sql::kDeleteRerunSetting193);
+    log.ExecSQL();
+    log.SetSQL(sql::kInsertPass);
+    log.ParamByName("pversiuneUpdate").SetAsString(label);
+    log.ExecSQL();
+    log.SetSQL(sql::kPassId);
+    log.Open();
+    const long long passId = log.FieldByName("idlogupdate").AsInteger();
+    log.Close();
+
+    {
         // Safe during the loop: a commit lost in a server crash loses a row's
         // record together with its effect, so the row simply runs again.
-        log.SetSQL(sql::kAsynchronousCommit);
-        log.ExecSQL();
-        log.SetSQL(sql::kDayFirstDates);
-        log.ExecSQL();
-        auto notApplied = [&](std::string_view text) { pass.notApplied.Add(std::string(text)); };
-        if (currentMode == LoopMode::Pipeline)
+        SessionSetting asynchronousCommit(pass.connection, sql::kAsynchronousCommit, sql::kSynchronousCommit);
+        const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
+        const NotApplied notApplied = pass.notApplied ? pass.notApplied : [](const RowFailure&) {};
+        if (pass.loop == LoopMode::Pipeline)
             runStatementsPipelined(pass.connection, pass.statements, notApplied, pass.progress);
         else
             runStatementsOneByOne(pass.connection, pass.statements, notApplied, pass.progress);
         // Back to durable commits: the end of the pass makes all before it durable.
-        log.SetSQL(sql::kSynchronousCommit);
-        log.ExecSQL();
+        asynchronousCommit.restore();
+    }
 
-        log.SetSQL(sql::kEndPass);
-        log.ParamByName("pversiuneUpdate").SetAsString(label);
-        log.ParamByName("pidlogupdate").SetAsInteger(passId);
-        log.ExecSQL();
-    }
-    if (locked) {
-        log.SetSQL(sql::kUnlock);
-        log.Open();
-        log.Close();
-    }
+    log.SetSQL(sql::kEndPass);
+    log.ParamByName("pversiuneUpdate").SetAsString(label);
+    log.ParamByName("pidlogupdate").SetAsInteger(passId);
+    log.ExecSQL();
+    return PassOutcome::Completed;
 }
 
 }  // namespace engine

@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/statement_loop.h"
+
 namespace db {
 class Database;
-}
-namespace ui {
-class Strings;
 }
 
 // The statement-log engine: brings one open company database to a release by
@@ -27,21 +26,26 @@ enum class LoopMode {
     OneByOne,
 };
 
-LoopMode loopMode();
-void setLoopMode(LoopMode mode);
-
+// One pass over one database. Nothing of it is kept between passes, so
+// passes over different connections may run side by side.
 struct Pass {
-    db::Database& connection;       // open on the company database
+    db::Database& connection;  // open on the company database
     std::string_view versionLabel;  // the release this pass brings
     const std::vector<std::string_view>& statements;
-    ui::Strings& report;      // the visible run report
-    ui::Strings& notApplied;  // texts of the rows that did not take effect
-    std::function<void(int done, int total)> progress;
+    std::function<void(const std::string& line)> report;  // the visible run report
+    NotApplied notApplied;  // every row that did not take effect
+    Progress progress;
+    LoopMode loop = LoopMode::Pipeline;
+};
+
+enum class PassOutcome {
+    Completed,    // the release's pass ran and was marked done
+    AlreadyDone,  // refused: the release was done, or its pass is open elsewhere
 };
 
 // Runs one pass of the release over the database. `name` is the company
 // entry, used only in the already-done line. Errors of the log statements
-// leave as exceptions; errors of single rows are recorded in `notApplied`.
-void actualizeazaBaza(const Pass& pass, const std::string& name);
+// leave as exceptions; errors of single rows go to `notApplied`.
+PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name);
 
 }  // namespace engine

@@ -8,12 +8,17 @@
 #include <cctype>
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
+#include "engine/guards.h"
 #include "engine/log_statements.h"
 #include "platform/db/database.h"
+#include "platform/db/pg_errors.h"
+#include "platform/db/pg_handles.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlstate.h"
 
 namespace engine {
 
@@ -49,18 +54,21 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const std::string text(statements[i]);
+        std::optional<Transaction> transaction;
         try {
-            connection.StartTransaction();
+            transaction.emplace(connection);
             if (i > 0) {
                 record.ParamByName("pfraza").SetAsString(text);
                 record.ExecSQL();
             }
             statement.SetSQL(text);
             statement.ExecSQL();
-            connection.Commit();
-        } catch (const std::exception&) {
-            notApplied(text);
-            connection.Rollback();  // a failure here ends the pass
+            transaction->commit();
+        } catch (const db::DbError& error) {
+            notApplied({i, statements[i], error.sqlState(), error.what()});
+            // A failure here ends the pass.
+            if (transaction) transaction->rollback();
+            else connection.Rollback();
         }
         throttle.update(static_cast<int>(i + 1));
     }
@@ -71,12 +79,9 @@ namespace {
 constexpr const char* kRecordStatement = "velantrix_fraza";
 constexpr std::size_t kRowsInFlight = 256;
 
-struct ResultDeleter {
-    void operator()(PGresult* r) const { PQclear(r); }
-};
-using Result = std::unique_ptr<PGresult, ResultDeleter>;
+using Result = db::pg::ResultPtr;
 
-[[noreturn]] void fail(PGconn* conn) { throw db::DbError(PQerrorMessage(conn)); }
+[[noreturn]] void fail(PGconn* conn) { throw db::pg::errorFromResult(nullptr, conn); }
 
 // Leaves pipeline mode on every way out; after an error the session is in
 // an unknown state, so the connection is closed instead.
@@ -85,10 +90,11 @@ public:
     PipelineSession(db::Database& connection) : connection_(connection), conn_(connection.handle()) {
         if (!conn_) throw db::DbError("the connection is not open");
         Result prepared(PQprepare(conn_, kRecordStatement, "INSERT INTO frazeupgrade (fraza) VALUES ($1)", 1, nullptr));
-        const char* state = PQresultErrorField(prepared.get(), PG_DIAG_SQLSTATE);
-        // 42P05: already prepared by an earlier pass over this connection.
-        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK && !(state && std::string(state) == "42P05"))
-            throw db::DbError(PQresultErrorMessage(prepared.get()), state ? state : "");
+        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            db::DbError error = db::pg::errorFromResult(prepared.get(), conn_);
+            // Already prepared by an earlier pass over this connection.
+            if (error.sqlState() != db::sqlstate::kDuplicatePreparedStatement) throw error;
+        }
     }
     void enter() {
         if (PQsetnonblocking(conn_, 1) != 0 || PQenterPipelineMode(conn_) != 1) fail(conn_);
@@ -113,7 +119,11 @@ struct RowInFlight {
     std::size_t index;
     bool sent;  // false: settled here, without the server
     bool failed;
+    std::string sqlState, message;  // the row's first error
 };
+
+// A row settled here would have failed at its record.
+constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
 
 // The texts recorded before the pass. A row whose text is among them would
 // be refused at its record, so it is settled without a round trip: the
@@ -130,25 +140,27 @@ std::unordered_set<std::string> recordedTexts(PGconn* conn) {
     return texts;
 }
 
-// A statement that may remove records (the script's means to run a row
-// again) makes the texts read before the pass stale.
+}  // namespace
+
 bool mayRemoveRecords(std::string_view text) {
     auto sameLetter = [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     };
-    auto startsWith = [&](std::string_view word, std::size_t at) {
-        return text.size() - at >= word.size() && std::equal(word.begin(), word.end(), text.begin() + at, sameLetter);
-    };
     constexpr std::string_view table = "frazeupgrade";
     if (std::search(text.begin(), text.end(), table.begin(), table.end(), sameLetter) == text.end()) return false;
+    // The statement log's own definition, index and grants cannot remove a
+    // record; anything else naming it (a DELETE behind a comment, inside a
+    // WITH, a trigger, a rule) may.
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return false;
-    for (std::string_view verb : {"delete", "update", "truncate", "drop", "alter"})
-        if (startsWith(verb, first)) return true;
-    return false;
+    const std::string_view rest = text.substr(first);
+    auto startsWith = [&](std::string_view words) {
+        return rest.size() >= words.size() && std::equal(words.begin(), words.end(), rest.begin(), sameLetter);
+    };
+    for (std::string_view harmless : {"create table ", "create index ", "create unique index ", "grant "})
+        if (startsWith(harmless)) return false;
+    return true;
 }
-
-}  // namespace
 
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress) {
@@ -162,7 +174,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     std::string text;
 
     auto settle = [&](const RowInFlight& row) {
-        if (row.failed) notApplied(statements[row.index]);
+        if (row.failed) notApplied({row.index, statements[row.index], row.sqlState, row.message});
         throttle.update(static_cast<int>(++done));
     };
     // Rows settled here leave the queue as soon as every row before them has.
@@ -176,7 +188,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     auto send = [&](std::size_t i) {
         text.assign(statements[i]);
         if (i > 0 && recorded.count(text)) {
-            inFlight.push_back({i, false, true});
+            inFlight.push_back({i, false, true, db::sqlstate::kUniqueViolation, kAlreadyRecorded});
             return;
         }
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
@@ -188,7 +200,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         // The synchronisation point closes the row's implicit transaction:
         // record and statement commit together or roll back together.
         if (!PQpipelineSync(conn)) fail(conn);
-        inFlight.push_back({i, true, false});
+        inFlight.push_back({i, true, false, {}, {}});
     };
 
     // Takes every result that has arrived; a row sent to the server is

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +12,15 @@ class Database;
 
 namespace engine {
 
-// Called with the text of every row that did not take effect.
-using NotApplied = std::function<void(std::string_view text)>;
+// A row that did not take effect, with the server's (or libpq's) reason.
+struct RowFailure {
+    std::size_t index;      // position in the statement list
+    std::string_view text;  // the row's text
+    std::string sqlState;   // may be empty when none is known
+    std::string message;
+};
+
+using NotApplied = std::function<void(const RowFailure& row)>;
 using Progress = std::function<void(int done, int total)>;
 
 // Row 0 runs unrecorded; every later row runs in one transaction with the
@@ -20,5 +29,11 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
                            const NotApplied& notApplied, const Progress& progress);
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress);
+
+// True for a text that could remove records of the statement log: any text
+// naming `frazeupgrade`, except the log's own CREATE TABLE, index and GRANT
+// rows. The pipelined loop forgets the texts it read before the pass at the
+// first such row.
+bool mayRemoveRecords(std::string_view text);
 
 }  // namespace engine

@@ -9,7 +9,7 @@ const std::string kFailure =
     "Utilizator sau parola incorecte!\r\nConectarea la baza de date a firmei RO7 esuata!\r\n\r\nReincercati "
     "introducand userul si parola administratorului aplicatiei.";
 
-using CompanyConnectionTest = EngineTest;
+using CompanyConnectionTest = MainWindowDbTest;
 
 TEST_F(CompanyConnectionTest, DefaultCredentialsOpenTheCompany) {
     createCompany("RO7");

@@ -3,29 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/windows.h"
-#include "companies/company_register.h"
+#include "companies/naming.h"
 #include "engine/statement_log.h"
+#include "platform/db/database.h"
+#include "script/builder.h"
 #include "tests/app/fake_application.h"
 #include "tests/support/test_cluster.h"
 
-// The real main window against the test cluster: each test gets fresh
-// company databases with their data source records in a fresh store.
-class EngineTest : public ::testing::Test {
+// Fresh company databases on the test cluster, with their data source
+// records in a fresh store.
+class CompanyDatabasesTest : public ::testing::Test {
 protected:
     testsupport::TestCluster& cluster = testsupport::TestCluster::get();
     testsupport::TempRegistryStore store;
     FakeApplication app;
-    Windows<> windows;
-    TForm1& form = windows.form1;
     std::vector<std::string> databases;
 
-    ~EngineTest() override {
-        form.bazaDB.Close();
+    ~CompanyDatabasesTest() override {
         for (const std::string& db : databases) cluster.dropDatabase(db);
-        engine::setLoopMode(engine::LoopMode::Pipeline);
     }
 
     // A company database reachable as `entry`; with the statement log unless told otherwise.
@@ -41,20 +40,6 @@ protected:
         testsupport::writeDataSource(companies::numeSursaDate(entry), db);
     }
 
-    // Points the main connection at the company as the update run does, and opens it.
-    bool open(const std::string& entry) {
-        form.bazaDB.Close();
-        form.bazaDB.Params.Delete(0);
-        form.bazaDB.Params.Insert(0, "DATABASE NAME=" + companies::numeBaza(entry));
-        form.bazaDB.Params.Set(1, "ODBC DSN=" + companies::numeSursaDate(entry));
-        return form.conecteazaFirma(entry);
-    }
-
-    void pass(const std::string& entry) {
-        ASSERT_TRUE(open(entry));
-        form.actualizeazaBaza(entry);
-    }
-
     std::vector<std::vector<std::string>> rows(const std::string& entry, const std::string& sql) {
         return cluster.query(companies::numeBaza(entry), sql);
     }
@@ -64,5 +49,76 @@ protected:
         for (auto& row : rows(entry, sql)) result.push_back(row.at(0));
         return result;
     }
-    const std::vector<std::string>& notApplied() const { return form.mesajeMM.Lines.lines(); }
+};
+
+// The engine on a connection of its own, without the windows.
+class EngineTest : public CompanyDatabasesTest {
+protected:
+    db::Database connection;
+    std::string label = TForm1::kVersionLabel;
+    engine::LoopMode loop = engine::LoopMode::Pipeline;
+    std::vector<std::string_view> statements = [] {
+        std::vector<std::string_view> texts;
+        for (const script::ScriptRow& row : script::rowsInOrder()) texts.push_back(row.text);
+        return texts;
+    }();
+    std::vector<std::string> report;
+    std::vector<engine::RowFailure> failures;
+    std::vector<std::string> notAppliedTexts;
+
+    EngineTest() {
+        connection.SetDatabaseName("engine-test");
+        connection.Params = {"DATABASE NAME=", "ODBC DSN=", "USER NAME=demo", "PASSWORD=lynx"};
+    }
+    ~EngineTest() override { connection.Close(); }
+
+    void useStatements(std::vector<std::string_view> texts) { statements = std::move(texts); }
+
+    // Points the connection at the company as the update run does, and opens it.
+    bool open(const std::string& entry) {
+        const companies::Identity company = companies::identityOf(entry);
+        connection.Close();
+        connection.Params.Set(0, "DATABASE NAME=" + company.database);
+        connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
+        return engine::deschideConexiunea(connection, {}).opened;
+    }
+
+    engine::PassOutcome runPass(const std::string& entry) {
+        engine::Pass pass{connection,
+                          label,
+                          statements,
+                          [this](const std::string& line) { report.push_back(line); },
+                          [this](const engine::RowFailure& row) {
+                              failures.push_back(row);
+                              notAppliedTexts.emplace_back(row.text);
+                          },
+                          {},
+                          loop};
+        return engine::actualizeazaBaza(pass, entry);
+    }
+
+    void pass(const std::string& entry) {
+        ASSERT_TRUE(open(entry));
+        runPass(entry);
+    }
+
+    const std::vector<std::string>& notApplied() const { return notAppliedTexts; }
+};
+
+// The real main window against the test cluster.
+class MainWindowDbTest : public CompanyDatabasesTest {
+protected:
+    Windows<> windows;
+    TForm1& form = windows.form1;
+
+    ~MainWindowDbTest() override { form.bazaDB.Close(); }
+
+    // Points the main connection at the company as the update run does, and opens it.
+    bool open(const std::string& entry) {
+        form.bazaDB.Close();
+        form.bazaDB.Params.Delete(0);
+        form.bazaDB.Params.Insert(0, "DATABASE NAME=" + companies::numeBaza(entry));
+        form.bazaDB.Params.Set(1, "ODBC DSN=" + companies::numeSursaDate(entry));
+        return form.conecteazaFirma(entry);
+    }
 };

@@ -26,8 +26,8 @@ const std::vector<std::string_view> kScript = {
 class StatementLogTest : public EngineTest, public ::testing::WithParamInterface<engine::LoopMode> {
 protected:
     void SetUp() override {
-        engine::setLoopMode(GetParam());
-        windows.utility.useStatements(kScript);
+        loop = GetParam();
+        useStatements(kScript);
     }
 };
 
@@ -49,15 +49,15 @@ TEST_P(StatementLogTest, FirstPassCreatesTheLogAndRecordsWhatTookEffect) {
                     "has_table_privilege('gruppreluare', 'logupdate', 'UPDATE') AND "
                     "has_table_privilege('grupadmin', 'logupdate', 'DELETE WITH GRANT OPTION')"),
               "t");
-    EXPECT_TRUE(form.executateMM.Lines.lines().empty());
+    EXPECT_TRUE(report.empty());
 }
 
 TEST_P(StatementLogTest, TheSameReleaseIsNotPassedTwice) {
     createCompany("RO1");
     pass("RO1");
-    form.mesajeMM.Lines.Clear();
+    notAppliedTexts.clear();
     pass("RO1");
-    EXPECT_EQ(form.executateMM.Lines.lines(), (std::vector<std::string>{"UPDATE a fost deja efectuat pentru RO1"}));
+    EXPECT_EQ(report, (std::vector<std::string>{"UPDATE a fost deja efectuat pentru RO1"}));
     EXPECT_TRUE(notApplied().empty());
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM t"), "2");
     EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate"), (std::vector<std::string>{"Y"}));
@@ -66,8 +66,8 @@ TEST_P(StatementLogTest, TheSameReleaseIsNotPassedTwice) {
 TEST_P(StatementLogTest, ANewReleaseRunsOnlyWhatHasNotTakenEffect) {
     createCompany("RO1");
     pass("RO1");
-    form.mesajeMM.Lines.Clear();
-    form.versiuneUpdateLL.SetCaption("Update la versiunea urmatoare");
+    notAppliedTexts.clear();
+    label = "Update la versiunea urmatoare";
     pass("RO1");
 
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "1");
@@ -106,7 +106,7 @@ TEST_P(StatementLogTest, AnInterruptedPassIsClosedAndPassedAgain) {
 TEST_P(StatementLogTest, AnotherUpdaterAtWorkMakesThePassRefuse) {
     createCompany("RO1");
     pass("RO1");  // creates logupdate
-    form.versiuneUpdateLL.SetCaption("Update la versiunea urmatoare");
+    label = "Update la versiunea urmatoare";
     // Another updater holds the database: its pass is open and its lock held.
     const std::string conninfo =
         "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=db1 user=demo password=lynx";
@@ -119,7 +119,7 @@ TEST_P(StatementLogTest, AnotherUpdaterAtWorkMakesThePassRefuse) {
     pass("RO1");
     PQfinish(other);
 
-    EXPECT_EQ(form.executateMM.Lines.lines().back(), "UPDATE a fost deja efectuat pentru RO1");
+    EXPECT_EQ(report.back(), "UPDATE a fost deja efectuat pentru RO1");
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "0");
     // As before: the refusal stamps the open pass 'N'.
     EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
@@ -139,10 +139,10 @@ TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesI
         }
         return t;
     }();
-    windows.utility.useStatements(std::vector<std::string_view>(texts.begin(), texts.end()));
+    useStatements(std::vector<std::string_view>(texts.begin(), texts.end()));
 
     ASSERT_TRUE(open("RO1"));
-    EXPECT_ANY_THROW(form.actualizeazaBaza("RO1"));
+    EXPECT_ANY_THROW(runPass("RO1"));
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1");
 
     pass("RO1");
@@ -159,10 +159,10 @@ TEST_P(StatementLogTest, ARowThatRemovesARecordMakesThatRowRunAgainInTheSamePass
         "DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)'",
         "INSERT INTO r VALUES (1)",
     };
-    windows.utility.useStatements(script);
+    useStatements(script);
     createCompany("RO1");
     pass("RO1");
-    form.versiuneUpdateLL.SetCaption("Update la versiunea urmatoare");
+    label = "Update la versiunea urmatoare";
     pass("RO1");
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM r"), "2");
 }
@@ -175,17 +175,17 @@ INSTANTIATE_TEST_SUITE_P(BothLoops, StatementLogTest,
 
 // The two loops leave the same statement log, pass log and report, row for row.
 TEST_F(EngineTest, BothLoopsLeaveTheSameOutcome) {
-    windows.utility.useStatements(kScript);
+    useStatements(kScript);
     struct Outcome {
         std::vector<std::string> notApplied, log, passes, data;
     };
     auto run = [&](const std::string& entry, engine::LoopMode mode) {
-        engine::setLoopMode(mode);
+        loop = mode;
         createCompany(entry);
-        form.mesajeMM.Lines.Clear();
-        form.versiuneUpdateLL.SetCaption(kLabel);
+        notAppliedTexts.clear();
+        label = kLabel;
         pass(entry);
-        form.versiuneUpdateLL.SetCaption("Update la versiunea urmatoare");
+        label = "Update la versiunea urmatoare";
         pass(entry);
         return Outcome{notApplied(), column(entry, "SELECT fraza FROM frazeupgrade ORDER BY fraza"),
                        column(entry, "SELECT versiuneUpdate || executat FROM logupdate ORDER BY idlogupdate"),

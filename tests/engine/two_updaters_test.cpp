@@ -9,6 +9,7 @@
 #include "platform/system/system.h"
 #include "tests/support/files.h"
 #include "platform/registry/registry.h"
+#include "companies/company_register.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

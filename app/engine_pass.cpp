@@ -2,15 +2,15 @@
 // database with the script of this release.
 #include "app/form1.h"
 #include "app/windows.h"
-#include "engine/statement_log.h"
 
 void TForm1::actualizeazaBaza(const std::string& name) {
     utilityFM->construiesteFrazeUpgrade();
     engine::Pass pass{bazaDB,
                       versiuneUpdateLL.Caption(),
                       utilityFM->listaFraze,
-                      executateMM.Lines,
-                      mesajeMM.Lines,
-                      [this](int done, int total) { raporteazaProgres(done, total); }};
+                      [this](const std::string& line) { executateMM.Lines.Add(line); },
+                      [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
+                      [this](int done, int total) { raporteazaProgres(done, total); },
+                      loopMode};
     engine::actualizeazaBaza(pass, name);
 }

@@ -1,0 +1,101 @@
+#include <iostream>
+
+#include "app/commands.h"
+#include "app/form1.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: velantrix-update [--console]\n"
+    "       velantrix-update [--console] --backup ENTRY --user NAME [--pg-dump PATH]\n"
+    "                        [--password-stdin]\n"
+    "\n"
+    "Brings every company database listed in the company register to the\n"
+    "schema and reference data of this release, company by company.\n"
+    "\n"
+    "  --console   run without a window: the report goes to standard output,\n"
+    "              messages to standard error (the default when no display\n"
+    "              is available); exit status 0 when every company was\n"
+    "              updated, 1 otherwise\n"
+    "  --backup ENTRY\n"
+    "              save the database of one company entry of the register\n"
+    "              with pg_dump into a time-stamped file in the current\n"
+    "              folder, as the backup dialog does, and print its report;\n"
+    "              exit status 0 when the backup was saved, 1 otherwise\n"
+    "  --user NAME the administrator user name for --backup (required)\n"
+    "  --pg-dump PATH\n"
+    "              the dump tool for --backup (default: the first of\n"
+    "              /usr/bin/pg_dump, the newest /usr/lib/postgresql/*/bin/pg_dump\n"
+    "              and /usr/local/bin/pg_dump that exists)\n"
+    "  --password-stdin\n"
+    "              read the administrator password for --backup from the\n"
+    "              first line of standard input (default: PGPASSWORD)\n"
+    "  --help      show this text\n"
+    "  --version   show the release this program updates to\n"
+    "\n"
+    "Environment: VELANTRIX_REGISTRY names the registry store folder,\n"
+    "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool.\n";
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine parsed;
+    Options& options = parsed.options;
+    auto usageError = [&](const std::string& message) {
+        std::cerr << "velantrix-update: " << message << '\n' << kUsage;
+        parsed.exitNow = 2;
+        return parsed;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // The options with a value take it as the next argument or after "=".
+        bool valueMissing = false;
+        auto valueOf = [&](const std::string& name, std::optional<std::string>& value) {
+            if (arg == name) {
+                if (i + 1 < args.size()) value = args[++i];
+                else valueMissing = true;
+                return true;
+            }
+            if (arg.rfind(name + "=", 0) == 0) {
+                value = arg.substr(name.size() + 1);
+                return true;
+            }
+            return false;
+        };
+        if (valueOf("--backup", options.backupEntry) || valueOf("--user", options.user) ||
+            valueOf("--pg-dump", options.dumpTool)) {
+            if (valueMissing) return usageError(arg + " needs a value");
+            continue;
+        }
+        if (arg == "--password-stdin") {
+            options.passwordFromStdin = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            parsed.exitNow = 0;
+            return parsed;
+        }
+        if (arg == "--version") {
+            std::cout << TForm1::kVersionLabel << '\n';
+            parsed.exitNow = 0;
+            return parsed;
+        }
+        if (arg == "--console") {
+            options.console = true;
+            continue;
+        }
+        return usageError("unknown argument '" + arg + "'");
+    }
+    if (options.backupEntry) {
+        if (!options.user) return usageError("--backup needs --user");
+        return parsed;
+    }
+    if (options.user || options.dumpTool || options.passwordFromStdin)
+        return usageError("--user, --pg-dump and --password-stdin go with --backup");
+    return parsed;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// The update run on a terminal.
+#include <iostream>
+
+#include "app/commands.h"
+#include "app/console/console_frontend.h"
+#include "app/windows.h"
+
+namespace app {
+
+int runConsole(const Options&) {
+    consolefront::ConsoleApplication app(std::cout, std::cerr);
+    Windows<> windows;
+    TForm1& form = windows.form1;
+    app.echo(form.executateMM);
+    app.showProgress(form.progresLL, form.progresPB);
+    ui::dispatch([&] { form.Shown(); });
+    ui::dispatch([&] { form.Activated(); });
+    const bool updated = form.updateFinalizat && form.succesToateFirmele;
+    // No ten-second wait on a terminal: the window would close by itself.
+    ui::dispatch([&] { form.Close(); });
+    return updated ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+// What the main window and its update run tell the user.
+namespace app::texts {
+
+inline constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01";
+
+// The run report.
+inline constexpr const char* kRunIntro =
+    "Update-ul poate dura de la cateva secunde la cateva minute, nu inchideti aceasta fereastra pana la "
+    "finalizarea operatiunii pentru toate firmele din lista.\r\n\r\n";
+inline std::string companyStarting(const std::string& entry) { return "\r\nFac update la firma " + entry + "..."; }
+inline std::string companyUpdated(const std::string& entry) { return "UPDATE finalizat cu SUCCES pentru " + entry; }
+inline std::string companyNotUpdated(const std::string& entry) { return "NU S-A FACUT UPDATE pentru " + entry; }
+inline constexpr const char* kAllUpdated = "\r\nUpdate-ul s-a efectuat cu SUCCES pentru toate firmele";
+inline std::string closingIn(int seconds) {
+    return "\r\nIn " + std::to_string(seconds) +
+           " secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
+}
+inline constexpr const char* kUpdateError = "Update ERROR !";
+inline constexpr const char* kFailedHeading = "Update-ul NU s-a efectuat pentru firmele urmatoare :";
+
+// The status window.
+inline std::string statusStarting(const std::string& entry) {
+    return "Fac update la firma " + entry +
+           "...\r\nAceasta operatiune poate dura de la cateva secunde la cateva minute, va rog nu inchideti aceasta "
+           "fereastra pana la finalizarea operatiunii.";
+}
+
+// The legacy step.
+inline constexpr const char* kLegacyRenameFailed =
+    "A aparut o eroare la redenumirea bazei de date Velantrix!\r\nActualizarea NU S-A EFECTUAT! ";
+inline constexpr const char* kLegacyRenameFailedCaption = "Eroare";
+
+// The company connection and the credential controls.
+inline std::string connectionFailed(const std::string& name) {
+    return "Utilizator sau parola incorecte!\r\nConectarea la baza de date a firmei " + name +
+           " esuata!\r\n\r\nReincercati introducand userul si parola administratorului aplicatiei.";
+}
+inline constexpr const char* kNoUser = "Nu ati preluat utilizatorul";
+inline constexpr const char* kNoUserCaption = "Atentionare";
+
+// The main window's controls.
+inline constexpr const char* kCaption = "Update Velantrix";
+inline constexpr const char* kHiddenMemoLabel = "Modificari deja existene";
+inline constexpr const char* kReportLabel = "Modificari executate";
+inline constexpr const char* kUserLabel = "Utilizator administrator";
+inline constexpr const char* kPasswordLabel = "Parola administrator";
+inline constexpr const char* kCompanyListLabel = "Lista Firme";
+inline constexpr const char* kBackupButton = "Backup baza de date firma (recomandat)";
+inline constexpr const char* kExitButton = "IESIRE";
+inline constexpr const char* kUpdateButton = "Efectueaza update la baza de date";
+inline constexpr const char* kUpdateButtonHint =
+    "Click aici pentru actualizare la ultima versiune in cazul in care nu s-a finalizat automat.";
+inline constexpr const char* kNotAllUpdated =
+    "ATENTIE! - update-ul la baza de date nu s-a facut pentru toate firmele din lista";
+
+// The status window.
+inline constexpr const char* kStatusCaption = "Status update baze de date";
+
+}  // namespace app::texts

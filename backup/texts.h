@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+// What the backup dialog tells the user.
+namespace backup::texts {
+
+inline constexpr const char* kCaption = "Backup baza de date";
+inline constexpr const char* kToolLabel = "Selectati calea spre fisierul pg_dump.exe";
+inline constexpr const char* kCompanyListLabel = "Lista firme";
+inline constexpr const char* kSelectedOnly =
+    "ATENTIE! - backup-ul se face doar pentru firma selectata. Selectati fiecare firma in parte pentru a efectua "
+    "backup la toate firmele.";
+inline constexpr const char* kBackupButton = "Salveaza baza de date (backup)";
+inline constexpr const char* kResultLabel = "Rezultatul operatiunii de salvare a bazei de date";
+inline constexpr const char* kTerminalButton = "Deschide command prompt";
+inline constexpr const char* kExitButton = "IESIRE";
+
+inline constexpr const char* kToolMissing =
+    "Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\r\nSelectati calea corecta spre "
+    "fisierul pg_dump.exe ";
+inline constexpr const char* kToolMissingCaption = "ATENTIONARE";
+inline constexpr const char* kNotSaved = "Baza de date nu a fost salvata! ";
+inline constexpr const char* kNotSavedCaption = "ATENTIONARE";
+
+inline std::string saved(const std::string& database, const std::string& file, const std::string& folder) {
+    return "Salvarea bazei de date " + database + " s-a efectuat cu SUCCES!\r\nS-a creat fisierul '" + file +
+           "' in directorul '" + folder + "'";
+}
+
+// The troubleshooting lines after a failed dump, around the dump command.
+inline std::string notSaved(const std::string& database) { return "Baza de date " + database + "  NU este salvata! "; }
+inline constexpr const char* kTroubleshootingBeforeCommand[] = {
+    "Verificati urmatoarele :",
+    "Aveti grija ca parola introdusa sa fie corecta",
+    "Este posibil ca parola introdusa sa nu fie corecta!",
+    "Daca ati constatat una din erorile de mai sus Reincercati. Atentie - are importanta daca scrieti parola cu "
+    "caractere mari sau mici. ",
+    "",
+    "Daca ati incercat de mai multe ori urmati instructiunile de mai jos :",
+    "Deschideti command promptul din Windows sau apasati butonul de mai jos - Deschide command prompt",
+    "Se va deschide o fereastra neagra in care trebuie sa scrieti urmatoarea comanda :",
+    "",
+};
+inline constexpr const char* kTroubleshootingAfterCommand[] = {
+    "",
+    "Dupa ce ati executat comanda inchideti fereastra.",
+    "",
+    "Acum puteti efectua in siguranta upgradeul la noua versiune!",
+    "",
+    "Daca nu ati reusit nici acum contactati suportul tehnic pentru aplicatie.",
+};
+
+// The manual instructions of the terminal button, around the quoted command.
+inline constexpr const char* kInstructionsBeforeCommand[] = {
+    "Executati instructiunile urmatoare ",
+    "------------------------------------",
+    "1 - scrieti comanda dintre ghilimele ",
+};
+inline constexpr const char* kInstructionsAfterCommand[] = {
+    "2 - apasati tasta ENTER ",
+    "3 - introduceti parola cu care intrati in aplicatia Velantrix ",
+    "3 - daca nu a aparut nici un mesaj pe ecran inseamna ca salvarea bazei de date s-a efectuat OK ",
+    "    puteti sa inchideti aceasta fereastra ",
+    "    daca au aparut mesaje pe ecran inseamna ca nu ati tastat corect calea se fisierul pg_dump.exe . Verificati "
+    "acest lucru si reincercati. ",
+};
+
+}  // namespace backup::texts
