@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "app/commands.h"
@@ -11,6 +12,9 @@ constexpr const char* kUsage =
     "Usage: velantrix-update [--console]\n"
     "       velantrix-update [--console] --backup ENTRY --user NAME [--pg-dump PATH]\n"
     "                        [--password-stdin]\n"
+    "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
+    "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "\n"
     "Brings every company database listed in the company register to the\n"
     "schema and reference data of this release, company by company.\n"
@@ -32,6 +36,44 @@ constexpr const char* kUsage =
     "  --password-stdin\n"
     "              read the administrator password for --backup from the\n"
     "              first line of standard input (default: PGPASSWORD)\n"
+    "  --status    show where each company database of the register stands,\n"
+    "              in the company list's order, changing nothing: entry,\n"
+    "              database, data source used, connection (ok, or each failed\n"
+    "              attempt's message and SQLSTATE), this release's state (done\n"
+    "              with its end time; in progress with the session holding the\n"
+    "              pass lock; interrupted: an open pass while the lock is free;\n"
+    "              never), the number of rows a pass would attempt (see\n"
+    "              --pending), and the last pass of any release; exit status 0\n"
+    "              when every company has this release done, 1 otherwise\n"
+    "  --json      with --status: a JSON array, one object per company with\n"
+    "              the keys entry, database, data_source, connection {ok,\n"
+    "              error, sqlstate, attempts [{data_source, message,\n"
+    "              sqlstate}]}, release {label, state (done, in_progress,\n"
+    "              interrupted or never), ended_at, holder {pid,\n"
+    "              application_name, user, client_addr, since} or null},\n"
+    "              pending_rows, last_pass {label, started_at, ended_at,\n"
+    "              outcome (done, closed or open)} or null, tables {logupdate,\n"
+    "              frazeupgrade}; release, pending_rows, last_pass and tables\n"
+    "              are null when the database could not be read\n"
+    "  --pending ENTRY\n"
+    "              print the rows a pass would attempt on the company, one a\n"
+    "              line: the row number, a TAB and the text written as\n"
+    "              velantrix-script --list writes it: row 0, and every later row\n"
+    "              whose text is not recorded in frazeupgrade (the records a\n"
+    "              pass removes before its loop count as not recorded); changes\n"
+    "              nothing\n"
+    "  --only ENTRY\n"
+    "              restrict the run (or --status) to this company entry; give it\n"
+    "              once per entry; an entry not in the register is an error\n"
+    "              (exit status 2) that lists the register's entries; implies\n"
+    "              --console for the run\n"
+    "  --jobs N    update up to N companies at once on the console, each on a\n"
+    "              connection of its own (default 1: one after the other); the\n"
+    "              report keeps each company's lines together, in the company\n"
+    "              list's order; implies --console\n"
+    "  --user NAME, --password-stdin\n"
+    "              also the credentials for --status and --pending (default:\n"
+    "              those of the run)\n"
     "  --help      show this text\n"
     "  --version   show the release this program updates to\n"
     "\n"
@@ -54,8 +96,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         bool valueMissing = false;
         auto valueOf = [&](const std::string& name, std::optional<std::string>& value) {
             if (arg == name) {
-                if (i + 1 < args.size()) value = args[++i];
-                else valueMissing = true;
+                if (i + 1 < args.size())
+                    value = args[++i];
+                else
+                    valueMissing = true;
                 return true;
             }
             if (arg.rfind(name + "=", 0) == 0) {
@@ -67,6 +111,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (valueOf("--backup", options.backupEntry) || valueOf("--user", options.user) ||
             valueOf("--pg-dump", options.dumpTool)) {
             if (valueMissing) return usageError(arg + " needs a value");
+            continue;
+        }
+        // The state of the databases, and the run over several companies at once.
+        std::optional<std::string> only, jobs;
+        if (valueOf("--pending", options.pendingEntry) || valueOf("--only", only) || valueOf("--jobs", jobs)) {
+            if (valueMissing) return usageError(arg + " needs a value");
+            if (only) options.only.push_back(*only);
+            if (jobs) {
+                char* end = nullptr;
+                const long n = std::strtol(jobs->c_str(), &end, 10);
+                if (jobs->empty() || *end != '\0' || n < 1 || n > 256)
+                    return usageError("--jobs needs a number from 1 to 256");
+                options.jobs = static_cast<int>(n);
+            }
+            continue;
+        }
+        if (arg == "--status" || arg == "--json") {
+            (arg == "--status" ? options.status : options.json) = true;
             continue;
         }
         if (arg == "--password-stdin") {
@@ -88,6 +150,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         return usageError("unknown argument '" + arg + "'");
+    }
+    const bool reading = options.status || options.pendingEntry;
+    if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backupEntry.has_value()) > 1)
+        return usageError("--status, --pending and --backup go alone");
+    if (options.json && !options.status) return usageError("--json goes with --status");
+    if (options.jobs != 1 && (reading || options.backupEntry)) return usageError("--jobs goes with the run only");
+    if (!options.only.empty() && (options.pendingEntry || options.backupEntry))
+        return usageError("--only goes with the run or --status");
+    if (reading) {
+        if (options.dumpTool) return usageError("--pg-dump goes with --backup");
+        if (options.passwordFromStdin && !options.user) return usageError("--password-stdin goes with --user");
+        return parsed;
     }
     if (options.backupEntry) {
         if (!options.user) return usageError("--backup needs --user");

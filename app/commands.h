@@ -12,6 +12,12 @@ struct Options {
     // --backup ENTRY with its own options.
     std::optional<std::string> backupEntry, user, dumpTool;
     bool passwordFromStdin = false;
+    // --status [--json], --pending ENTRY; --only ENTRY (repeatable) and
+    // --jobs N for the run on the console.
+    bool status = false, json = false;
+    std::optional<std::string> pendingEntry;
+    std::vector<std::string> only;
+    int jobs = 1;
 };
 
 // What the command line asks for: options to run with, or an exit status
@@ -29,5 +35,14 @@ bool displayAvailable();
 int runWindowed(int argc, char** argv);
 int runConsole(const Options& options);
 int runBackup(const Options& options);
+int runStatus(const Options& options);
+int runPending(const Options& options);
+// The run on the console over --only's companies, --jobs of them at once.
+int runFleet(const Options& options);
+// The registered entries named by `only` (all when empty), in the register's
+// order; nullopt, after listing the register's entries on standard error,
+// when one is not registered.
+std::optional<std::vector<std::string>> selectEntries(const std::vector<std::string>& registered,
+                                                      const std::vector<std::string>& only);
 
 }  // namespace app

@@ -66,6 +66,9 @@ public:
 
     // The update run over all companies.
     void actualizeazaVersiunea();
+    // Its first step: the legacy database renamed when present (the company
+    // list then reloaded); false after a failed rename, which ends the run.
+    bool pasulBazeiVechi();
     bool runInProgress() const { return runInProgress_; }
 
     // Company connection with the administrator credentials.

@@ -60,4 +60,26 @@ inline constexpr const char* kNotAllUpdated =
 // The status window.
 inline constexpr const char* kStatusCaption = "Status update baze de date";
 
+// The state of the company databases (--status, --pending).
+inline constexpr const char* kStatusHeadings[] = {"Firma",     "Baza",           "Sursa date",    "Conexiune",
+                                                  "Versiunea", "Randuri ramase", "Ultima trecere"};
+inline constexpr const char* kStatusDone = "efectuat ";
+inline constexpr const char* kStatusInProgress = "in curs";
+inline constexpr const char* kStatusInterrupted = "intrerupt";
+inline constexpr const char* kStatusNever = "neefectuat";
+inline constexpr const char* kStatusNoLogupdate = "neefectuat (lipseste logupdate)";
+inline constexpr const char* kStatusNoFrazeupgrade = " (lipseste frazeupgrade)";
+inline constexpr const char* kStatusNotConnected = "conectare esuata: ";
+inline constexpr const char* kStatusReadFailed = "citire esuata: ";
+inline std::string statusHolder(const std::string& application, const std::string& user, const std::string& address,
+                                const std::string& since) {
+    return "blocat de " + (application.empty() ? std::string("?") : application) + " " +
+           (user.empty() ? std::string("?") : user) + (address.empty() ? "" : "@" + address) +
+           (since.empty() ? "" : " din " + since);
+}
+inline std::string statusOutcome(const std::string& outcome) {
+    return outcome == "done" ? "finalizata" : outcome == "open" ? "deschisa" : "inchisa nefinalizata";
+}
+inline std::string statusLabel(const std::string& label) { return "Versiunea: " + label; }
+
 }  // namespace app::texts

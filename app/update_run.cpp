@@ -7,7 +7,7 @@
 #include "companies/legacy_rename.h"
 #include "platform/ui/application.h"
 
-void TForm1::actualizeazaVersiunea() {
+bool TForm1::pasulBazeiVechi() {
     // The legacy single database of old installations.
     bazaDB.Close();
     setParamLine(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
@@ -18,10 +18,15 @@ void TForm1::actualizeazaVersiunea() {
         } catch (const std::exception&) {
             ui::application().MessageBox(app::texts::kLegacyRenameFailed, app::texts::kLegacyRenameFailedCaption,
                                          ui::MB_ICONERROR);
-            return;
+            return false;
         }
         companies::incarcaListaFirme(bazaCB);
     }
+    return true;
+}
+
+void TForm1::actualizeazaVersiunea() {
+    if (!pasulBazeiVechi()) return;
 
     updateFinalizat = false;
     succesToateFirmele = true;

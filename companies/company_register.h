@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "companies/naming.h"
 
@@ -28,5 +30,10 @@ void arataEroareE2();
 // The entry of the register's first value, or "0" (after a message box)
 // when the register cannot be read or is empty.
 std::string primaFirma();
+
+// The register's entries in the company list's order, read without
+// creating the key and without message boxes: nullopt when the key does not
+// exist; reg::RegistryError when the store cannot be read.
+std::optional<std::vector<std::string>> intrarileRegistrului();
 
 }  // namespace companies

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script/builder.h"
+#include "script/listing.h"
 #include "script/statistics.h"
 
 namespace {
@@ -17,22 +18,8 @@ constexpr const char* kUsage =
     "  --sql    the whole script as one file that psql can run (each row a\n"
     "           statement of its own, preceded by its number)\n";
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 void list() {
-    for (const script::ScriptRow& row : script::rowsInOrder()) std::cout << row.number << '\t' << escaped(row.text) << '\n';
+    for (const script::ScriptRow& row : script::rowsInOrder()) std::cout << row.number << '\t' << script::escapedRow(row.text) << '\n';
 }
 
 void stats() {

@@ -1,0 +1,342 @@
+// Where each company database stands, and what a pass would attempt on one:
+// read without changing anything in a database or in the registry store.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/form1.h"
+#include "app/texts.h"
+#include "companies/company_register.h"
+#include "engine/company_connection.h"
+#include "engine/status.h"
+#include "platform/db/database.h"
+#include "platform/registry/registry.h"
+#include "script/builder.h"
+#include "script/listing.h"
+
+namespace app {
+
+namespace {
+
+struct CompanyStatus {
+    std::string entry, database, dataSource;  // dataSource: the one that opened, else empty
+    engine::ConnectResult connection;
+    std::string readError;  // the connection opened, but reading the state failed
+    engine::DatabaseStatus status;
+    bool read = false;
+};
+
+engine::Credentials credentialsOf(const Options& options) {
+    if (!options.user) return {};
+    std::string password;
+    if (options.passwordFromStdin) {
+        std::getline(std::cin, password);
+        if (!password.empty() && password.back() == '\r') password.pop_back();
+    } else if (const char* value = std::getenv("PGPASSWORD")) {
+        password = value;
+    }
+    return {companies::trim(*options.user), password};
+}
+
+std::vector<std::string_view> scriptTexts() {
+    std::vector<std::string_view> texts;
+    for (const script::ScriptRow& row : script::rowsInOrder()) texts.push_back(row.text);
+    return texts;
+}
+
+// Opens the company as the run does (its data source, then "_IP") and reads
+// its state.
+CompanyStatus readCompany(const std::string& entry, const engine::Credentials& credentials,
+                          const std::vector<std::string_view>& statements) {
+    const companies::Identity company = companies::identityOf(entry);
+    CompanyStatus result{entry, company.database, {}, {}, {}, {}, false};
+    db::Database connection;
+    connection.SetDatabaseName("stare");
+    connection.Params = {"DATABASE NAME=" + company.database, "ODBC DSN=" + company.dataSource, "USER NAME=demo",
+                         "PASSWORD=lynx"};
+    result.connection = engine::deschideConexiunea(connection, credentials);
+    if (!result.connection.opened) return result;
+    result.dataSource = connection.Params.Values("ODBC DSN");
+    try {
+        result.status = engine::citesteStarea(connection, TForm1::kVersionLabel, statements);
+        result.read = true;
+    } catch (const std::exception& error) {
+        result.readError = error.what();
+    }
+    connection.Close();
+    return result;
+}
+
+// The register's entries, restricted to --only; an exit status when the
+// register cannot give them or an entry is not in it.
+struct Selection {
+    std::vector<std::string> entries;
+    std::optional<int> exitNow;
+};
+
+std::string joined(const std::vector<std::string>& items, const std::string& separator) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> selectEntries(const std::vector<std::string>& registered,
+                                                      const std::vector<std::string>& only) {
+    if (only.empty()) return registered;
+    for (const std::string& wanted : only) {
+        if (std::find(registered.begin(), registered.end(), wanted) == registered.end()) {
+            std::cerr << "velantrix-update: '" << wanted << "' is not in the company register; its entries: "
+                      << (registered.empty() ? std::string("(none)") : joined(registered, ", ")) << '\n';
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> entries;
+    for (const std::string& entry : registered)
+        if (std::find(only.begin(), only.end(), entry) != only.end()) entries.push_back(entry);
+    return entries;
+}
+
+namespace {
+
+Selection selection(const Options& options) {
+    Selection result;
+    std::optional<std::vector<std::string>> registered;
+    try {
+        registered = companies::intrarileRegistrului();
+    } catch (const std::exception& error) {
+        std::cerr << "velantrix-update: the company register cannot be read: " << error.what() << '\n';
+        result.exitNow = 1;
+        return result;
+    }
+    if (!registered) {
+        std::cerr << "velantrix-update: there is no company register (" << companies::kRegisterKey << ")\n";
+        result.exitNow = 1;
+        return result;
+    }
+    std::optional<std::vector<std::string>> chosen = selectEntries(*registered, options.only);
+    if (!chosen) {
+        result.exitNow = 2;
+        return result;
+    }
+    result.entries = std::move(*chosen);
+    return result;
+}
+
+std::string connectionError(const engine::ConnectResult& connection) {
+    std::vector<std::string> parts;
+    for (const engine::ConnectAttempt& attempt : connection.failures) {
+        std::string message = attempt.message;
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+        parts.push_back(attempt.dataSource + ": " + message +
+                        (attempt.sqlState.empty() ? "" : " (SQLSTATE " + attempt.sqlState + ")"));
+    }
+    return joined(parts, "; ");
+}
+
+const char* stateKey(engine::ReleaseState state) {
+    switch (state) {
+        case engine::ReleaseState::Done:
+            return "done";
+        case engine::ReleaseState::InProgress:
+            return "in_progress";
+        case engine::ReleaseState::Interrupted:
+            return "interrupted";
+        case engine::ReleaseState::Never:
+            return "never";
+    }
+    return "never";
+}
+
+std::string json(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (u < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
+                    out += buffer;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" : json(text); }
+
+void printJson(const std::vector<CompanyStatus>& companies) {
+    std::ostringstream out;
+    out << "[";
+    for (std::size_t i = 0; i < companies.size(); ++i) {
+        const CompanyStatus& c = companies[i];
+        const engine::DatabaseStatus& s = c.status;
+        out << (i ? ",\n " : "\n ") << "{\"entry\": " << json(c.entry) << ", \"database\": " << json(c.database)
+            << ", \"data_source\": " << jsonOrNull(c.dataSource);
+        out << ", \"connection\": {\"ok\": " << (c.connection.opened ? "true" : "false")
+            << ", \"error\": " << jsonOrNull(c.connection.opened ? c.readError : connectionError(c.connection))
+            << ", \"sqlstate\": "
+            << (c.connection.opened || c.connection.failures.empty()
+                    ? "null"
+                    : jsonOrNull(c.connection.failures.front().sqlState))
+            << ", \"attempts\": [";
+        for (std::size_t a = 0; a < c.connection.failures.size(); ++a) {
+            const engine::ConnectAttempt& attempt = c.connection.failures[a];
+            out << (a ? ", " : "") << "{\"data_source\": " << json(attempt.dataSource)
+                << ", \"message\": " << json(attempt.message) << ", \"sqlstate\": " << jsonOrNull(attempt.sqlState)
+                << "}";
+        }
+        out << "]}";
+        if (!c.read) {
+            out << ", \"release\": null, \"pending_rows\": null, \"last_pass\": null, \"tables\": null}";
+            continue;
+        }
+        out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel) << ", \"state\": \"" << stateKey(s.state)
+            << "\", \"ended_at\": " << jsonOrNull(s.state == engine::ReleaseState::Done ? s.endedAt : "")
+            << ", \"holder\": ";
+        if (s.holder)
+            out << "{\"pid\": " << s.holder->pid << ", \"application_name\": " << json(s.holder->applicationName)
+                << ", \"user\": " << json(s.holder->user)
+                << ", \"client_addr\": " << jsonOrNull(s.holder->clientAddress)
+                << ", \"since\": " << jsonOrNull(s.holder->since) << "}";
+        else
+            out << "null";
+        out << "}, \"pending_rows\": " << s.pendingRows.size() << ", \"last_pass\": ";
+        if (s.lastPass)
+            out << "{\"label\": " << json(s.lastPass->label) << ", \"started_at\": " << json(s.lastPass->startedAt)
+                << ", \"ended_at\": " << jsonOrNull(s.lastPass->endedAt) << ", \"outcome\": \"" << s.lastPass->outcome
+                << "\"}";
+        else
+            out << "null";
+        out << ", \"tables\": {\"logupdate\": " << (s.hasLogupdate ? "true" : "false")
+            << ", \"frazeupgrade\": " << (s.hasFrazeupgrade ? "true" : "false") << "}}";
+    }
+    out << (companies.empty() ? "]\n" : "\n]\n");
+    std::cout << out.str();
+}
+
+std::string releaseText(const engine::DatabaseStatus& s) {
+    std::string holder;
+    if (s.holder)
+        holder =
+            " (" +
+            texts::statusHolder(s.holder->applicationName, s.holder->user, s.holder->clientAddress, s.holder->since) +
+            ")";
+    switch (s.state) {
+        case engine::ReleaseState::Done:
+            return texts::kStatusDone + s.endedAt + holder;
+        case engine::ReleaseState::InProgress:
+            return texts::kStatusInProgress + holder;
+        case engine::ReleaseState::Interrupted:
+            return texts::kStatusInterrupted + holder;
+        case engine::ReleaseState::Never:
+            return (s.hasLogupdate ? texts::kStatusNever : texts::kStatusNoLogupdate) + holder;
+    }
+    return {};
+}
+
+void printTable(const std::vector<CompanyStatus>& companies) {
+    std::vector<std::vector<std::string>> rows{{texts::kStatusHeadings, std::end(texts::kStatusHeadings)}};
+    for (const CompanyStatus& c : companies) {
+        std::vector<std::string> row{c.entry, c.database, c.dataSource.empty() ? "-" : c.dataSource};
+        if (!c.connection.opened) {
+            row.push_back(texts::kStatusNotConnected + connectionError(c.connection));
+            row.insert(row.end(), {"-", "-", "-"});
+        } else if (!c.read) {
+            row.push_back(texts::kStatusReadFailed + c.readError);
+            row.insert(row.end(), {"-", "-", "-"});
+        } else {
+            const engine::DatabaseStatus& s = c.status;
+            row.push_back("ok");
+            row.push_back(releaseText(s));
+            row.push_back(std::to_string(s.pendingRows.size()) +
+                          (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
+            row.push_back(s.lastPass ? s.lastPass->label + " | " + s.lastPass->startedAt + " - " +
+                                           (s.lastPass->endedAt.empty() ? "..." : s.lastPass->endedAt) + " | " +
+                                           texts::statusOutcome(s.lastPass->outcome)
+                                     : "-");
+        }
+        rows.push_back(std::move(row));
+    }
+    // Every column as wide as its widest cell, but the last.
+    std::vector<std::size_t> width(rows.front().size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i + 1 < row.size(); ++i) width[i] = std::max(width[i], row[i].size());
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += row[i];
+            if (i + 1 < row.size()) line += std::string(width[i] - row[i].size() + 2, ' ');
+        }
+        std::cout << line << '\n';
+    }
+    std::cout << texts::statusLabel(TForm1::kVersionLabel) << '\n';
+}
+
+}  // namespace
+
+int runStatus(const Options& options) {
+    const Selection chosen = selection(options);
+    if (chosen.exitNow) return *chosen.exitNow;
+    const engine::Credentials credentials = credentialsOf(options);
+    const std::vector<std::string_view> statements = scriptTexts();
+    std::vector<CompanyStatus> companies;
+    bool allDone = true;
+    for (const std::string& entry : chosen.entries) {
+        companies.push_back(readCompany(entry, credentials, statements));
+        allDone = allDone && companies.back().read && companies.back().status.state == engine::ReleaseState::Done;
+    }
+    if (options.json)
+        printJson(companies);
+    else
+        printTable(companies);
+    return allDone ? 0 : 1;
+}
+
+int runPending(const Options& options) {
+    Options one = options;
+    one.only = {*options.pendingEntry};
+    const Selection chosen = selection(one);
+    if (chosen.exitNow) return *chosen.exitNow;
+    const std::vector<std::string_view> statements = scriptTexts();
+    const CompanyStatus company = readCompany(chosen.entries.front(), credentialsOf(options), statements);
+    if (!company.connection.opened) {
+        std::cerr << "velantrix-update: " << texts::kStatusNotConnected << connectionError(company.connection) << '\n';
+        return 1;
+    }
+    if (!company.read) {
+        std::cerr << "velantrix-update: " << texts::kStatusReadFailed << company.readError << '\n';
+        return 1;
+    }
+    const auto& rows = script::rowsInOrder();
+    std::string out;
+    for (std::size_t i : company.status.pendingRows)
+        out += std::to_string(rows[i].number) + '\t' + script::escapedRow(rows[i].text) + '\n';
+    std::cout << out;
+    return 0;
+}
+
+}  // namespace app

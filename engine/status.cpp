@@ -1,0 +1,125 @@
+#include "engine/status.h"
+
+#include <unordered_set>
+
+#include "engine/guards.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+
+namespace engine {
+
+namespace {
+
+// The pass lock (log_statements.h kTryLock) as pg_locks shows a bigint key:
+// the high half in classid, the low half in objid, objsubid 1.
+constexpr const char* kLockHolder =
+    "SELECT a.pid, coalesce(a.application_name, '') aplicatie, coalesce(a.usename::text, '') utilizator, "
+    "coalesce(host(a.client_addr), '') adresa, coalesce(to_char(a.backend_start, 'YYYY-MM-DD HH24:MI:SS'), '') "
+    "dela FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory' AND "
+    "l.granted AND l.objsubid = 1 AND l.classid = (7381942051 >> 32)::oid AND l.objid = (7381942051 & "
+    "4294967295)::oid AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+    "AND l.pid <> pg_backend_pid() LIMIT 1";
+
+constexpr const char* kProbe = "SELECT to_regclass(:ptabela) IS NOT NULL exista";
+
+// The texts still recorded when a pass's loop starts: the pass first removes
+// the records its two rerun statements (log_statements.h) match.
+constexpr const char* kRecordedAtLoop =
+    "SELECT fraza FROM frazeupgrade WHERE fraza IS NOT NULL AND NOT (fraza like '%DELETE FROM frazeupgrade WHERE "
+    "fraza%' OR fraza like '%UPDATE setaridiverse SET valoarecurenta = 1 WHERE idsetaridiverse = 193%')";
+
+constexpr const char* kReleasePasses =
+    "SELECT coalesce(max(CASE WHEN executat = 'Y' THEN 1 ELSE 0 END), 0) gata, "
+    "coalesce(max(CASE WHEN executat IS NULL THEN 1 ELSE 0 END), 0) deschisa, "
+    "coalesce(to_char(max(momentend) FILTER (WHERE executat = 'Y'), 'YYYY-MM-DD HH24:MI:SS'), '') sfarsit "
+    "FROM logupdate WHERE versiuneUpdate = :pversiuneUpdate";
+
+constexpr const char* kLastPass =
+    "SELECT versiuneUpdate, to_char(momentstart, 'YYYY-MM-DD HH24:MI:SS') inceput, coalesce(to_char(momentend, "
+    "'YYYY-MM-DD HH24:MI:SS'), '') sfarsit, executat FROM logupdate ORDER BY momentstart DESC, idlogupdate DESC "
+    "LIMIT 1";
+
+bool tableExists(db::Query& query, const char* name) {
+    query.SetSQL(kProbe);
+    query.ParamByName("ptabela").SetAsString(name);
+    query.Open();
+    const bool exists = query.FieldByName("exista").AsString() == "t";
+    query.Close();
+    return exists;
+}
+
+}  // namespace
+
+std::vector<std::size_t> rowsToAttempt(const std::vector<std::string_view>& statements,
+                                       const std::vector<std::string>& recorded) {
+    const std::unordered_set<std::string_view> known(recorded.begin(), recorded.end());
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < statements.size(); ++i)
+        if (i == 0 || !known.count(statements[i])) rows.push_back(i);
+    return rows;
+}
+
+DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
+                             const std::vector<std::string_view>& statements) {
+    // Read-only twice over: for the session, and for the one transaction
+    // (repeatable read, so that every answer comes from one snapshot).
+    const SessionSetting readOnly(connection, "SET default_transaction_read_only = on",
+                                  "RESET default_transaction_read_only");
+    Transaction transaction(connection);
+    db::Query query;
+    query.SetDatabaseName(connection.DatabaseName());
+    query.SetSQL("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    query.ExecSQL();
+
+    DatabaseStatus status;
+    status.hasLogupdate = tableExists(query, "logupdate");
+    status.hasFrazeupgrade = tableExists(query, "frazeupgrade");
+
+    query.SetSQL(kLockHolder);
+    query.Open();
+    if (!query.Eof()) {
+        status.holder = LockHolder{query.FieldByName("pid").AsInteger(), query.FieldByName("aplicatie").AsString(),
+                                   query.FieldByName("utilizator").AsString(), query.FieldByName("adresa").AsString(),
+                                   query.FieldByName("dela").AsString()};
+    }
+    query.Close();
+
+    std::vector<std::string> recorded;
+    if (status.hasFrazeupgrade) {
+        query.SetSQL(kRecordedAtLoop);
+        query.Open();
+        for (; !query.Eof(); query.Next()) recorded.push_back(query.FieldByName("fraza").AsString());
+        query.Close();
+    }
+    status.pendingRows = rowsToAttempt(statements, recorded);
+
+    if (status.hasLogupdate) {
+        query.SetSQL(kReleasePasses);
+        query.ParamByName("pversiuneUpdate").SetAsString(std::string(label));
+        query.Open();
+        const bool done = query.FieldByName("gata").AsInteger() != 0;
+        const bool open = query.FieldByName("deschisa").AsInteger() != 0;
+        status.endedAt = query.FieldByName("sfarsit").AsString();
+        query.Close();
+        if (done)
+            status.state = ReleaseState::Done;
+        else if (open)
+            status.state = status.holder ? ReleaseState::InProgress : ReleaseState::Interrupted;
+
+        query.SetSQL(kLastPass);
+        query.Open();
+        if (!query.Eof()) {
+            const db::Field executat = query.FieldByName("executat");
+            status.lastPass = LastPass{query.FieldByName("versiuneUpdate").AsString(),
+                                       query.FieldByName("inceput").AsString(), query.FieldByName("sfarsit").AsString(),
+                                       executat.IsNull()            ? "open"
+                                       : executat.AsString() == "Y" ? "done"
+                                                                    : "closed"};
+        }
+        query.Close();
+    }
+    transaction.rollback();
+    return status;
+}
+
+}  // namespace engine

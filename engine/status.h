@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+// Where one open company database stands, read without changing anything:
+// every query runs in one read-only transaction, and a missing statement log
+// is reported as missing, never created.
+namespace engine {
+
+enum class ReleaseState {
+    Done,         // a pass of the release completed
+    InProgress,   // an open pass of the release while another session holds the pass lock
+    Interrupted,  // an open pass of the release while nobody holds the pass lock
+    Never,        // no pass of the release, or no logupdate
+};
+
+// The session holding the pass lock, as pg_stat_activity shows it (the
+// fields another user's session hides read as empty).
+struct LockHolder {
+    long long pid = 0;
+    std::string applicationName, user, clientAddress;
+    std::string since;  // the session's start: the lock lives as long as the session
+};
+
+// The latest pass of any release in logupdate.
+struct LastPass {
+    std::string label, startedAt, endedAt;  // endedAt empty while open
+    // "done" (executat 'Y'), "closed" ('N': refused or closed after an
+    // interruption) or "open" (still running, or cut off and not yet closed).
+    std::string outcome;
+};
+
+struct DatabaseStatus {
+    bool hasLogupdate = false, hasFrazeupgrade = false;
+    ReleaseState state = ReleaseState::Never;
+    std::string endedAt;  // of the completed pass, when Done
+    std::optional<LockHolder> holder;
+    // The rows a pass would attempt, in list order (rowsToAttempt): the
+    // records a pass removes before its loop (those of the rows that delete
+    // records, and of the setting-193 row) count as not recorded. Rows that
+    // the script makes run again by deleting records during the pass are not
+    // foreseen.
+    std::vector<std::size_t> pendingRows;
+    std::optional<LastPass> lastPass;
+};
+
+// The rows a pass would attempt given the texts that stay recorded when its
+// loop starts: row 0 (it always runs, unrecorded), and every later row whose
+// text is not among them. A text listed twice counts at each of its rows.
+std::vector<std::size_t> rowsToAttempt(const std::vector<std::string_view>& statements,
+                                       const std::vector<std::string>& recorded);
+
+// Reads the state of `label` over the open connection. Throws db::DbError
+// when a query fails; the connection's session is left as it was.
+DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
+                             const std::vector<std::string_view>& statements);
+
+}  // namespace engine
