@@ -1,0 +1,340 @@
+// The program started as a process over company databases in every state:
+// --status and --pending change nothing and tell each state, --only chooses
+// companies, and --jobs leaves the databases and the report as the serial
+// run does.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "companies/company_register.h"
+#include "engine/log_statements.h"
+#include "platform/registry/registry.h"
+#include "platform/system/system.h"
+#include "script/listing.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/support/files.h"
+
+namespace {
+
+struct Finished {
+    int status;
+    std::string out, err;
+};
+
+// A session of its own on a company database, ended with the object.
+class Session {
+public:
+    Session(const testsupport::TestCluster& cluster, const std::string& database, const std::string& application)
+        : conn_(PQconnectdb(("host=" + cluster.host() + " port=" + std::to_string(cluster.port()) +
+                             " dbname=" + database + " user=postgres application_name=" + application)
+                                .c_str())) {
+        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
+    }
+    ~Session() { PQfinish(conn_); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    void execute(const std::string& sql) {
+        PGresult* result = PQexec(conn_, sql.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        if (!ok) throw std::runtime_error(PQerrorMessage(conn_));
+    }
+
+private:
+    PGconn* conn_;
+};
+
+class FleetTest : public EngineTest {
+protected:
+    void registerCompany(const std::string& entry) {
+        reg::Registry registry(reg::RootKey::ClassesRoot);
+        ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
+        registry.WriteString(companies::inverseaza(entry), "");
+    }
+
+    Finished updater(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> environment = {}) {
+        const auto folder = store.path();
+        sys::RunOptions options;
+        options.environment = {{"VELANTRIX_REGISTRY", folder.string()}, {"VELANTRIX_SYSTEM_DIR", folder.string()}};
+        options.environment.insert(options.environment.end(), environment.begin(), environment.end());
+        options.standardOutput = folder / "out";
+        options.standardError = folder / "err";
+        args.insert(args.begin(), UPDATER);
+        const int status = sys::run(args, options).exitStatus;
+        return {status, testsupport::readFile(folder / "out"), testsupport::readFile(folder / "err")};
+    }
+
+    // The whole database as pg_dump writes it, without the session key it
+    // draws afresh for every dump.
+    std::string dump(const std::string& entry, std::vector<std::string> extra = {}) {
+        const auto file = store.path() / "dump.sql";
+        std::vector<std::string> args{cluster.binDir() + "/pg_dump",
+                                      "-h",
+                                      cluster.host(),
+                                      "-p",
+                                      std::to_string(cluster.port()),
+                                      "-U",
+                                      "postgres",
+                                      "-f",
+                                      file.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.push_back(companies::numeBaza(entry));
+        if (sys::run(args).exitStatus != 0) throw std::runtime_error("pg_dump failed");
+        std::istringstream text(testsupport::readFile(file));
+        std::string kept;
+        for (std::string line; std::getline(text, line);)
+            if (line.rfind("\\restrict ", 0) != 0 && line.rfind("\\unrestrict ", 0) != 0) kept += line + '\n';
+        return kept;
+    }
+
+    // The dump's lines in sorted order: the same contents, whatever the
+    // physical order of the rows.
+    static std::string sortedLines(const std::string& dumped) {
+        std::vector<std::string> lines;
+        std::istringstream text(dumped);
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        std::string out;
+        for (const std::string& line : lines) out += line + '\n';
+        return out;
+    }
+
+    // A pass of this release left open, as a killed updater leaves it.
+    void openPass(const std::string& entry) {
+        cluster.execute(companies::numeBaza(entry), std::string("SET ROLE demo; ") + engine::sql::kCreateLogupdate +
+                                                        "; INSERT INTO logupdate (versiuneUpdate, modul, descriere) "
+                                                        "VALUES ('" +
+                                                        label + "', 'Velantrix', 'update')");
+    }
+
+    // The line of the JSON array that holds the entry's object.
+    static std::string objectOf(const std::string& json, const std::string& entry) {
+        const std::size_t at = json.find("{\"entry\": \"" + entry + "\"");
+        if (at == std::string::npos) return {};
+        return json.substr(at, json.find('\n', at) - at);
+    }
+};
+
+TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
+    // Entries registered out of order: the list sorts them.
+    createCompany("RO7006", false);  // no statement log at all
+    createCompany("RO7001");         // done
+    createCompany("RO7002");         // never run, a few rows recorded
+    createCompany("RO7003");         // interrupted
+    createCompany("RO7004");         // in progress
+    for (const char* entry : {"RO7006", "RO7005", "RO7004", "RO7003", "RO7002", "RO7001"}) registerCompany(entry);
+    // RO7005 has no data source record: unreachable.
+
+    pass("RO7001");
+    connection.Close();
+    useStatements({statements.begin(), statements.begin() + 10});
+    pass("RO7002");
+    connection.Close();
+    cluster.execute("db7002", "DROP TABLE logupdate");
+    openPass("RO7003");
+    openPass("RO7004");
+    Session holder(cluster, "db7004", "alt-updater");
+    holder.execute("SELECT pg_advisory_lock(7381942051)");
+
+    std::map<std::string, std::string> before;
+    for (const char* entry : {"RO7001", "RO7002", "RO7003", "RO7004", "RO7006"}) before[entry] = dump(entry);
+
+    const Finished json = updater({"--status", "--json"});
+    const Finished table = updater({"--status"});
+    const Finished one = updater({"--status", "--only", "RO7001"});
+
+    for (const auto& [entry, text] : before) EXPECT_TRUE(dump(entry) == text) << entry << " changed";
+    EXPECT_EQ(json.status, 1) << json.err;
+    EXPECT_EQ(table.status, 1) << table.err;
+    EXPECT_EQ(one.status, 0) << one.out << one.err;
+    EXPECT_EQ(one.out.find("RO7002"), std::string::npos) << one.out;
+
+    const std::vector<std::string> order{"RO7001", "RO7002", "RO7003", "RO7004", "RO7005", "RO7006"};
+    std::size_t last = 0;
+    for (const std::string& entry : order) {
+        const std::size_t at = json.out.find("\"entry\": \"" + entry + "\"");
+        ASSERT_NE(at, std::string::npos) << entry << json.out;
+        EXPECT_GT(at, last) << entry << " out of the list's order";
+        last = at;
+    }
+
+    const std::string all = std::to_string(script::rowsInOrder().size());
+    struct Case {
+        std::string entry;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"RO7001",
+         {"\"data_source\": \"db7001PGSQLDSN\"", "\"ok\": true", "\"state\": \"done\"", "\"holder\": null",
+          "\"outcome\": \"done\"", "\"label\": \"" + label + "\""}},
+        {"RO7002", {"\"state\": \"never\"", "\"last_pass\": null", "\"logupdate\": false", "\"frazeupgrade\": true"}},
+        {"RO7003", {"\"state\": \"interrupted\"", "\"holder\": null", "\"outcome\": \"open\"", "\"ended_at\": null"}},
+        {"RO7004", {"\"state\": \"in_progress\"", "\"application_name\": \"alt-updater\"", "\"user\": \"postgres\""}},
+        {"RO7005",
+         {"\"ok\": false", "\"data_source\": null", "\"release\": null", "\"data_source\": \"db7005PGSQLDSN\"",
+          "\"data_source\": \"db7005PGSQLDSN_IP\""}},
+        {"RO7006",
+         {"\"state\": \"never\"", "\"pending_rows\": " + all, "\"logupdate\": false", "\"frazeupgrade\": false"}},
+    };
+    for (const Case& c : cases) {
+        const std::string object = objectOf(json.out, c.entry);
+        for (const std::string& part : c.parts)
+            EXPECT_NE(object.find(part), std::string::npos) << part << "\n" << object;
+    }
+    // Rows 1-9 are recorded in RO7002: they are not counted.
+    const std::string pending = objectOf(json.out, "RO7002");
+    const std::size_t at = pending.find("\"pending_rows\": ");
+    ASSERT_NE(at, std::string::npos) << pending;
+    EXPECT_EQ(std::stoul(pending.substr(at + 16)), script::rowsInOrder().size() - 9) << pending;
+
+    // The table: one line per company, in the same order, with its state.
+    const std::pair<std::string, std::string> words[] = {{"RO7001", "efectuat 20"},
+                                                         {"RO7002", "neefectuat (lipseste logupdate)"},
+                                                         {"RO7003", "intrerupt"},
+                                                         {"RO7004", "in curs (blocat de alt-updater postgres"},
+                                                         {"RO7005", "conectare esuata: db7005PGSQLDSN:"},
+                                                         {"RO7006", "lipseste frazeupgrade"}};
+    for (const auto& [entry, word] : words) {
+        const std::size_t at = table.out.find("\n" + entry + " ");
+        ASSERT_NE(at, std::string::npos) << entry << table.out;
+        const std::string line = table.out.substr(at + 1, table.out.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(word), std::string::npos) << line;
+    }
+}
+
+TEST_F(FleetTest, StatusWithWrongCredentialsGivesEachAttemptsCause) {
+    createCompany("RO7101");
+    registerCompany("RO7101");
+    const Finished run = updater({"--status", "--json", "--user", "demo"}, {{"PGPASSWORD", "gresit"}});
+    EXPECT_EQ(run.status, 1);
+    const std::string object = objectOf(run.out, "RO7101");
+    EXPECT_NE(object.find("\"ok\": false"), std::string::npos) << object;
+    EXPECT_NE(object.find("\"sqlstate\": \"28P01\""), std::string::npos) << object;
+    EXPECT_NE(object.find("password authentication failed"), std::string::npos) << object;
+}
+
+TEST_F(FleetTest, StatusNeverCreatesTheRegister) {
+    const Finished run = updater({"--status"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no company register"), std::string::npos) << run.err;
+    reg::Registry registry(reg::RootKey::ClassesRoot);
+    EXPECT_FALSE(registry.OpenKey(companies::kRegisterKey, false));
+}
+
+// --pending against what a real pass then attempts: every row that the pass
+// did not settle as already recorded.
+TEST_F(FleetTest, PendingListsTheRowsThePassThenAttempts) {
+    createCompany("RO7201");
+    registerCompany("RO7201");
+    const std::vector<std::string_view> whole = statements;
+    // An earlier release that brought the first half of the script.
+    const std::string release = label;
+    label = "Update la versiunea Velantrix - una mai veche";
+    useStatements({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)});
+    pass("RO7201");
+    connection.Close();
+    label = release;
+    useStatements(whole);
+
+    const std::string before = dump("RO7201");
+    const Finished pending = updater({"--pending", "RO7201"});
+    EXPECT_TRUE(dump("RO7201") == before) << "--pending changed the database";
+    ASSERT_EQ(pending.status, 0) << pending.err;
+
+    pass("RO7201");
+    std::vector<bool> settled(whole.size(), false);
+    for (const engine::RowFailure& row : failures)
+        if (row.message == "textul este deja inregistrat in frazeupgrade") settled[row.index] = true;
+    std::string expected;
+    std::size_t attempted = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (settled[i]) continue;
+        ++attempted;
+        const script::ScriptRow& row = script::rowsInOrder()[i];
+        expected += std::to_string(row.number) + '\t' + script::escapedRow(row.text) + '\n';
+    }
+    EXPECT_GT(attempted, 1u);
+    EXPECT_LT(attempted, whole.size());
+    EXPECT_EQ(pending.out, expected);
+}
+
+TEST_F(FleetTest, OnlyRunsTheNamedCompaniesAndRefusesUnknownOnes) {
+    createCompany("RO7301");
+    createCompany("RO7302");
+    registerCompany("RO7301");
+    registerCompany("RO7302");
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--console", "--only", "RO7302", "--only", "RO9999"},
+          std::vector<std::string>{"--status", "--only", "RO9999"}}) {
+        const Finished refused = updater(args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find("'RO9999' is not in the company register; its entries: RO7301, RO7302"),
+                  std::string::npos)
+            << refused.err;
+    }
+    EXPECT_EQ(value("RO7302", "SELECT to_regclass('logupdate') IS NULL"), "t") << "a refused run changed nothing";
+
+    const Finished run = updater({"--console", "--only", "RO7302"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("UPDATE finalizat cu SUCCES pentru RO7302"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("RO7301"), std::string::npos) << run.out;
+    EXPECT_EQ(value("RO7301", "SELECT to_regclass('logupdate') IS NULL"), "t");
+    EXPECT_EQ(value("RO7302", "SELECT count(*) FROM logupdate WHERE executat = 'Y'"), "1");
+}
+
+// The same companies twice, from the same start: once by the serial run,
+// once with two at a time.
+TEST_F(FleetTest, JobsLeaveEveryDatabaseAndTheReportAsTheSerialRun) {
+    const std::vector<std::string> entries{"RO7401", "RO7402", "RO7403", "RO7404"};
+    auto setUp = [&] {
+        createCompany("RO7401");
+        cluster.execute("db7401", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));  // rows that fail
+        createCompany("RO7403");
+        createCompany("RO7404");
+        cluster.execute("db7404", "DROP TABLE frazeupgrade");
+        for (const std::string& entry : entries) registerCompany(entry);  // RO7402: no data source
+    };
+    struct Outcome {
+        Finished run;
+        std::map<std::string, std::string> texts, passes, dumps;
+    };
+    auto outcome = [&](const Finished& run) {
+        Outcome o{run, {}, {}, {}};
+        for (const std::string& entry : {std::string("RO7401"), std::string("RO7403"), std::string("RO7404")}) {
+            for (auto& row : rows(entry, "SELECT fraza FROM frazeupgrade ORDER BY fraza"))
+                o.texts[entry] += row.at(0) + '\n';
+            for (auto& row : rows(entry,
+                                  "SELECT versiuneupdate, executat, modul, descriere, momentend IS NULL FROM "
+                                  "logupdate ORDER BY idlogupdate"))
+                for (auto& field : row) o.passes[entry] += field + '|';
+            o.dumps[entry] =
+                sortedLines(dump(entry, {"--exclude-table-data=frazeupgrade", "--exclude-table-data=logupdate"}));
+        }
+        return o;
+    };
+
+    setUp();
+    const Outcome serial = outcome(updater({"--console"}));
+    setUp();
+    const Outcome twoAtOnce = outcome(updater({"--console", "--jobs", "2"}));
+
+    EXPECT_EQ(serial.run.status, 1);
+    EXPECT_EQ(twoAtOnce.run.status, serial.run.status);
+    EXPECT_EQ(twoAtOnce.run.out, serial.run.out);
+    EXPECT_NE(serial.run.out.find("NU S-A FACUT UPDATE pentru RO7402"), std::string::npos) << serial.run.out;
+    for (const std::string& entry : {std::string("RO7401"), std::string("RO7403"), std::string("RO7404")}) {
+        EXPECT_FALSE(serial.texts.at(entry).empty()) << entry;
+        EXPECT_EQ(twoAtOnce.texts.at(entry), serial.texts.at(entry)) << entry;
+        EXPECT_EQ(twoAtOnce.passes.at(entry), serial.passes.at(entry)) << entry;
+        EXPECT_TRUE(twoAtOnce.dumps.at(entry) == serial.dumps.at(entry)) << entry << ": the contents differ";
+    }
+}
+
+}  // namespace
