@@ -131,8 +131,10 @@ Selection selection(const Options& options) {
 std::string connectionError(const engine::ConnectResult& connection) {
     std::vector<std::string> parts;
     for (const engine::ConnectAttempt& attempt : connection.failures) {
-        std::string message = attempt.message;
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+        // libpq's messages run over several lines; a cell of the table holds one.
+        std::string message;
+        for (char c : attempt.message) message += (c == '\n' || c == '\t' || c == '\r') ? ' ' : c;
+        while (!message.empty() && message.back() == ' ') message.pop_back();
         parts.push_back(attempt.dataSource + ": " + message +
                         (attempt.sqlState.empty() ? "" : " (SQLSTATE " + attempt.sqlState + ")"));
     }

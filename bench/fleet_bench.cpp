@@ -1,0 +1,177 @@
+// Measures the update run over many companies, side by side in one run:
+// the program itself (`velantrix-update --console --jobs N`) over 8 company
+// databases of a throwaway cluster, with one company at a time, two, and as
+// many as the machine has processors; a first pass over new databases and a
+// pass of a new release (the completed passes deleted from logupdate, so
+// that the release passes again with every row recorded). Prints medians,
+// speed-ups and the program's peak resident memory; with --scaling also the
+// time per company for 1, 8 and 32 companies.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "companies/company_register.h"
+#include "companies/naming.h"
+#include "platform/registry/registry.h"
+#include "tests/support/files.h"
+#include "tests/support/test_cluster.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Measured {
+    double seconds;
+    long maxRssKb;
+};
+
+class FleetBench {
+public:
+    FleetBench() : cluster_(testsupport::TestCluster::get()) {
+        // One template database with the older tables and the statement log:
+        // each company database is a copy of it, made in a moment.
+        cluster_.dropDatabase(kTemplate);
+        cluster_.createDatabase(kTemplate);
+        cluster_.execute(kTemplate, "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
+                                        "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL DEFAULT "
+                                        "current_timestamp, UNIQUE (fraza))");
+    }
+
+    static std::string entry(int i) { return "RO88" + std::to_string(10000 + i); }
+
+    // `count` new company databases, and a register listing exactly them.
+    void companies(int count) {
+        for (const std::string& entry : registered_) cluster_.dropDatabase(companies::numeBaza(entry));
+        reg::Registry registry(reg::RootKey::ClassesRoot);
+        registry.DeleteKey(companies::kRegisterKey);
+        registry.CloseKey();
+        registered_.clear();
+        if (!registry.OpenKey(companies::kRegisterKey, true)) throw std::runtime_error("no register");
+        for (int i = 0; i < count; ++i) {
+            const std::string name = entry(i), database = companies::numeBaza(name);
+            cluster_.dropDatabase(database);
+            cluster_.execute("postgres", "CREATE DATABASE " + database + " OWNER demo TEMPLATE " + kTemplate);
+            testsupport::writeDataSource(companies::numeSursaDate(name), database);
+            registry.WriteString(companies::inverseaza(name), "");
+            registered_.push_back(name);
+        }
+    }
+
+    // The completed passes forgotten: the next run passes the release again.
+    void newRelease() {
+        for (const std::string& name : registered_)
+            cluster_.execute(companies::numeBaza(name), "DELETE FROM logupdate WHERE executat = 'Y'");
+    }
+
+    Measured run(int jobs) {
+        std::vector<std::string> args{UPDATER, "--console", "--jobs", std::to_string(jobs)};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, getenv("BENCH_ERR") ? getenv("BENCH_ERR") : "/dev/null",
+                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
+        const auto start = Clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, UPDATER, &files, nullptr, argv.data(), environ) != 0)
+            throw std::runtime_error("cannot start the updater");
+        posix_spawn_file_actions_destroy(&files);
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the run did not update all");
+        return {seconds, usage.ru_maxrss};
+    }
+
+private:
+    static constexpr const char* kTemplate = "velantrix_bench_template";
+    testsupport::TestCluster& cluster_;
+    testsupport::TempRegistryStore store_;
+    std::vector<std::string> registered_;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 3;
+    bool scaling = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scaling") == 0)
+            scaling = true;
+        else
+            rounds = std::max(1, std::atoi(argv[i]));
+    }
+    const int processors = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+    std::vector<int> jobs{1, 2};
+    if (processors > 2) jobs.push_back(processors);
+    setenv("VELANTRIX_SYSTEM_DIR", "/nonexistent", 1);
+
+    FleetBench bench;
+    constexpr int kCompanies = 8;
+    std::map<int, std::vector<double>> first, again;
+    std::map<int, long> firstRss, againRss;
+    for (int round = 0; round < rounds; ++round) {
+        // Side by side in every round, so that a noisy moment hits all of them.
+        for (int n : jobs) {
+            bench.companies(kCompanies);
+            const Measured a = bench.run(n);
+            bench.newRelease();
+            const Measured b = bench.run(n);
+            first[n].push_back(a.seconds);
+            again[n].push_back(b.seconds);
+            firstRss[n] = std::max(firstRss[n], a.maxRssKb);
+            againRss[n] = std::max(againRss[n], b.maxRssKb);
+        }
+    }
+    std::printf("%d companies, %d processors, rounds: %d (medians; peak RSS of the program)\n\n", kCompanies,
+                processors, rounds);
+    std::printf("| --jobs | first pass | speed-up | peak RSS | new release | speed-up | peak RSS |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    const double first1 = median(first[1]), again1 = median(again[1]);
+    for (int n : jobs) {
+        const double a = median(first[n]), b = median(again[n]);
+        std::printf("| %d | %.2f s | %.2fx | %ld MB | %.3f s | %.2fx | %ld MB |\n", n, a, first1 / a,
+                    firstRss[n] / 1024, b, again1 / b, againRss[n] / 1024);
+    }
+
+    if (scaling) {
+        std::printf("\nscaling, first pass, one round\n\n| companies |");
+        for (int n : jobs) std::printf(" --jobs %d per company |", n);
+        std::printf("\n|---|");
+        for (std::size_t i = 0; i < jobs.size(); ++i) std::printf("---|");
+        std::printf("\n");
+        for (int count : {1, 8, 32}) {
+            std::printf("| %d |", count);
+            for (int n : jobs) {
+                bench.companies(count);
+                const Measured m = bench.run(n);
+                std::printf(" %.3f s (%ld MB) |", m.seconds / count, m.maxRssKb / 1024);
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
