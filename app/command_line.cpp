@@ -54,8 +54,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         bool valueMissing = false;
         auto valueOf = [&](const std::string& name, std::optional<std::string>& value) {
             if (arg == name) {
-                if (i + 1 < args.size()) value = args[++i];
-                else valueMissing = true;
+                if (i + 1 < args.size())
+                    value = args[++i];
+                else
+                    valueMissing = true;
                 return true;
             }
             if (arg.rfind(name + "=", 0) == 0) {

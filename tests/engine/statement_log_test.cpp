@@ -185,7 +185,12 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
         return setting.FieldByName("s").AsString();
     };
     const std::string before = settings();
-    engine::Pass pass{connection, label, statements, {}, {}, [](int done, int) {
+    engine::Pass pass{connection,
+                      label,
+                      statements,
+                      {},
+                      {},
+                      [](int done, int) {
                           if (done >= 2) throw std::runtime_error("the window went away");
                       },
                       loop};

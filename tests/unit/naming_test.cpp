@@ -12,7 +12,7 @@ TEST(CompanyNaming, EveryNameComesFromTheEntryByOneRule) {
     } cases[] = {
         {"RO123456", "123456", "db123456", "db123456PGSQLDSN"},
         {" ro 0012345 ", "0012345", "db0012345", "db0012345PGSQLDSN"},  // lower case and blanks
-        {"db0001234", "0001234", "db0001234", "db0001234PGSQLDSN"},    // a database name back to digits
+        {"db0001234", "0001234", "db0001234", "db0001234PGSQLDSN"},     // a database name back to digits
         {"RO12a", "12A", "db12A", "db12APGSQLDSN"},                     // mixed case: upper-cased
         {"_X1", "_X1", "db_X1", "db_X1PGSQLDSN"},
         {"FIRMA", "", "db", "dbPGSQLDSN"},  // no digits
@@ -41,9 +41,13 @@ TEST(CompanyNaming, ReversalKeepsCharactersOrBytesAsTheTextIsWritten) {
     } cases[] = {
         {"654321OR", "RO123456"},
         {"", ""},
-        {"9\xC8\x98OR", "RO\xC8\x98" "9"},  // UTF-8: a two-byte character keeps its bytes in order
+        {"9\xC8\x98OR",
+         "RO\xC8\x98"
+         "9"},  // UTF-8: a two-byte character keeps its bytes in order
         // A name written in a legacy 8-bit code page is not UTF-8: byte by byte.
-        {"77\xBAOR", "RO\xBA" "77"},
+        {"77\xBAOR",
+         "RO\xBA"
+         "77"},
         {"\xE2\x82OR", "RO\x82\xE2"},  // a cut UTF-8 sequence
     };
     for (const auto& c : cases) EXPECT_EQ(companies::inverseaza(c.stored), c.entry);
