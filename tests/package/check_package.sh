@@ -142,7 +142,7 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 icon_file="$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
 [[ -f "$icon_file" && "$(file -b "$icon_file")" == *SVG* ]] || fail "Icon=$icon has no SVG in the package"
 
-# --- manual pages: render without warnings, and name every long option of --help ---
+# --- manual pages: render without warnings, and describe every long option of --help ---
 for program in "${programs[@]}"; do
   page="$root/usr/share/man/man1/$program.1.gz"
   [ -f "$page" ] || continue
@@ -157,9 +157,11 @@ for program in "${programs[@]}"; do
   grep -q "^ *$program - " "$tmp/$program.man" || fail "$program.1 has no NAME line for $program"
   options=$(grep -oE -- '--[a-z][a-z-]*' "$tmp/$program.help" | sort -u)
   [ -n "$options" ] || fail "$program --help names no long option"
+  # Each one heads an entry of its own (a tagged paragraph), not only a
+  # mention in the synopsis.
   for option in $options; do
-    grep -Eq -- "(^|[^a-z-])$option([^a-z-]|$)" "$tmp/$program.man" ||
-      fail "$program --help offers $option, its manual page does not mention it"
+    grep -Eq -- "^ +$option([ =]|$)" "$tmp/$program.man" ||
+      fail "$program --help offers $option, its manual page has no entry for it"
   done
 done
 
