@@ -14,17 +14,28 @@ using CancelPtr = std::unique_ptr<PGcancel, CancelDeleter>;
 
 }  // namespace
 
+CancelKey::~CancelKey() {
+    reset();
+    while (senders_.load() > 0) std::this_thread::yield();
+    freeRetiredWhenIdle();
+}
+
 void CancelKey::take(PGconn* conn) {
     reset();
     cancel_.store(PQgetCancel(conn));
 }
 
 void CancelKey::reset() {
-    // Once the key is out of reach no new sender can start; a sender that
-    // started before still holds it, so the key lives until it is done.
-    PGcancel* cancel = cancel_.exchange(nullptr);
-    while (senders_.load() > 0) std::this_thread::yield();
-    PQfreeCancel(cancel);
+    // Once the key is out of reach no new sender can get it; when no sender
+    // is busy after that, none holds it.
+    if (PGcancel* cancel = cancel_.exchange(nullptr)) retired_.push_back(cancel);
+    freeRetiredWhenIdle();
+}
+
+void CancelKey::freeRetiredWhenIdle() {
+    if (senders_.load() > 0) return;
+    for (PGcancel* cancel : retired_) PQfreeCancel(cancel);
+    retired_.clear();
 }
 
 bool CancelKey::send() noexcept {

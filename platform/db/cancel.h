@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <vector>
 
 #include <libpq-fe.h>
 
@@ -9,18 +10,21 @@ namespace db::pg {
 
 // The cancel key of an open connection, taken when it opens, so that a
 // cancel request can be sent from any thread, and from a signal handler,
-// while another thread waits on the connection. Only atomics guard it:
-// no lock that a signal handler could find taken.
+// while another thread waits on the connection. Only atomics guard it: no
+// lock that a signal handler could find taken. take() and reset() belong to
+// the thread that opens and closes the connection.
 class CancelKey {
 public:
     CancelKey() = default;
-    ~CancelKey() { reset(); }
+    // Waits for a request being sent with a key of this object to finish.
+    ~CancelKey();
     CancelKey(const CancelKey&) = delete;
     CancelKey& operator=(const CancelKey&) = delete;
 
-    // Takes the key of `conn` (nothing when libpq cannot give one).
+    // Takes the key of `conn` (none when libpq cannot give one).
     void take(PGconn* conn);
-    // Drops the key; waits for a request being sent with it to finish.
+    // Drops the key. Never waits: a key still in use by a request under way
+    // (over a stalled network that can take long) is freed later.
     void reset();
 
     // Asks the server to cancel the command in progress on the connection:
@@ -31,8 +35,11 @@ public:
     bool send() noexcept;
 
 private:
+    void freeRetiredWhenIdle();
+
     std::atomic<PGcancel*> cancel_{nullptr};
     std::atomic<int> senders_{0};
+    std::vector<PGcancel*> retired_;  // dropped while a sender was busy
     static_assert(std::atomic<PGcancel*>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 };
 

@@ -305,6 +305,21 @@ TEST_F(WaitTest, AThrowingHandlerEndsAWaitOnAStalledNetworkAndClosesTheConnectio
     }
 }
 
+// Closing alone would leave the server running the statement (and holding
+// its locks) until it ends: the way out cancels it first.
+TEST_F(WaitTest, AThrowingHandlerCancelsTheStatementOnTheServer) {
+    struct Abandoned {};
+    database.Open();
+    const int pid = database.BackendPid();
+    int calls = 0;
+    database.SetWaitHandler([&](const db::Wait&) {
+        if (++calls == 5) throw Abandoned{};
+    });
+    EXPECT_THROW(exec("SELECT pg_sleep(120)"), Abandoned);
+    EXPECT_FALSE(database.Connected());
+    awaitServer("SELECT NOT (" + sessionIs(pid, "true") + ")");
+}
+
 TEST_F(WaitTest, ResultsAreThoseOfPQexecAndACopyIsEndedAtOnce) {
     exec("DROP TABLE IF EXISTS zavor");
     exec("CREATE TABLE zavor (x int)");
