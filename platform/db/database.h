@@ -43,8 +43,8 @@ namespace db {
 //    for it at most pg::kCancelGrace) and the connection was closed, since
 //    its state is unknown (a COMMIT may or may not have taken effect). This
 //    works whatever the network does.
-// The handler must not use the component itself other than through
-// RequestCancel, BackendPid and Connected.
+// Inside the handler the component may be read (Connected, BackendPid,
+// handle) and asked to cancel, nothing more: no Close, no other statement.
 class Database {
 public:
     Database();
