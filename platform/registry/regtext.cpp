@@ -33,7 +33,10 @@ int hexValue(char c) {
 }
 
 bool isPrintableName(std::string_view s) {
-    return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    // A plain loop: find_first_of would search the set once per character.
+    for (char c : s)
+        if (c == '\r' || c == '\n' || c == '\0') return false;
+    return true;
 }
 
 [[noreturn]] void fail(const std::string& source, int line, const std::string& what) {
@@ -85,19 +88,19 @@ bool utf16leToUtf8(std::string_view bytes, std::string& out, int& where) {
     return true;
 }
 
-// Turns the file's bytes into UTF-8 text without a byte order mark.
-std::string decodeText(std::string_view bytes, const std::string& source) {
+// The file's text as UTF-8 without a byte order mark: a view of `bytes`, or
+// of `converted` when it was UTF-16.
+std::string_view decodeText(std::string_view bytes, const std::string& source, std::string& converted) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
-        std::string out;
         int line = 1;
-        if (!utf16leToUtf8(bytes.substr(2), out, line)) fail(source, line, "invalid UTF-16LE text");
+        if (!utf16leToUtf8(bytes.substr(2), converted, line)) fail(source, line, "invalid UTF-16LE text");
         // No name or text may hold U+0000: the store could not be read back.
-        if (size_t nul = out.find('\0'); nul != std::string::npos) {
-            line = 1 + static_cast<int>(std::count(out.begin(), out.begin() + nul, '\n'));
+        if (size_t nul = converted.find('\0'); nul != std::string::npos) {
+            line = 1 + static_cast<int>(std::count(converted.begin(), converted.begin() + nul, '\n'));
             fail(source, line, "NUL character (U+0000) in text");
         }
-        return out;
+        return converted;
     }
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
         static_cast<unsigned char>(bytes[1]) == 0xFF)
@@ -107,38 +110,47 @@ std::string decodeText(std::string_view bytes, const std::string& source) {
         int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + nul, '\n'));
         fail(source, line, "NUL byte in text (UTF-16 without a byte order mark?)");
     }
-    return std::string(bytes);
+    return bytes;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
+// The lines of a text one at a time (LF or CR LF), with their numbers.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+    bool next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        line = text_.substr(pos_, end - pos_);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
+        pos_ = end + 1;
+        ++number_;
+        return true;
     }
-    return lines;
-}
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    int number_ = 0;
+};
 
 // Reads "..." with regedit's two escapes (\\ and \") starting at s[0] == '"';
 // returns the position after the closing quote, or npos when unterminated.
 size_t readQuoted(std::string_view s, std::string& out, std::string& error) {
-    for (size_t i = 1; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '"') return i + 1;
-        if (c == '\\') {
-            if (i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
-                out += s[++i];
-                continue;
-            }
-            error = "backslash in quoted text must be written as \\\\ (or \\\" for a quote)";
-            return std::string_view::npos;
+    for (size_t i = 1;;) {
+        size_t stop = i;
+        while (stop < s.size() && s[stop] != '"' && s[stop] != '\\') ++stop;
+        if (stop == s.size()) break;
+        out.append(s.substr(i, stop - i));
+        if (s[stop] == '"') return stop + 1;
+        if (stop + 1 < s.size() && (s[stop + 1] == '\\' || s[stop + 1] == '"')) {
+            out += s[stop + 1];
+            i = stop + 2;
+            continue;
         }
-        out += c;
+        error = "backslash in quoted text must be written as \\\\ (or \\\" for a quote)";
+        return std::string_view::npos;
     }
     error = "unterminated quoted text";
     return std::string_view::npos;
@@ -271,55 +283,89 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-size_t NoCaseHash::operator()(std::string_view s) const noexcept {
-    // FNV-1a over the lower-cased bytes: names equal but for case hash alike.
+namespace {
+
+// FNV-1a over the lower-cased bytes: names equal but for case hash alike.
+uint32_t hashNoCase(std::string_view s) {
     uint64_t h = 14695981039346656037ull;
     for (char c : s) {
         h ^= static_cast<unsigned char>(lowerAscii(c));
         h *= 1099511628211ull;
     }
-    return static_cast<size_t>(h);
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+template <class NameAt>
+size_t NameIndex::find(std::string_view name, const NameAt& nameAt) const {
+    if (slots_.empty()) return npos;
+    const uint32_t hash = hashNoCase(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.position == 0) return npos;
+        if (slot.hash == hash && equalsNoCase(nameAt(slot.position - 1), name)) return slot.position - 1;
+    }
+}
+
+void NameIndex::place(Slot slot) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = slot.hash & mask;
+    while (slots_[i].position != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+}
+
+void NameIndex::insert(std::string_view name, size_t pos) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+        for (const Slot& slot : old)
+            if (slot.position != 0) place(slot);
+    }
+    place(Slot{static_cast<uint32_t>(pos + 1), hashNoCase(name)});
+    ++used_;
 }
 
 namespace {
 
 // Lists shorter than this are scanned; a scan of a few names beats hashing.
 constexpr size_t kIndexFrom = 16;
-constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr size_t kNone = NameIndex::npos;
 
 const std::string& nameOf(const Value& v) { return v.name; }
 const std::string& nameOf(const std::unique_ptr<Key>& k) { return k->name; }
 
 template <class T>
 size_t positionOf(const std::vector<T>& items, const NameIndex& index, std::string_view n) {
-    if (!index.empty()) {
-        auto it = index.find(n);
-        return it == index.end() ? kNone : it->second;
-    }
+    if (!index.empty()) return index.find(n, [&](size_t i) -> std::string_view { return nameOf(items[i]); });
     for (size_t i = 0; i < items.size(); ++i)
         if (equalsNoCase(nameOf(items[i]), n)) return i;
     return kNone;
 }
 
 template <class T>
-void appendNamed(std::vector<T>& items, NameIndex& index, T item) {
-    items.push_back(std::move(item));
-    if (!index.empty()) {
-        index.emplace(nameOf(items.back()), items.size() - 1);
-    } else if (items.size() >= kIndexFrom) {
-        index.reserve(items.size() * 2);
-        for (size_t i = 0; i < items.size(); ++i) index.emplace(nameOf(items[i]), i);
-    }
+void indexAll(const std::vector<T>& items, NameIndex& index) {
+    index.clear();
+    if (items.size() < kIndexFrom) return;
+    for (size_t i = 0; i < items.size(); ++i) index.insert(nameOf(items[i]), i);
 }
 
 template <class T>
+void appendNamed(std::vector<T>& items, NameIndex& index, T item) {
+    items.push_back(std::move(item));
+    if (!index.empty())
+        index.insert(nameOf(items.back()), items.size() - 1);
+    else if (items.size() >= kIndexFrom)
+        indexAll(items, index);
+}
+
+// The positions after `pos` move down one: the index is made anew, as
+// removing a name costs a pass over the list anyway.
+template <class T>
 void eraseNamed(std::vector<T>& items, NameIndex& index, size_t pos) {
-    if (!index.empty()) {
-        index.erase(index.find(std::string_view(nameOf(items[pos]))));
-        for (auto& entry : index)
-            if (entry.second > pos) --entry.second;
-    }
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(pos));
+    if (!index.empty()) indexAll(items, index);
 }
 
 // Characters of UTF-8 text: the bytes that do not continue a sequence.
@@ -458,7 +504,7 @@ std::string keyPathProblem(const KeyPath& path) {
                std::to_string(path.size()) + ")";
     size_t bytes = path.empty() ? 0 : path.size() - 1;
     for (const std::string& part : path) {
-        if (charCount(part) > kMaxKeyNameChars)
+        if (part.size() > kMaxKeyNameChars && charCount(part) > kMaxKeyNameChars)
             return "the key name \"" + shortened(part) + "\" is longer than " + std::to_string(kMaxKeyNameChars) +
                    " characters";
         bytes += part.size();
@@ -475,7 +521,7 @@ void checkKeyPath(const KeyPath& path) {
 
 std::string valueNameProblem(std::string_view name) {
     if (!isPrintableName(name)) return "a value name cannot hold line breaks or NUL";
-    if (charCount(name) > kMaxValueNameChars)
+    if (name.size() > kMaxValueNameChars && charCount(name) > kMaxValueNameChars)
         return "the value name \"" + shortened(name) + "\" is longer than " + std::to_string(kMaxValueNameChars) +
                " characters";
     return {};
@@ -503,17 +549,18 @@ protected:
 };
 
 void parseInto(std::string_view bytes, const std::string& source, SectionSink& sink) {
-    const std::string text = decodeText(bytes, source);
-    const std::vector<std::string_view> lines = splitLines(text);
-    if (lines.empty() || trimRight(lines[0]) != kFileHeader)
+    std::string converted;
+    Lines lines(decodeText(bytes, source, converted));
+    std::string_view line;
+    if (!lines.next(line) || trimRight(line) != kFileHeader)
         fail(source, 1, std::string("the first line must be \"") + kFileHeader + "\"");
 
     bool inSection = false;
     bool sectionDeleted = false;
 
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const int lineNo = static_cast<int>(i) + 1;
-        std::string_view line = trimLeft(lines[i]);
+    while (lines.next(line)) {
+        const int lineNo = lines.number();
+        line = trimLeft(line);
         if (trimRight(line).empty() || line.front() == ';') continue;
 
         if (line.front() == '[') {
@@ -578,10 +625,11 @@ void parseInto(std::string_view bytes, const std::string& source, SectionSink& s
         } else {
             // Kept as written, continuation lines included.
             std::string raw(rest);
+            std::string_view more;
             while (!trimRight(raw).empty() && trimRight(raw).back() == '\\') {
-                if (i + 1 >= lines.size()) fail(source, lineNo, "file ends inside a continued value");
+                if (!lines.next(more)) fail(source, lineNo, "file ends inside a continued value");
                 raw += '\n';
-                raw += lines[++i];
+                raw += more;
             }
             if (!validRawData(raw))
                 fail(source, lineNo, "unrecognised value data (expected \"text\", dword:, hex: or hex(N):)");

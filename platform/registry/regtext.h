@@ -2,11 +2,11 @@
 
 // Internal: the in-memory key tree and the regedit text format it is kept in.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/registry/registry.h"
@@ -16,16 +16,35 @@ namespace reg::detail {
 // ASCII-only, like the registry's own comparison of names we care about.
 bool equalsNoCase(std::string_view a, std::string_view b);
 
-struct NoCaseHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept;
+// Where each name of a list stands, found whatever its case: open
+// addressing over the positions, each with its name's hash, so that a
+// lookup among a hundred thousand names costs about one comparison and
+// the index takes no allocation per name.
+class NameIndex {
+public:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    bool empty() const { return slots_.empty(); }
+    // The position of `name`, or npos; `nameAt(i)` is the name at position i.
+    template <class NameAt>
+    size_t find(std::string_view name, const NameAt& nameAt) const;
+    // Adds position `pos` for `name`, which is not there yet.
+    void insert(std::string_view name, size_t pos);
+    void clear() {
+        slots_.clear();
+        used_ = 0;
+    }
+
+private:
+    struct Slot {
+        uint32_t position = 0;  // the position plus one; 0 while free
+        uint32_t hash = 0;
+    };
+    void place(Slot slot);
+
+    std::vector<Slot> slots_;  // a power of two long, at most half full
+    size_t used_ = 0;
 };
-struct NoCaseEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept { return equalsNoCase(a, b); }
-};
-// A name's position in a list, whatever the case it is asked with.
-using NameIndex = std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual>;
 
 struct Value {
     std::string name;      // "" is the default value (@)

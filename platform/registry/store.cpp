@@ -87,8 +87,9 @@ Fd lockExclusive(const fs::path& folder) {
     return fd;
 }
 
-std::string readAll(const Fd& fd, const fs::path& p) {
+std::string readAll(const Fd& fd, const fs::path& p, off_t expected) {
     std::string data;
+    if (expected > 0) data.reserve(static_cast<size_t>(expected));
     char buf[65536];
     while (true) {
         ssize_t n = ::read(fd.get(), buf, sizeof buf);
@@ -149,7 +150,7 @@ Loaded loadFile(const fs::path& file, RootKey r) {
     }
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) failErrno("cannot read", file, errno);
-    const std::string bytes = readAll(fd, file);
+    const std::string bytes = readAll(fd, file, st.st_size);
     l.tree = loadRootText(bytes, r, l.path);
     l.id = FileId::of(st);
     l.pin = std::move(fd);
@@ -334,12 +335,14 @@ void changeStore(const fs::path& folder, std::initializer_list<RootKey> which,
         roots.tree[i] = loaded[i]->tree;
     }
     change(roots);
+    // What was not changed goes back first, whatever becomes of the writes.
     for (RootKey r : which) {
         const int i = static_cast<int>(r);
-        if (!roots.changed[i]) {
-            if (loaded[i]) treeCache().put(std::move(*loaded[i]));
-            continue;
-        }
+        if (!roots.changed[i] && loaded[i]) treeCache().put(std::move(*loaded[i]));
+    }
+    for (RootKey r : which) {
+        const int i = static_cast<int>(r);
+        if (!roots.changed[i]) continue;
         std::string content = std::string(kFileHeader) + "\n\n";
         formatSections(*roots.tree[i], r, content);
         const fs::path file = storeFile(folder, r);
