@@ -29,13 +29,14 @@ const std::string kHeader = "Windows Registry Editor Version 5.00\n\n";
 class OpenCounter {
 public:
     explicit OpenCounter(const std::filesystem::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN) >= 0;
     }
     ~OpenCounter() {
         if (fd_ >= 0) ::close(fd_);
     }
     OpenCounter(const OpenCounter&) = delete;
     OpenCounter& operator=(const OpenCounter&) = delete;
+    bool active() const { return fd_ >= 0 && watching_; }
 
     // Opens of `name` since the last call; the events are queued as the opens happen.
     int opensOf(const std::string& name) {
@@ -54,6 +55,7 @@ public:
 
 private:
     int fd_;
+    bool watching_ = false;
 };
 
 // A child process, ended by its pid however the test ends.
@@ -113,6 +115,7 @@ TEST_F(StoreTest, FileIsParsedOnceAndAgainWhenAnyoneChangesIt) {
     };
     writeAll(machineFile(), storeWith("host-a"));
     OpenCounter opens(store);
+    ASSERT_TRUE(opens.active()) << "cannot watch " << store << " with inotify";
     const std::string fileName = machineFile().filename().string();
 
     // What an update run asks about one company's record.
