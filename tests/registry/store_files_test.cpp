@@ -138,8 +138,8 @@ TEST_F(StoreTest, FileIsParsedOnceAndAgainWhenAnyoneChangesIt) {
     EXPECT_EQ(r.ReadString("Servername"), "host-b");
     EXPECT_EQ(opens.opensOf(fileName), 1);
 
-    // A file renamed in place of the old one with the same size and times:
-    // only the inode tells them apart.
+    // A file renamed in place of the old one, of the same size and
+    // modification time: the inode tells them apart.
     struct stat before;
     ASSERT_EQ(::stat(machineFile().c_str(), &before), 0);
     const std::filesystem::path other = base / "replacement.reg";
