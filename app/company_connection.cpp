@@ -24,8 +24,8 @@ void TForm1::arataDateAdministrator() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &backupBB,
                                                               &bazaCB, &Label5})
         c->SetEnabled(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &Panel2,
-                                                              &bazaCB, &Label5})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Label2, &utilizatorEB, &Label3, &parolaNouaEB, &Panel2, &bazaCB, &Label5})
         c->SetVisible(true);
 }
 

@@ -29,11 +29,11 @@ enum class LoopMode {
 // One pass over one database. Nothing of it is kept between passes, so
 // passes over different connections may run side by side.
 struct Pass {
-    db::Database& connection;  // open on the company database
+    db::Database& connection;       // open on the company database
     std::string_view versionLabel;  // the release this pass brings
     const std::vector<std::string_view>& statements;
     std::function<void(const std::string& line)> report;  // the visible run report
-    NotApplied notApplied;  // every row that did not take effect
+    NotApplied notApplied;                                // every row that did not take effect
     Progress progress;
     LoopMode loop = LoopMode::Pipeline;
 };

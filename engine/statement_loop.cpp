@@ -67,8 +67,10 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
         } catch (const db::DbError& error) {
             notApplied({i, statements[i], error.sqlState(), error.what()});
             // A failure here ends the pass.
-            if (transaction) transaction->rollback();
-            else connection.Rollback();
+            if (transaction)
+                transaction->rollback();
+            else
+                connection.Rollback();
         }
         throttle.update(static_cast<int>(i + 1));
     }

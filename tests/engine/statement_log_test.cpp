@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include "platform/db/query.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -153,18 +154,51 @@ TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesI
 }
 
 TEST_P(StatementLogTest, ARowThatRemovesARecordMakesThatRowRunAgainInTheSamePass) {
-    static const std::vector<std::string_view> script = {
-        "SELECT 1",
-        "CREATE TABLE r (n integer)",
+    // However the removal is written, the removed record's row runs again.
+    const std::string removals[] = {
         "DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)'",
-        "INSERT INTO r VALUES (1)",
+        "/* again */ DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)'",
+        "WITH d AS (DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)' RETURNING 1) SELECT count(*) "
+        "FROM d",
     };
-    useStatements(script);
+    int company = 1;
+    for (const std::string& removal : removals) {
+        const std::string entry = "RO" + std::to_string(company++);
+        useStatements({"SELECT 1", "CREATE TABLE r (n integer)", removal, "INSERT INTO r VALUES (1)"});
+        label = kLabel;
+        createCompany(entry);
+        pass(entry);
+        label = "Update la versiunea urmatoare";
+        pass(entry);
+        EXPECT_EQ(value(entry, "SELECT count(*) FROM r"), "2") << removal;
+    }
+}
+
+TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
     createCompany("RO1");
-    pass("RO1");
-    label = "Update la versiunea urmatoare";
-    pass("RO1");
-    EXPECT_EQ(value("RO1", "SELECT count(*) FROM r"), "2");
+    ASSERT_TRUE(open("RO1"));
+    auto settings = [&] {
+        db::Query setting;
+        setting.SetDatabaseName(connection.DatabaseName());
+        setting.SetSQL("SELECT current_setting('synchronous_commit') || ' ' || current_setting('DateStyle') s");
+        setting.Open();
+        return setting.FieldByName("s").AsString();
+    };
+    const std::string before = settings();
+    engine::Pass pass{connection,
+                      label,
+                      statements,
+                      {},
+                      {},
+                      [](int done, int) {
+                          if (done >= 2) throw std::runtime_error("the window went away");
+                      },
+                      loop};
+    EXPECT_THROW(engine::actualizeazaBaza(pass, "RO1"), std::runtime_error);
+    // Another session obtains the pass lock at once.
+    EXPECT_EQ(value("RO1", "SELECT pg_try_advisory_lock(7381942051)"), "t");
+    // The one-by-one loop keeps its connection: the settings are back.
+    if (connection.Connected()) EXPECT_EQ(settings(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLoops, StatementLogTest,
