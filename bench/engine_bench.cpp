@@ -4,8 +4,13 @@
 // each with the pipelined loop and the one-by-one loop, and for (a) the raw
 // lower bound: the statements that take effect, sent by `psql -1 -f` in one
 // transaction. Prints medians and ratios; the machine's noise cancels out.
+// With --delay MS every connection (the engine's and psql's) goes through a
+// relay that holds each byte back MS milliseconds in each direction: the
+// cost of round trips over a network.
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -19,7 +24,9 @@
 #include "engine/statement_log.h"
 #include "platform/system/system.h"
 #include "tests/app/fake_application.h"
+#include "platform/registry/registry.h"
 #include "tests/support/files.h"
+#include "tests/support/relay.h"
 #include "tests/support/test_cluster.h"
 
 namespace {
@@ -28,7 +35,11 @@ using Clock = std::chrono::steady_clock;
 
 class Bench {
 public:
-    Bench() : cluster_(testsupport::TestCluster::get()) {}
+    explicit Bench(int delayMs) : cluster_(testsupport::TestCluster::get()) {
+        if (delayMs > 0)
+            relay_ = std::make_unique<testsupport::Relay>(cluster_.host(), cluster_.port(),
+                                                          std::chrono::milliseconds(delayMs));
+    }
 
     void freshDatabase() {
         cluster_.dropDatabase(kDatabase);
@@ -37,6 +48,13 @@ public:
                                         "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL DEFAULT "
                                         "current_timestamp, UNIQUE (fraza))");
         testsupport::writeDataSource(companies::numeSursaDate(kEntry), kDatabase);
+        if (relay_) {
+            // The engine reaches the database through the relay.
+            reg::Registry registry(reg::RootKey::LocalMachine);
+            if (!registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate(kEntry), false))
+                throw std::runtime_error("no data source record");
+            registry.WriteString("Port", std::to_string(relay_->port()));
+        }
     }
 
     // One engine pass under a label; returns seconds.
@@ -84,10 +102,11 @@ public:
         options.environment = {{"PGPASSWORD", "lynx"}};
         options.standardOutput = "/dev/null";
         auto start = Clock::now();
-        auto result =
-            sys::run({cluster_.binDir() + "/psql", "-X", "-q", "-1", "-v", "ON_ERROR_STOP=1", "-h", cluster_.host(),
-                      "-p", std::to_string(cluster_.port()), "-U", "demo", "-d", kDatabase, "-f", file},
-                     options);
+        auto result = sys::run(
+            {cluster_.binDir() + "/psql", "-X", "-q", "-1", "-v", "ON_ERROR_STOP=1", "-h",
+             relay_ ? relay_->host() : cluster_.host(), "-p", std::to_string(relay_ ? relay_->port() : cluster_.port()),
+             "-U", "demo", "-d", kDatabase, "-f", file},
+            options);
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (!result.started || result.exitStatus != 0) throw std::runtime_error("psql failed");
         return seconds;
@@ -102,6 +121,7 @@ private:
     static constexpr const char* kEntry = "RO8880001";
     static constexpr const char* kDatabase = "db8880001";
     testsupport::TestCluster& cluster_;
+    std::unique_ptr<testsupport::Relay> relay_;
     testsupport::TempRegistryStore store_;
     FakeApplication app_;
     Windows<> windows_;
@@ -115,8 +135,14 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    Bench bench;
+    int rounds = 3, delayMs = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--delay") == 0 && i + 1 < argc)
+            delayMs = std::max(0, std::atoi(argv[++i]));
+        else
+            rounds = std::max(1, std::atoi(argv[i]));
+    }
+    Bench bench(delayMs);
     std::vector<double> firstPipelined, firstOneByOne, raw, againPipelined, againOneByOne;
     for (int round = 0; round < rounds; ++round) {
         // Side by side in every round, so that a noisy moment hits all of them.
@@ -133,7 +159,9 @@ int main(int argc, char** argv) {
     }
     const double a1 = median(firstPipelined), a2 = median(firstOneByOne), a3 = median(raw);
     const double b1 = median(againPipelined), b2 = median(againOneByOne);
-    std::printf("script rows: %d, rounds: %d (medians)\n\n", bench.rows(), rounds);
+    std::printf("script rows: %d, rounds: %d (medians)", bench.rows(), rounds);
+    if (delayMs > 0) std::printf(", through a relay delaying %d ms each way", delayMs);
+    std::printf("\n\n");
     std::printf("(a) first pass over a new database\n");
     std::printf("    pipelined          %7.3f s\n", a1);
     std::printf("    one by one         %7.3f s   pipelined is %.1fx faster\n", a2, a2 / a1);
