@@ -57,7 +57,7 @@ struct CompanyJob {
     std::atomic<bool> started{false}, finished{false};
 };
 
-void passCompany(CompanyJob& job, RunInputs& inputs) {
+void passOn(CompanyJob& job, RunInputs& inputs) {
     db::Database connection;
     connection.SetDatabaseName(std::string(TForm1::kConnectionName) + "#" + std::to_string(job.number));
     connection.Params = inputs.params;
@@ -70,22 +70,29 @@ void passCompany(CompanyJob& job, RunInputs& inputs) {
         job.connection = engine::deschideConexiunea(connection, inputs.credentials);
     }
     if (!job.connection.opened) return;
+    engine::Pass pass{connection,
+                      inputs.label,
+                      inputs.statements,
+                      [&job](const std::string& line) { job.report.push_back(line); },
+                      [&job](const engine::RowFailure& row) { job.notApplied.emplace_back(row.text); },
+                      [&job](int done, int total) {
+                          job.total = total;
+                          job.done = done;
+                      },
+                      inputs.loop};
+    engine::actualizeazaBaza(pass, job.entry);
+    connection.Close();
+}
+
+// An error of the pass (the log statements' errors end it) goes to the main
+// thread, which reports it where the serial run would have: nothing may
+// leave a worker.
+void passCompany(CompanyJob& job, RunInputs& inputs) {
     try {
-        engine::Pass pass{connection,
-                          inputs.label,
-                          inputs.statements,
-                          [&job](const std::string& line) { job.report.push_back(line); },
-                          [&job](const engine::RowFailure& row) { job.notApplied.emplace_back(row.text); },
-                          [&job](int done, int total) {
-                              job.total = total;
-                              job.done = done;
-                          },
-                          inputs.loop};
-        engine::actualizeazaBaza(pass, job.entry);
+        passOn(job, inputs);
     } catch (const std::exception& error) {
         job.exception = error.what();
     }
-    connection.Close();
 }
 
 // The workers, joined on every way out.
@@ -225,6 +232,11 @@ int runFleet(const Options& options) {
             while (!stopped && reported < jobs.size() && jobs[reported]->finished) {
                 const CompanyJob& job = *jobs[reported++];
                 progress.clear();
+                if (job.exception && !job.connection.opened) {
+                    ui::application().ShowException(std::runtime_error(*job.exception));
+                    stopped = true;
+                    break;
+                }
                 if (job.connection.opened) {
                     status.Lines.Add(texts::statusStarting(job.entry));
                     form.executateMM.Lines.Add(texts::companyStarting(job.entry));

@@ -337,4 +337,25 @@ TEST_F(FleetTest, JobsLeaveEveryDatabaseAndTheReportAsTheSerialRun) {
     }
 }
 
+// A pass that raises an error ends the serial run at that company; two at a
+// time report the same and end with the same status.
+TEST_F(FleetTest, AnErrorOfAPassEndsTheReportAsInTheSerialRun) {
+    auto setUp = [&] {
+        createCompany("RO7501");
+        cluster.execute("db7501", "SET ROLE demo; CREATE TABLE logupdate (idlogupdate integer)");  // not the log
+        createCompany("RO7502");
+        registerCompany("RO7501");
+        registerCompany("RO7502");
+    };
+    setUp();
+    const Finished serial = updater({"--console"});
+    setUp();
+    const Finished twoAtOnce = updater({"--console", "--jobs", "2"});
+    EXPECT_EQ(serial.status, 1);
+    EXPECT_EQ(twoAtOnce.status, 1);
+    EXPECT_EQ(twoAtOnce.out, serial.out);
+    EXPECT_EQ(serial.out.find("RO7502"), std::string::npos) << serial.out;
+    EXPECT_NE(twoAtOnce.err.find("Error: "), std::string::npos) << twoAtOnce.err;
+}
+
 }  // namespace
