@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fleet.h"
 #include "companies/company_register.h"
 #include "engine/log_statements.h"
 #include "platform/registry/registry.h"
@@ -356,6 +357,44 @@ TEST_F(FleetTest, AnErrorOfAPassEndsTheReportAsInTheSerialRun) {
     EXPECT_EQ(twoAtOnce.out, serial.out);
     EXPECT_EQ(serial.out.find("RO7502"), std::string::npos) << serial.out;
     EXPECT_NE(twoAtOnce.err.find("Error: "), std::string::npos) << twoAtOnce.err;
+}
+
+// In the window's own memos: the serial run, and three companies at once
+// from the same start, line for line, the rows that did not take effect
+// included.
+TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
+    const std::vector<std::string> entries{"RO7601", "RO7602", "RO7603", "RO7604"};
+    struct Memos {
+        std::vector<std::string> report, status, notApplied;
+        bool finished, updated;
+    };
+    auto run = [&](bool serial) {
+        for (const char* entry : {"RO7601", "RO7603", "RO7604"}) {
+            createCompany(entry);
+            cluster.execute(companies::numeBaza(entry), "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
+        }
+        for (const std::string& entry : entries) registerCompany(entry);  // RO7602: no data source
+        Windows<> windows;
+        TForm1& form = windows.form1;
+        form.Shown();
+        if (serial)
+            form.actualizeazaVersiunea();
+        else
+            app::actualizeazaFirmele(form, {}, 3, {});
+        form.bazaDB.Close();
+        return Memos{form.executateMM.Lines.lines(), windows.status.statusUpdateMM.Lines.lines(),
+                     form.mesajeMM.Lines.lines(), form.updateFinalizat, form.succesToateFirmele};
+    };
+    const Memos serial = run(true);
+    const Memos threeAtOnce = run(false);
+    EXPECT_TRUE(serial.finished);
+    EXPECT_FALSE(serial.updated);
+    EXPECT_EQ(threeAtOnce.finished, serial.finished);
+    EXPECT_EQ(threeAtOnce.updated, serial.updated);
+    EXPECT_EQ(threeAtOnce.report, serial.report);
+    EXPECT_EQ(threeAtOnce.status, serial.status);
+    EXPECT_GT(serial.notApplied.size(), 3 * 100u);
+    EXPECT_TRUE(threeAtOnce.notApplied == serial.notApplied) << "the rows that did not take effect differ";
 }
 
 }  // namespace
