@@ -397,4 +397,28 @@ TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
     EXPECT_TRUE(threeAtOnce.notApplied == serial.notApplied) << "the rows that did not take effect differ";
 }
 
+// Options that do not go together are refused before anything is read.
+TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
+    const std::vector<std::string> cases[] = {
+        {"--json"},
+        {"--jobs", "0"},
+        {"--jobs", "two"},
+        {"--jobs"},
+        {"--status", "--jobs", "2"},
+        {"--status", "--pending", "RO1"},
+        {"--pending", "RO1", "--only", "RO1"},
+        {"--backup", "RO1", "--user", "demo", "--only", "RO1"},
+        {"--status", "--pg-dump", "/bin/true"},
+        {"--status", "--password-stdin"},
+        {"--only"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const Finished run = updater(args);
+        std::string line;
+        for (const std::string& a : args) line += a + " ";
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_NE(run.err.find("Usage: velantrix-update"), std::string::npos) << line << run.err;
+    }
+}
+
 }  // namespace
