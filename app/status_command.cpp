@@ -217,7 +217,8 @@ void printJson(const std::vector<CompanyStatus>& companies) {
             continue;
         }
         out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel) << ", \"state\": \"" << stateKey(s.state)
-            << "\", \"ended_at\": " << jsonOrNull(s.state == engine::ReleaseState::Done ? s.endedAt : "")
+            << "\", \"started_at\": " << jsonOrNull(s.openSince)
+            << ", \"ended_at\": " << jsonOrNull(s.state == engine::ReleaseState::Done ? s.endedAt : "")
             << ", \"holder\": ";
         if (s.holder)
             out << "{\"pid\": " << s.holder->pid << ", \"application_name\": " << json(s.holder->applicationName)
@@ -251,9 +252,9 @@ std::string releaseText(const engine::DatabaseStatus& s) {
         case engine::ReleaseState::Done:
             return texts::kStatusDone + s.endedAt + holder;
         case engine::ReleaseState::InProgress:
-            return texts::kStatusInProgress + holder;
+            return texts::kStatusInProgress + texts::statusSince(s.openSince) + holder;
         case engine::ReleaseState::Interrupted:
-            return texts::kStatusInterrupted + holder;
+            return texts::kStatusInterrupted + texts::statusSince(s.openSince) + holder;
         case engine::ReleaseState::Never:
             return (s.hasLogupdate ? texts::kStatusNever : texts::kStatusNoLogupdate) + holder;
     }

@@ -80,6 +80,8 @@ inline std::string statusHolder(const std::string& application, const std::strin
 inline std::string statusOutcome(const std::string& outcome) {
     return outcome == "done" ? "finalizata" : outcome == "open" ? "deschisa" : "inchisa nefinalizata";
 }
+// The start of an open pass.
+inline std::string statusSince(const std::string& start) { return start.empty() ? "" : ", pornit la " + start; }
 inline std::string statusLabel(const std::string& label) { return "Versiunea: " + label; }
 
 }  // namespace app::texts

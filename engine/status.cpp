@@ -31,7 +31,8 @@ constexpr const char* kRecordedAtLoop =
 constexpr const char* kReleasePasses =
     "SELECT coalesce(max(CASE WHEN executat = 'Y' THEN 1 ELSE 0 END), 0) gata, "
     "coalesce(max(CASE WHEN executat IS NULL THEN 1 ELSE 0 END), 0) deschisa, "
-    "coalesce(to_char(max(momentend) FILTER (WHERE executat = 'Y'), 'YYYY-MM-DD HH24:MI:SS'), '') sfarsit "
+    "coalesce(to_char(max(momentend) FILTER (WHERE executat = 'Y'), 'YYYY-MM-DD HH24:MI:SS'), '') sfarsit, "
+    "coalesce(to_char(max(momentstart) FILTER (WHERE executat IS NULL), 'YYYY-MM-DD HH24:MI:SS'), '') deschisadin "
     "FROM logupdate WHERE versiuneUpdate = :pversiuneUpdate";
 
 constexpr const char* kLastPass =
@@ -100,11 +101,14 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
         const bool done = query.FieldByName("gata").AsInteger() != 0;
         const bool open = query.FieldByName("deschisa").AsInteger() != 0;
         status.endedAt = query.FieldByName("sfarsit").AsString();
+        const std::string openSince = query.FieldByName("deschisadin").AsString();
         query.Close();
         if (done)
             status.state = ReleaseState::Done;
-        else if (open)
+        else if (open) {
             status.state = status.holder ? ReleaseState::InProgress : ReleaseState::Interrupted;
+            status.openSince = openSince;
+        }
 
         query.SetSQL(kLastPass);
         query.Open();

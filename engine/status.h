@@ -41,7 +41,8 @@ struct LastPass {
 struct DatabaseStatus {
     bool hasLogupdate = false, hasFrazeupgrade = false;
     ReleaseState state = ReleaseState::Never;
-    std::string endedAt;  // of the completed pass, when Done
+    std::string endedAt;    // of the completed pass, when Done
+    std::string openSince;  // the start of the open pass, when InProgress or Interrupted
     std::optional<LockHolder> holder;
     // The rows a pass would attempt, in list order (rowsToAttempt): the
     // records a pass removes before its loop (those of the rows that delete

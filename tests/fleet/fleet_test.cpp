@@ -175,8 +175,12 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
          {"\"data_source\": \"db7001PGSQLDSN\"", "\"ok\": true", "\"state\": \"done\"", "\"holder\": null",
           "\"outcome\": \"done\"", "\"label\": \"" + label + "\""}},
         {"RO7002", {"\"state\": \"never\"", "\"last_pass\": null", "\"logupdate\": false", "\"frazeupgrade\": true"}},
-        {"RO7003", {"\"state\": \"interrupted\"", "\"holder\": null", "\"outcome\": \"open\"", "\"ended_at\": null"}},
-        {"RO7004", {"\"state\": \"in_progress\"", "\"application_name\": \"alt-updater\"", "\"user\": \"postgres\""}},
+        {"RO7003",
+         {"\"state\": \"interrupted\"", "\"holder\": null", "\"outcome\": \"open\"", "\"ended_at\": null",
+          "\"started_at\": \"20"}},
+        {"RO7004",
+         {"\"state\": \"in_progress\"", "\"application_name\": \"alt-updater\"", "\"user\": \"postgres\"",
+          "\"started_at\": \"20"}},
         {"RO7005",
          {"\"ok\": false", "\"data_source\": null", "\"release\": null", "\"data_source\": \"db7005PGSQLDSN\"",
           "\"data_source\": \"db7005PGSQLDSN_IP\""}},
@@ -198,9 +202,10 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     const std::pair<std::string, std::string> words[] = {{"RO7001", "efectuat 20"},
                                                          {"RO7002", "neefectuat (lipseste logupdate)"},
                                                          {"RO7003", "intrerupt"},
-                                                         {"RO7004", "in curs (blocat de alt-updater postgres"},
+                                                         {"RO7004", "in curs, pornit la 20"},
                                                          {"RO7005", "conectare esuata: db7005PGSQLDSN:"},
                                                          {"RO7006", "lipseste frazeupgrade"}};
+    EXPECT_NE(table.out.find("(blocat de alt-updater postgres"), std::string::npos) << table.out;
     for (const auto& [entry, word] : words) {
         const std::size_t at = table.out.find("\n" + entry + " ");
         ASSERT_NE(at, std::string::npos) << entry << table.out;
