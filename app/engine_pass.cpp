@@ -11,6 +11,8 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                       [this](const std::string& line) { executateMM.Lines.Add(line); },
                       [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
                       [this](int done, int total) { raporteazaProgres(done, total); },
-                      loopMode};
-    engine::actualizeazaBaza(pass, name);
+                      loopMode,
+                      [this](const std::vector<engine::Session>& holders) { sesiuniBlocare = holders; }};
+    sesiuniBlocare.clear();
+    ultimaTrecere = engine::actualizeazaBaza(pass, name);
 }

@@ -77,6 +77,10 @@ public:
     void arataDateAdministrator();
     // Brings the open company database to this release.
     virtual void actualizeazaBaza(const std::string& name);
+    // How the last actualizeazaBaza ended, and who held the pass lock when
+    // another session did.
+    engine::PassOutcome ultimaTrecere = engine::PassOutcome::Completed;
+    std::vector<engine::Session> sesiuniBlocare;
     // Renames the legacy single database to the first company's database.
     virtual void redenumesteBazaVeche();
     // Points the main connection and the company list at `bazaCurenta`.

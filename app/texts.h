@@ -19,6 +19,11 @@ inline std::string closingIn(int seconds) {
     return "\r\nIn " + std::to_string(seconds) +
            " secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
 }
+// Another session holds the company's pass lock; `holders` names it.
+inline std::string passInProgressElsewhere(const std::string& entry, const std::string& holders) {
+    return "Update-ul firmei " + entry + " este in curs din alta sesiune" +
+           (holders.empty() ? "" : " (" + holders + ")");
+}
 inline constexpr const char* kUpdateError = "Update ERROR !";
 inline constexpr const char* kFailedHeading = "Update-ul NU s-a efectuat pentru firmele urmatoare :";
 

@@ -5,6 +5,7 @@
 #include "app/texts.h"
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
+#include "engine/texts.h"
 #include "platform/ui/application.h"
 
 void TForm1::actualizeazaVersiunea() {
@@ -44,10 +45,18 @@ void TForm1::actualizeazaVersiunea() {
         bazaDB.Params.Insert(0, "DATABASE NAME=" + company.database);
         bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
 
+        bool updated = false;
         if (conecteazaFirma(entry)) {
             status.Lines.Add(app::texts::statusStarting(entry));
             executateMM.Lines.Add(app::texts::companyStarting(entry));
+            ultimaTrecere = engine::PassOutcome::Completed;
             actualizeazaBaza(entry);
+            updated = ultimaTrecere != engine::PassOutcome::LockedElsewhere;
+            if (!updated)
+                executateMM.Lines.Add(
+                    app::texts::passInProgressElsewhere(entry, engine::texts::describeSessions(sesiuniBlocare)));
+        }
+        if (updated) {
             status.Lines.Add(app::texts::companyUpdated(entry));
             executateMM.Lines.Add(app::texts::companyUpdated(entry));
         } else {

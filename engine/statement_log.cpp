@@ -61,13 +61,17 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
         createTable(connectionName, sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
 
     const AdvisoryLock lock(pass.connection);
+    if (!lock.held()) {
+        // The pass log belongs to the session at work: its open pass is not dead.
+        const std::vector<Session> holders = passLockHolders(pass.connection);
+        if (pass.lockedElsewhere) pass.lockedElsewhere(holders);
+        return PassOutcome::LockedElsewhere;
+    }
     db::Query log;
     log.SetDatabaseName(connectionName);
-    if (lock.held()) {
-        log.SetSQL(sql::kCloseDeadPasses);
-        log.ParamByName("pversiuneUpdate").SetAsString(label);
-        log.ExecSQL();
-    }
+    log.SetSQL(sql::kCloseDeadPasses);
+    log.ParamByName("pversiuneUpdate").SetAsString(label);
+    log.ExecSQL();
 
     log.SetSQL(sql::kCountPasses);
     log.ParamByName("pversiuneUpdate").SetAsString(trimmed(label));
@@ -75,7 +79,7 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     const long long passes = log.FieldByName("nr").AsInteger();
     log.Close();
 
-    if (passes > 0 || !lock.held()) {
+    if (passes > 0) {
         log.SetSQL(sql::kRefuse);
         log.ParamByName("pversiuneUpdate").SetAsString(label);
         log.ExecSQL();

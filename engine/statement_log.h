@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/lock_holders.h"
 #include "engine/statement_loop.h"
 
 namespace db {
@@ -29,18 +30,24 @@ enum class LoopMode {
 // One pass over one database. Nothing of it is kept between passes, so
 // passes over different connections may run side by side.
 struct Pass {
-    db::Database& connection;  // open on the company database
+    db::Database& connection;       // open on the company database
     std::string_view versionLabel;  // the release this pass brings
     const std::vector<std::string_view>& statements;
     std::function<void(const std::string& line)> report;  // the visible run report
-    NotApplied notApplied;  // every row that did not take effect
+    NotApplied notApplied;                                // every row that did not take effect
     Progress progress;
     LoopMode loop = LoopMode::Pipeline;
+    // Called with the sessions that hold the pass lock when another session
+    // holds it (the outcome is then LockedElsewhere).
+    std::function<void(const std::vector<Session>& holders)> lockedElsewhere;
 };
 
 enum class PassOutcome {
     Completed,    // the release's pass ran and was marked done
-    AlreadyDone,  // refused: the release was done, or its pass is open elsewhere
+    AlreadyDone,  // refused: the release's pass was done
+    // Another session holds the pass lock: a pass is in progress elsewhere
+    // (or its session has not ended yet). Nothing was written.
+    LockedElsewhere,
 };
 
 // Runs one pass of the release over the database. `name` is the company

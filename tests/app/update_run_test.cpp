@@ -86,6 +86,34 @@ TEST_F(UpdateRunTest, ASecondCompanyFailingShowsThePanelAndListsIt) {
     EXPECT_TRUE(form.Timer1.Enabled());
 }
 
+// A company whose pass lock another session holds fails like a company that
+// could not be opened, without asking for other credentials.
+TEST_F(UpdateRunTest, ACompanyBeingUpdatedElsewhereFailsWithoutTheCredentialFields) {
+    writeRegister({"RO1", "RO2"});
+    form.onUpdate = [&](const std::string& name) {
+        if (name != "RO1") return;
+        form.ultimaTrecere = engine::PassOutcome::LockedElsewhere;
+        form.sesiuniBlocare = {{4242, "velantrix-update", "demo", "127.0.0.1", "2026-12-12 15:40:02", "active"}};
+    };
+    form.Shown();
+    form.Activated();
+
+    const auto lines = report();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 4),
+              (std::vector<std::string>{"\r\nFac update la firma RO1...",
+                                        "Update-ul firmei RO1 este in curs din alta sesiune (velantrix-update, "
+                                        "utilizator demo, 127.0.0.1, din 2026-12-12 15:40:02, activ)",
+                                        "NU S-A FACUT UPDATE pentru RO1"}));
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Update ERROR !",
+                                        "Update-ul NU s-a efectuat pentru firmele urmatoare :", "\r\nRO1"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE finalizat cu SUCCES pentru RO2"), lines.end());
+    EXPECT_FALSE(form.succesToateFirmele);
+    EXPECT_TRUE(form.Panel1.Visible());
+    EXPECT_FALSE(form.utilizatorEB.Showing());
+    EXPECT_FALSE(form.Timer1.Enabled());
+}
+
 TEST_F(UpdateRunTest, LegacyRenameRefillsTheListBeforeTheCompanies) {
     writeRegister({"RO0000000", "RO5"});
     form.legacyPresent = true;

@@ -65,6 +65,7 @@ protected:
     std::vector<std::string> report;
     std::vector<engine::RowFailure> failures;
     std::vector<std::string> notAppliedTexts;
+    std::vector<engine::Session> holders;  // of the pass lock, when another session held it
 
     EngineTest() {
         connection.SetDatabaseName("engine-test");
@@ -93,7 +94,8 @@ protected:
                               notAppliedTexts.emplace_back(row.text);
                           },
                           {},
-                          loop};
+                          loop,
+                          [this](const std::vector<engine::Session>& sessions) { holders = sessions; }};
         return engine::actualizeazaBaza(pass, entry);
     }
 

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/other_session.h"
 
 namespace {
 
@@ -103,27 +104,51 @@ TEST_P(StatementLogTest, AnInterruptedPassIsClosedAndPassedAgain) {
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM logupdate WHERE momentend IS NULL"), "0");
 }
 
-TEST_P(StatementLogTest, AnotherUpdaterAtWorkMakesThePassRefuse) {
+// Whoever holds the pass lock is at work on the database (an updater in its
+// pass, of this release or another, or the session of a killed updater that
+// the server has not ended yet): the pass is not made, nothing of the pass
+// log is touched, and the holder is named.
+TEST_P(StatementLogTest, ThePassLockHeldElsewhereLeavesThePassLogAlone) {
     createCompany("RO1");
     pass("RO1");  // creates logupdate
     label = "Update la versiunea urmatoare";
-    // Another updater holds the database: its pass is open and its lock held.
-    const std::string conninfo =
-        "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=db1 user=demo password=lynx";
-    PGconn* other = PQconnectdb(conninfo.c_str());
-    ASSERT_EQ(PQstatus(other), CONNECTION_OK);
-    PQclear(PQexec(other, "SELECT pg_advisory_lock(7381942051)"));
-    PQclear(PQexec(other,
-                   "INSERT INTO logupdate (versiuneUpdate, modul, descriere) VALUES "
-                   "('Update la versiunea urmatoare', 'Velantrix', 'update')"));
-    pass("RO1");
-    PQfinish(other);
+    const struct {
+        const char* holder;
+        std::string openPass;  // the release of the holder's open pass; none when empty
+    } cases[] = {
+        {"an updater of this release in its pass", label},
+        {"an updater of another release in its pass", "Update la versiunea de alaltaieri"},
+        {"a session with the lock and no pass", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holder);
+        testsupport::OtherSession other(cluster, "db1", "velantrix-alt");
+        other.exec("SELECT pg_advisory_lock(7381942051)");
+        if (!c.openPass.empty())
+            other.exec("INSERT INTO logupdate (versiuneUpdate, modul, descriere) VALUES ('" + c.openPass +
+                       "', 'Velantrix', 'update')");
+        const auto passLog = rows("RO1", "SELECT * FROM logupdate ORDER BY idlogupdate");
+        report.clear();
+        holders.clear();
 
-    EXPECT_EQ(report.back(), "UPDATE a fost deja efectuat pentru RO1");
-    EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "0");
-    // As before: the refusal stamps the open pass 'N'.
-    EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
-              (std::vector<std::string>{"Y", "N"}));
+        ASSERT_TRUE(open("RO1"));
+        EXPECT_EQ(runPass("RO1"), engine::PassOutcome::LockedElsewhere);
+        EXPECT_TRUE(report.empty());
+        ASSERT_EQ(holders.size(), 1u);
+        EXPECT_EQ(holders[0].pid, other.pid());
+        EXPECT_EQ(holders[0].applicationName, "velantrix-alt");
+        EXPECT_EQ(holders[0].user, "demo");
+        EXPECT_EQ(holders[0].clientAddress, "127.0.0.1");
+        EXPECT_FALSE(holders[0].since.empty());
+        EXPECT_EQ(rows("RO1", "SELECT * FROM logupdate ORDER BY idlogupdate"), passLog);
+        EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "0");
+    }
+    // With the lock free, the open passes left behind are dead: this
+    // release's is closed and the release passes.
+    pass("RO1");
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "1");
+    EXPECT_EQ(column("RO1", "SELECT coalesce(executat, '-') FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"Y", "N", "-", "Y"}));
 }
 
 TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesIt) {
