@@ -91,10 +91,10 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     log.ExecSQL();
     log.SetSQL(sql::kDeleteRerunSetting193);
     log.ExecSQL();
-    log.SetSQL(sql::kInsertPass);
+    // The id of the row this insert made, whatever the other rows hold (an
+    // open pass of another release stamped by a clock ahead of ours).
+    log.SetSQL(std::string(sql::kInsertPass) + sql::kReturningPassId);
     log.ParamByName("pversiuneUpdate").SetAsString(label);
-    log.ExecSQL();
-    log.SetSQL(sql::kPassId);
     log.Open();
     const long long passId = log.FieldByName("idlogupdate").AsInteger();
     log.Close();

@@ -151,6 +151,24 @@ TEST_P(StatementLogTest, ThePassLockHeldElsewhereLeavesThePassLogAlone) {
               (std::vector<std::string>{"Y", "N", "-", "Y"}));
 }
 
+// The pass marks its own row, whatever else the pass log holds: here an open
+// pass of another release stamped later than now (another workstation's
+// clock ahead).
+TEST_P(StatementLogTest, ThePassMarksItsOwnRowDoneWhateverOtherRowsSay) {
+    createCompany("RO1");
+    pass("RO1");  // creates logupdate
+    cluster.execute("db1",
+                    "INSERT INTO logupdate (versiuneUpdate, modul, descriere, momentstart) VALUES ('Update la "
+                    "versiunea de maine', 'Velantrix', 'update', now() + interval '1 day')");
+    label = "Update la versiunea urmatoare";
+    pass("RO1");
+    EXPECT_EQ(
+        column("RO1",
+               "SELECT versiuneUpdate || ' ' || coalesce(executat, '-') FROM logupdate ORDER BY "
+               "idlogupdate"),
+        (std::vector<std::string>{kLabel + " Y", "Update la versiunea de maine -", "Update la versiunea urmatoare Y"}));
+}
+
 TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesIt) {
     createCompany("RO1");
     cluster.execute("db1", "SET ROLE demo; CREATE SEQUENCE o_data; CREATE TABLE efect (n integer)");
