@@ -13,6 +13,9 @@ int runConsole(const Options&) {
     TForm1& form = windows.form1;
     app.echo(form.executateMM);
     app.showProgress(form.progresLL, form.progresPB);
+    form.OnAsteptare = [&app](const std::string& what) {
+        if (!what.empty()) app.status(what);
+    };
     ui::dispatch([&] { form.Shown(); });
     ui::dispatch([&] { form.Activated(); });
     const bool updated = form.updateFinalizat && form.succesToateFirmele;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/texts.h"
@@ -81,6 +82,9 @@ public:
     // another session did.
     engine::PassOutcome ultimaTrecere = engine::PassOutcome::Completed;
     std::vector<engine::Session> sesiuniBlocare;
+    // Told when a pass starts or stops waiting for another session's locks
+    // (the text names them; "" at the end), besides the progress label.
+    std::function<void(const std::string& what)> OnAsteptare;
     // Renames the legacy single database to the first company's database.
     virtual void redenumesteBazaVeche();
     // Points the main connection and the company list at `bazaCurenta`.

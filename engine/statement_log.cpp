@@ -2,7 +2,9 @@
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
+#include "engine/pass_watch.h"
 #include "engine/texts.h"
+#include "platform/db/cancel.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
@@ -47,9 +49,23 @@ void createTable(const std::string& connectionName, const char* create, const ch
     }
 }
 
-}  // namespace
+// The watch sees every wait of the connection for as long as this lives.
+class WatchedWaits {
+public:
+    WatchedWaits(db::Database& connection, PassWatch& watch)
+        : connection_(connection), previous_(connection.waitHandler()) {
+        connection.SetWaitHandler([&watch](const db::Wait& wait) { watch.waited(wait.elapsed); });
+    }
+    ~WatchedWaits() { connection_.SetWaitHandler(previous_); }
+    WatchedWaits(const WatchedWaits&) = delete;
+    WatchedWaits& operator=(const WatchedWaits&) = delete;
 
-PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
+private:
+    db::Database& connection_;
+    db::WaitHandler previous_;
+};
+
+PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
     const std::string& connectionName = pass.connection.DatabaseName();
     const std::string label(pass.versionLabel);
 
@@ -106,9 +122,9 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
         const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
         const NotApplied notApplied = pass.notApplied ? pass.notApplied : [](const RowFailure&) {};
         if (pass.loop == LoopMode::Pipeline)
-            runStatementsPipelined(pass.connection, pass.statements, notApplied, pass.progress);
+            runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
         else
-            runStatementsOneByOne(pass.connection, pass.statements, notApplied, pass.progress);
+            runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
         // Back to durable commits: the end of the pass makes all before it durable.
         asynchronousCommit.restore();
     }
@@ -118,6 +134,22 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     log.ParamByName("pidlogupdate").SetAsInteger(passId);
     log.ExecSQL();
     return PassOutcome::Completed;
+}
+
+}  // namespace
+
+PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
+    PassWatch watch(pass.connection, pass.waiting, pass.stop, pass.progress, static_cast<int>(pass.statements.size()));
+    const WatchedWaits watched(pass.connection, watch);
+    try {
+        return passOver(pass, name, watch);
+    } catch (const Interrupted&) {
+        // Ends the session: whatever it still runs is cancelled with it, and
+        // the lock goes.
+        if (pass.connection.Connected()) db::pg::cancelWithin(pass.connection.handle());
+        pass.connection.Close();
+        return PassOutcome::Interrupted;
+    }
 }
 
 }  // namespace engine

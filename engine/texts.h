@@ -44,4 +44,18 @@ inline std::string describeSessions(const std::vector<Session>& sessions) {
     return text;
 }
 
+// The pass waits for locks held by other sessions.
+inline std::string waitingOnLock(const std::vector<Session>& blockers) {
+    return "Se asteapta eliberarea datelor blocate de alta sesiune (" + describeSessions(blockers) + ")";
+}
+
+// The pass ended because its connection no longer carries anything; the
+// reason follows.
+inline std::string connectionLost(const std::string& why) {
+    return "Conexiunea cu serverul bazei de date s-a pierdut in timpul update-ului: " + why;
+}
+inline constexpr const char* kNothingGetsThrough = "serverul nu mai primeste si nu mai trimite nimic pe conexiune";
+inline constexpr const char* kSessionEnded = "sesiunea update-ului s-a incheiat pe server";
+inline constexpr const char* kServerDoesNotAnswer = "serverul nu raspunde";
+
 }  // namespace engine::texts

@@ -4,6 +4,9 @@
 
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/other_session.h"
+#include "tests/engine/stalling_relay.h"
+#include "companies/naming.h"
+#include "platform/registry/registry.h"
 
 namespace {
 
@@ -191,6 +194,87 @@ TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesI
     pass("RO1");
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM efect"), "300");
     EXPECT_EQ(value("RO1", "SELECT count(DISTINCT n) FROM efect"), "300");
+    EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"N", "Y"}));
+}
+
+// A row that waits for a lock of another session waits as long as it takes,
+// and the wait is shown with the holder's name; here the holder lets go
+// when the wait is shown, and the pass completes.
+TEST_P(StatementLogTest, AWaitForAnotherSessionsLockIsShownAndThePassCompletes) {
+    static const std::vector<std::string_view> script = {"SELECT 1", "INSERT INTO tinta VALUES (1)",
+                                                         "INSERT INTO tinta VALUES (2)"};
+    useStatements(script);
+    createCompany("RO1");
+    cluster.execute("db1", "SET ROLE demo; CREATE TABLE tinta (n integer)");
+    testsupport::OtherSession holder(cluster, "db1", "velantrix-blocare");
+    holder.exec("BEGIN");
+    holder.exec("LOCK TABLE tinta IN ACCESS EXCLUSIVE MODE");
+    std::vector<std::string> waits;
+    onWaiting = [&](const std::string& what) {
+        waits.push_back(what);
+        if (!what.empty()) holder.exec("ROLLBACK");
+    };
+
+    ASSERT_TRUE(open("RO1"));
+    EXPECT_EQ(runPass("RO1"), engine::PassOutcome::Completed);
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_NE(waits[0].find("Se asteapta"), std::string::npos) << waits[0];
+    EXPECT_NE(waits[0].find("(velantrix-blocare, utilizator demo, 127.0.0.1, din "), std::string::npos) << waits[0];
+    EXPECT_EQ(waits[1], "");
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM tinta"), "2");
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate"), (std::vector<std::string>{"Y"}));
+}
+
+// A network that goes silent mid-pass (the relay in front of the server
+// stops carrying anything, the connection stays open): the pass ends with a
+// lost connection instead of waiting forever, its row stays open, and a run
+// over a working connection makes the pass again.
+TEST_P(StatementLogTest, AStalledConnectionEndsThePassAndTheNextRunCompletesIt) {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t{"SELECT 1"};
+        for (int i = 1; i <= 2000; ++i) t.push_back("INSERT INTO efect VALUES (" + std::to_string(i) + ")");
+        return t;
+    }();
+    useStatements(std::vector<std::string_view>(texts.begin(), texts.end()));
+    createCompany("RO1");
+    cluster.execute("db1", "SET ROLE demo; CREATE TABLE efect (n integer)");
+    testsupport::StallingRelay relay(store.path(), cluster.port());
+    auto pointAt = [](int port) {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO1"), false));
+        registry.WriteString("Port", std::to_string(port));
+    };
+    pointAt(relay.port());
+    bool stalled = false;
+    onProgress = [&](int done, int) {
+        if (done >= 100 && !stalled) {
+            relay.stall();
+            stalled = true;
+        }
+    };
+
+    ASSERT_TRUE(open("RO1"));
+    try {
+        runPass("RO1");
+        ADD_FAILURE() << "the pass ended normally over a stalled connection";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.sqlState(), "08006") << error.what();
+    }
+    EXPECT_TRUE(stalled);
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1");
+
+    // The stalled session ends once the relay carries the close through.
+    relay.resume();
+    ASSERT_TRUE(testsupport::eventually([&] {
+        return value("RO1", "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'velantrix-update'") == "0";
+    }));
+    onProgress = nullptr;
+    pointAt(cluster.port());
+    pass("RO1");
+    EXPECT_EQ(value("RO1", "SELECT count(DISTINCT n) || '/' || count(*) FROM efect"), "2000/2000");
     EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
               (std::vector<std::string>{"N", "Y"}));
 }
