@@ -20,7 +20,8 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                           progresLL.SetCaption(what.empty() ? companyLine : what);
                           if (OnAsteptare) OnAsteptare(what);
                           ui::application().ProcessPaintEvents();
-                      }};
+                      },
+                      &oprireCeruta};
     sesiuniBlocare.clear();
     ultimaTrecere = engine::actualizeazaBaza(pass, name);
 }

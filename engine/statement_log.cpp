@@ -66,6 +66,7 @@ private:
 };
 
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
+    watch.checkStop();
     const std::string& connectionName = pass.connection.DatabaseName();
     const std::string label(pass.versionLabel);
 

@@ -24,6 +24,12 @@ public:
         form.Shown();
         return 0;
     }
+    bool Confirm(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption, 0});
+        return answerYes;
+    }
     std::vector<Box> boxes;
+    std::vector<Box> questions;  // asked with Confirm
+    bool answerYes = true;
     std::vector<std::string> modal;
 };

@@ -114,6 +114,41 @@ TEST_F(UpdateRunTest, ACompanyBeingUpdatedElsewhereFailsWithoutTheCredentialFiel
     EXPECT_FALSE(form.Timer1.Enabled());
 }
 
+// The close box during a run asks first; Yes stops the run at the company
+// under way (the engine ends its pass as interrupted), reports nothing done
+// and closes the window once the run has stopped; No lets the run go on.
+TEST_F(UpdateRunTest, TheCloseBoxDuringARunAsksAndStopsIt) {
+    writeRegister({"RO1", "RO2"});
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        app.answerYes = yes;
+        app.questions.clear();
+        form.updated.clear();
+        form.onUpdate = [&](const std::string& name) {
+            if (name != "RO1") return;
+            EXPECT_FALSE(form.OnCloseQuery());  // the window stays while the run is stopped
+            if (form.oprireCeruta) form.ultimaTrecere = engine::PassOutcome::Interrupted;
+        };
+        form.Shown();
+        form.actualizeazaVersiuneaBB.Click();
+        ASSERT_EQ(app.questions.size(), 1u);
+        EXPECT_EQ(app.questions[0].text, "Update-ul este in curs. Opriti update-ul?");
+        const auto lines = report();
+        if (!yes) {
+            EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1", "RO2"}));
+            EXPECT_FALSE(form.closed());
+            continue;
+        }
+        EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1"}));
+        EXPECT_EQ(lines.back(), "Update-ul firmei RO1 a fost intrerupt.");
+        for (const std::string& line : lines) EXPECT_EQ(line.find("SUCCES"), std::string::npos) << line;
+        EXPECT_FALSE(form.succesToateFirmele);
+        EXPECT_TRUE(form.closed());
+    }
+    // Once the run is over, the close box closes at once.
+    EXPECT_TRUE(form.OnCloseQuery());
+}
+
 TEST_F(UpdateRunTest, LegacyRenameRefillsTheListBeforeTheCompanies) {
     writeRegister({"RO0000000", "RO5"});
     form.legacyPresent = true;

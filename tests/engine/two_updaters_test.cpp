@@ -122,4 +122,42 @@ TEST_F(TwoUpdatersTest, AKilledUpdatersLingeringSessionIsNotAPassDone) {
               (std::vector<std::string>{"N", "Y"}));
 }
 
+// Ctrl-C or SIGTERM during a pass (here while it waits for another
+// session): the run stops at once with the company named, reports nothing
+// done, leaves the pass open for the next run and frees the pass lock.
+TEST_F(TwoUpdatersTest, ASignalStopsTheRunCleanly) {
+    const struct {
+        int signal;
+        int status;
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        testsupport::OtherSession table(cluster, database, "test");
+        holdSecondRow(table);
+        testsupport::UpdaterProcess run(store.path(), "stopped");
+        ASSERT_TRUE(testsupport::eventually([&] { return passWaits(); }));
+        run.signal(c.signal);
+        EXPECT_EQ(run.wait(), c.status);
+        const std::string out = run.out();
+        EXPECT_NE(out.find("Update-ul firmei RO4242 a fost intrerupt."), std::string::npos) << out;
+        EXPECT_EQ(out.find("SUCCES"), std::string::npos) << out;
+        EXPECT_EQ(out.find("UPDATE a fost deja efectuat"), std::string::npos) << out;
+        EXPECT_EQ(value(entry, "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1");
+        // The updater's session is gone with its lock, though the test still
+        // holds what the pass waited for.
+        testsupport::OtherSession next(cluster, database, "next");
+        EXPECT_TRUE(testsupport::eventually([&] {
+            return value(entry, "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'velantrix-update'") ==
+                   "0";
+        }));
+        EXPECT_EQ(next.exec("SELECT pg_try_advisory_lock(7381942051)"), "t");
+        table.exec("ROLLBACK");
+    }
+    // The next run closes the stopped passes and makes the pass.
+    std::string out;
+    EXPECT_EQ(runToEnd("after", &out), 0) << out;
+    EXPECT_EQ(column(entry, "SELECT executat FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"N", "N", "Y"}));
+}
+
 }  // namespace
