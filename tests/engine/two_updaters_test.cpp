@@ -82,6 +82,13 @@ TEST_F(TwoUpdatersTest, TheSecondUpdaterDuringAPassFailsAndTheFirstCompletes) {
     testsupport::UpdaterProcess first(store.path(), "first");
     ASSERT_TRUE(testsupport::eventually([&] { return passWaits(); }));
 
+    // The first shows what it waits for on standard error.
+    EXPECT_TRUE(testsupport::eventually([&] {
+        return first.err().find(
+                   "Se asteapta eliberarea datelor blocate de alta sesiune (test, utilizator demo, "
+                   "127.0.0.1, din ") != std::string::npos;
+    })) << first.err();
+
     testsupport::UpdaterProcess second(store.path(), "second");
     expectInProgressElsewhere(second);
 
