@@ -263,7 +263,8 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
 
         if (PQsocket(conn) < 0) fail(conn);
         const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
-        if (ready & POLLIN) {
+        // Data that arrives, or a send that moves on, shows the connection alive.
+        if (ready & (POLLIN | POLLOUT)) {
             waiter.restart(db::WaitKind::Statement, {});
             if (watch) watch->arrived();
         }
