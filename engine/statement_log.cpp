@@ -19,7 +19,14 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-// True when the relation is visible; any error counts as absent.
+// The watch closed the connection (it found it lost): that error is the
+// pass's, not the statement's.
+bool lostConnection(const std::string& connectionName) {
+    const db::Database* connection = db::Database::Find(connectionName);
+    return connection && !connection->Connected();
+}
+
+// True when the relation is visible; any error of the statement counts as absent.
 bool relationExists(const std::string& connectionName, const char* probe) {
     try {
         db::Query query;
@@ -27,13 +34,16 @@ bool relationExists(const std::string& connectionName, const char* probe) {
         query.SetSQL(probe);
         query.Open();
         return !trimmed(query.FieldByName("existaTabela").AsString()).empty();
+    } catch (const Interrupted&) {
+        throw;
     } catch (const std::exception&) {
+        if (lostConnection(connectionName)) throw;
         return false;
     }
 }
 
 // Runs the statements in order, each committing by itself; stops silently at
-// the first that fails.
+// the first that fails (the connection's loss and a stop go through).
 template <std::size_t N>
 void createTable(const std::string& connectionName, const char* create, const char* const (&grants)[N]) {
     try {
@@ -45,7 +55,10 @@ void createTable(const std::string& connectionName, const char* create, const ch
             query.SetSQL(grant);
             query.ExecSQL();
         }
+    } catch (const Interrupted&) {
+        throw;
     } catch (const std::exception&) {
+        if (lostConnection(connectionName)) throw;
     }
 }
 
