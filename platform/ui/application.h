@@ -30,6 +30,9 @@ public:
     }
     // Keeps the windows painted during long synchronous work; processes no user input.
     virtual void ProcessPaintEvents() {}
+    // Processes every pending event, user input included, during long work
+    // that the user may interrupt; the caller guards its handlers against re-entry.
+    virtual void ProcessEvents() { ProcessPaintEvents(); }
     // The standard exception display: shows the message, the program goes on.
     virtual void ShowException(const std::exception& error);
 };

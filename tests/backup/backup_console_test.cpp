@@ -30,7 +30,9 @@ protected:
     }
     std::vector<std::string> successLines(const std::string& file) const {
         return {"Salvarea bazei de date db123456 s-a efectuat cu SUCCES!",
-                "S-a creat fisierul '" + file + "' in directorul '" + work.path().string() + "'"};
+                "S-a creat fisierul '" + file + "' in directorul '" + work.path().string() + "'",
+                "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " +
+                    backup::shellQuote((work.path() / file).string())};
     }
     // The one backup file in the work folder.
     std::string backupFile() const {
@@ -62,7 +64,14 @@ TEST_F(ConsoleBackup, ReportsAFailedDumpWithTheDialogsLinesAndMessages) {
     EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
     dialog.comandaDump = command;
     std::vector<std::string> expected = failureReport("db123456");
-    EXPECT_EQ(failed.out, expected);
+    ASSERT_GT(failed.out.size(), expected.size());
+    EXPECT_EQ(
+        std::vector<std::string>(failed.out.begin(), failed.out.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+        expected);
+    // Then what the dump tool said, and why the dump failed.
+    EXPECT_EQ(failed.out[expected.size() + 1], "Mesajele programului pg_dump:");
+    EXPECT_NE(failed.out[expected.size() + 2].find("password authentication failed"), std::string::npos);
+    EXPECT_EQ(failed.out.back(), "Motivul: EXEC: exit status 1");
     EXPECT_NE(failed.err.find("EXEC: exit status 1\n"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("ATENTIONARE: Baza de date nu a fost salvata! \n"), std::string::npos) << failed.err;
     EXPECT_EQ(command.find("gresita"), std::string::npos);

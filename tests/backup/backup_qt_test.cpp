@@ -76,6 +76,7 @@ protected:
 
 TEST_F(QtBackupDialog, ShowsItsComponentsAndTheFailureState) {
     writeRegister({"RO123456", "RO111"});
+    testsupport::writeDataSource("db111PGSQLDSN", "db111");
     const fs::path tool = tools.script("pg_dump", "exit 1\n");
     whileShown([&] {
         QWidget* window = app.view(windows.backup)->window();
@@ -143,8 +144,8 @@ TEST_F(QtBackupDialog, AClickInThePathBoxPicksTheToolWithTheFileDialog) {
         EXPECT_EQ(filter, "dump file (pg_dump)");
         EXPECT_EQ(windows.backup.caleFisierDumpEB.Text(), tool.string());
         EXPECT_EQ(widget<QLineEdit>(windows.backup.caleFisierDumpEB)->text().toStdString(), tool.string());
-        // The current folder follows the chosen file, and backups go there.
-        EXPECT_EQ(fs::current_path(), tools.path());
+        // The current folder stays where the program started: backups go there.
+        EXPECT_EQ(fs::current_path(), work.path());
     });
 }
 
