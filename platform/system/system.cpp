@@ -73,14 +73,15 @@ std::optional<std::filesystem::path> resolveProgram(const std::string& program) 
     namespace fs = std::filesystem;
     if (program.empty()) return std::nullopt;
     std::error_code ec;
-    if (program.find('/') != std::string::npos) return fs::absolute(program, ec);
+    if (program.find('/') != std::string::npos) return fs::absolute(program, ec).lexically_normal();
     const char* path = std::getenv("PATH");
     const std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
     for (std::size_t at = 0; at <= folders.size();) {
         const std::size_t colon = std::min(folders.find(':', at), folders.size());
         const std::string folder = folders.substr(at, colon - at);
         at = colon + 1;
-        const fs::path candidate = fs::absolute(fs::path(folder.empty() ? "." : folder) / program, ec);
+        const fs::path candidate =
+            fs::absolute(fs::path(folder.empty() ? "." : folder) / program, ec).lexically_normal();
         if (!ec && fs::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return std::nullopt;
@@ -104,6 +105,7 @@ Child::~Child() {
     if (running()) {
         signal(SIGKILL);
         reap(true);
+        if (ownGroup_) ::kill(-pid_, SIGKILL);
     }
 }
 
@@ -198,9 +200,13 @@ void Child::terminate() { signal(SIGTERM); }
 void Child::stop(std::chrono::milliseconds grace) {
     if (!running()) return;
     terminate();
-    if (wait(grace)) return;
-    signal(SIGKILL);
-    reap(true);
+    if (!wait(grace)) {
+        signal(SIGKILL);
+        reap(true);
+    }
+    // What the child started and left behind goes too; the group's id
+    // cannot be reused while any of them lives.
+    if (ownGroup_) ::kill(-pid_, SIGKILL);
 }
 
 RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {

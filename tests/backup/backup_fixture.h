@@ -73,6 +73,23 @@ private:
 
 using testsupport::readFile;
 
+// True while any process of the group runs (an ended one waiting to be
+// reaped by whoever inherited it does not count).
+inline bool groupAlive(pid_t group) {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat)) continue;
+        // pid (comm) state ppid pgrp ...
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        char state = 0;
+        long parent = 0, pgrp = 0;
+        if (fields >> state >> parent >> pgrp && pgrp == group && state != 'Z' && state != 'X') return true;
+    }
+    return false;
+}
+
 inline std::vector<std::string> readLines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
