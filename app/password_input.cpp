@@ -19,7 +19,7 @@ public:
         active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
     }
     ~EchoOff() {
-        if (active_) tcsetattr(fd_, TCSAFLUSH, &saved_);
+        if (active_) tcsetattr(fd_, TCSANOW, &saved_);
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
@@ -35,8 +35,9 @@ private:
 std::string readPasswordLine(std::istream& in, const std::string& prompt) {
     std::string password;
     if (&in == &std::cin && ::isatty(STDIN_FILENO)) {
-        std::cerr << prompt << std::flush;
+        // Echo off before the prompt shows: what is typed once it is seen stays unseen.
         const EchoOff quiet(STDIN_FILENO);
+        std::cerr << prompt << std::flush;
         std::getline(in, password);
         // The line end typed was not echoed either.
         std::cerr << '\n';
