@@ -262,6 +262,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto it = controlsByWidget_.find(watched);
+        // Escape closes a dialog the way its close box does: through the
+        // model, whose closing event may have work to stop.
+        if (key == Qt::Key_Escape && it != controlsByWidget_.end() && qobject_cast<QDialog*>(window_)) {
+            ui::dispatch([&] { form_.Close(); });
+            return true;
+        }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && it != controlsByWidget_.end())
             if (auto* button = dynamic_cast<ui::Button*>(it->second)) {
                 if (static_cast<QWidget*>(watched)->isEnabled()) ui::dispatch([&] { button->Click(); });

@@ -216,35 +216,52 @@ TEST_F(QtBackupDialog, EnterOnAFocusedButtonClicksItAndGlyphButtonsShowAnIcon) {
 }
 
 // While the dump runs the window shows its progress and only the cancel
-// button works; the cancel button stops it.
-TEST_F(QtBackupDialog, TheCancelButtonStopsARunningDump) {
+// button works; the cancel button stops it, and so does leaving the window
+// by its close box or Escape.
+TEST_F(QtBackupDialog, TheCancelButtonOrLeavingTheWindowStopsARunningDump) {
     writeRegister({"RO111"});
     testsupport::writeDataSource("db111PGSQLDSN", "db111");
     const fs::path tool = tools.script("pg_dump", "while :; do echo '-- o linie'; sleep 0.05; done\n");
-    bool sawProgress = false;
-    whileShown([&] {
-        windows.backup.caleFisierDumpEB.SetText(tool.string());
-        windows.backup.laProgres = [&] {
-            EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn1)->isEnabled());
-            EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn2)->isEnabled());
-            auto* cancel = widget<QPushButton>(windows.backup.anulareBB);
-            EXPECT_TRUE(cancel->isEnabled());
-            if (widget<QLabel>(windows.backup.progresLL)->text().contains("octeti scrisi")) {
-                if (!sawProgress) screenshot("backup-running.png");
-                sawProgress = true;
-                cancel->click();
-            }
-        };
-        widget<QPushButton>(windows.backup.BitBtn1)->click();
-        windows.backup.laProgres = nullptr;
-        EXPECT_TRUE(windows.backup.ultimaAnulata);
-        EXPECT_FALSE(widget<QPushButton>(windows.backup.anulareBB)->isEnabled());
-        EXPECT_TRUE(widget<QPushButton>(windows.backup.BitBtn1)->isEnabled());
-        EXPECT_EQ(widget<QPlainTextEdit>(windows.backup.rezultatMM)->toPlainText().toStdString(),
-                  "Salvarea bazei de date db111 a fost anulata; fisierul partial a fost sters.");
-    });
-    EXPECT_TRUE(sawProgress);
-    EXPECT_TRUE(work.names().empty());
+    struct Way {
+        const char* name;
+        std::function<void()> stop;
+    };
+    const Way ways[] = {
+        {"cancel button", [&] { widget<QPushButton>(windows.backup.anulareBB)->click(); }},
+        {"close box", [&] { app.view(windows.backup)->window()->close(); }},
+        {"Escape",
+         [&] {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(widget<QPushButton>(windows.backup.anulareBB), &escape);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        bool sawProgress = false;
+        whileShown([&] {
+            windows.backup.caleFisierDumpEB.SetText(tool.string());
+            windows.backup.laProgres = [&] {
+                EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn1)->isEnabled());
+                EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn2)->isEnabled());
+                EXPECT_TRUE(widget<QPushButton>(windows.backup.anulareBB)->isEnabled());
+                if (!sawProgress && widget<QLabel>(windows.backup.progresLL)->text().contains("octeti scrisi")) {
+                    if (way.name == ways[0].name) screenshot("backup-running.png");
+                    sawProgress = true;
+                    way.stop();
+                }
+            };
+            widget<QPushButton>(windows.backup.BitBtn1)->click();
+            windows.backup.laProgres = nullptr;
+            EXPECT_TRUE(windows.backup.ultimaAnulata);
+            EXPECT_FALSE(widget<QPushButton>(windows.backup.anulareBB)->isEnabled());
+            EXPECT_TRUE(widget<QPushButton>(windows.backup.BitBtn1)->isEnabled());
+            EXPECT_EQ(widget<QPlainTextEdit>(windows.backup.rezultatMM)->toPlainText().toStdString(),
+                      "Salvarea bazei de date db111 a fost anulata; fisierul partial a fost sters.");
+        });
+        EXPECT_TRUE(sawProgress);
+        EXPECT_TRUE(work.names().empty());
+        EXPECT_TRUE(windows.backup.closed());
+    }
 }
 
 }  // namespace
