@@ -361,6 +361,9 @@ std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv,
     const TempFile errors("velantrix-pg_dump");
     options.standardError = errors.path();
     options.ownProcessGroup = true;
+    // In its own group the terminal's Ctrl-C no longer reaches it: it must
+    // end with us however we end.
+    options.endWithParent = true;
     std::string failure;
     {
         anulareCeruta_ = false;

@@ -1,7 +1,9 @@
 #include "platform/system/system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +101,62 @@ private:
     posix_spawnattr_t attributes_;
 };
 
+// fork and exec with the parent-death signal set, which posix_spawn cannot
+// do. Between fork and exec only async-signal-safe calls. Returns 0 or the
+// errno of what failed, in the child included (through a close-on-exec pipe).
+int spawnEndingWithParent(pid_t& pid, char* const* argp, char* const* envp, const RunOptions& options,
+                          bool searchPath) {
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+    const pid_t parent = ::getpid();
+    const char* out = options.standardOutput.empty() ? nullptr : options.standardOutput.c_str();
+    const char* err = options.standardError.empty() ? nullptr : options.standardError.c_str();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return error;
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        auto fail = [&](int error) {
+            [[maybe_unused]] ssize_t ignored = ::write(report[1], &error, sizeof error);
+            ::_exit(127);
+        };
+        if (options.ownProcessGroup && ::setpgid(0, 0) != 0) fail(errno);
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail(errno);
+        if (::getppid() != parent) ::_exit(127);  // gone already, before the signal was set
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (const auto& [fd, file] : {std::pair{STDOUT_FILENO, out}, std::pair{STDERR_FILENO, err}}) {
+            if (!file) continue;
+            const int opened = ::open(file, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (opened < 0 || ::dup2(opened, fd) < 0) fail(errno);
+            ::close(opened);
+        }
+        if (searchPath)
+            ::execvpe(argp[0], argp, envp);
+        else
+            ::execve(argp[0], argp, envp);
+        fail(errno);
+    }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof error)) {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return error;
+    }
+    pid = child;
+    return 0;
+}
+
 }  // namespace
 
 Child::~Child() {
@@ -142,8 +200,13 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
 
     pid_t pid = 0;
     const bool searchPath = argv[0].find('/') == std::string::npos;
-    const int rc = searchPath ? posix_spawnp(&pid, argp[0], actions.get(), attributes.get(), argp.data(), envp.data())
-                              : posix_spawn(&pid, argp[0], actions.get(), attributes.get(), argp.data(), envp.data());
+    int rc = 0;
+    if (options.endWithParent)
+        rc = spawnEndingWithParent(pid, argp.data(), envp.data(), options, searchPath);
+    else if (searchPath)
+        rc = posix_spawnp(&pid, argp[0], actions.get(), attributes.get(), argp.data(), envp.data());
+    else
+        rc = posix_spawn(&pid, argp[0], actions.get(), attributes.get(), argp.data(), envp.data());
     if (rc != 0) {
         error_ = std::strerror(rc);
         return false;

@@ -30,6 +30,9 @@ struct RunOptions {
     // the programs it starts in turn, and the terminal's Ctrl-C reaches only
     // us, who decide what to stop.
     bool ownProcessGroup = false;
+    // The child is killed when we end, however we end (a kill, a crash, a
+    // Ctrl-C in the terminal of a window), not only when an owner stops it.
+    bool endWithParent = false;
 };
 
 struct RunResult {

@@ -179,6 +179,31 @@ TEST_F(ConsoleBackup, AStopSignalEndsTheDumpAndLeavesNothingBehind) {
     }
 }
 
+// Killed outright, the program cannot clean up; its dump tool still ends with it.
+TEST_F(ConsoleBackup, TheDumpToolEndsWhenTheProgramIsKilled) {
+    addCompany("RO123456");
+    const fs::path pidFile = tools.path() / "pid";
+    const fs::path tool = tools.script(
+        "pg_dump", "echo $$ > '" + pidFile.string() + "'\nwhile :; do echo '-- o linie'; sleep 0.05; done\n");
+    sys::Child program;
+    sys::RunOptions options;
+    options.environment = {{"PGPASSWORD", "lynx"}};
+    options.standardOutput = tools.path() / "out";
+    options.standardError = tools.path() / "err";
+    ASSERT_TRUE(program.start(
+        {VELANTRIX_UPDATE_EXE, "--console", "--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string()},
+        options));
+    for (int i = 0; i < 600 && readFile(pidFile).empty() && !program.wait(std::chrono::milliseconds(50));) ++i;
+    ASSERT_FALSE(readFile(pidFile).empty()) << readFile(tools.path() / "err");
+    const pid_t group = std::stoi(readFile(pidFile));
+    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    EXPECT_EQ(program.waitForExit(), 128 + SIGKILL);
+    // The kernel's signal to the orphan is not instantaneous (bounded wait).
+    for (int i = 0; i < 500 && groupAlive(group); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(groupAlive(group));
+    ::kill(-group, SIGKILL);  // should it have outlived the program
+}
+
 // On a terminal the password is asked for and what is typed is not shown.
 TEST_F(ConsoleBackup, ThePasswordFromATerminalIsAskedForAndNotEchoed) {
     addCompany("RO123456");

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <thread>
 
@@ -29,16 +30,28 @@ protected:
 };
 
 TEST_F(ChildTest, ReportsItsStatusAndWhatKeptItFromStarting) {
-    sys::Child child;
-    ASSERT_TRUE(child.start({"/bin/sh", "-c", "exit 7"}));
-    EXPECT_GT(child.pid(), 0);
-    EXPECT_EQ(child.waitForExit(), 7);
-    EXPECT_FALSE(child.running());
+    // Both ways of starting: spawned, and forked to end with us.
+    for (const bool endWithParent : {false, true}) {
+        SCOPED_TRACE(endWithParent);
+        sys::RunOptions options;
+        options.endWithParent = endWithParent;
+        options.ownProcessGroup = endWithParent;
+        options.environment = {{"VELANTRIX_PROBA", "da"}};
+        options.standardOutput = tools.path() / "out";
+        options.standardError = tools.path() / "err";
+        sys::Child child;
+        ASSERT_TRUE(child.start({"sh", "-c", "echo $VELANTRIX_PROBA; echo eroare >&2; exit 7"}, options));
+        EXPECT_GT(child.pid(), 0);
+        EXPECT_EQ(child.waitForExit(), 7);
+        EXPECT_FALSE(child.running());
+        EXPECT_EQ(readFile(tools.path() / "out"), "da\n");
+        EXPECT_EQ(readFile(tools.path() / "err"), "eroare\n");
 
-    sys::Child missing;
-    EXPECT_FALSE(missing.start({"/nu/exista"}));
-    EXPECT_FALSE(missing.error().empty());
-    EXPECT_EQ(missing.pid(), 0);
+        sys::Child missing;
+        EXPECT_FALSE(missing.start({"/nu/exista"}, options));
+        EXPECT_EQ(missing.error(), std::strerror(ENOENT));
+        EXPECT_EQ(missing.pid(), 0);
+    }
 }
 
 TEST_F(ChildTest, WaitsWithATimeLimitAndStopsTheWholeGroup) {
