@@ -12,6 +12,8 @@ struct Options {
     // --backup ENTRY with its own options.
     std::optional<std::string> backupEntry, user, dumpTool;
     bool passwordFromStdin = false;
+    // --format plain|custom for --backup.
+    std::optional<std::string> dumpFormat;
 };
 
 // What the command line asks for: options to run with, or an exit status

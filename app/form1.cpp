@@ -90,10 +90,12 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     versiuneUpdateLL.font.bold = false;
     iesireBB.bounds = {416, 11, 113, 25};
     iesireBB.hasGlyph = true;
+    iesireBB.glyph = ui::Glyph::Close;
     iesireBB.OnClick = [this] { iesireBBClick(); };
 
     actualizeazaVersiuneaBB.bounds = {24, 120, 481, 41};
     actualizeazaVersiuneaBB.hasGlyph = true;
+    actualizeazaVersiuneaBB.glyph = ui::Glyph::Update;
     actualizeazaVersiuneaBB.hint = app::texts::kUpdateButtonHint;
     actualizeazaVersiuneaBB.OnClick = [this] { actualizeazaVersiuneaBBClick(); };
 

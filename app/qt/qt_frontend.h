@@ -47,6 +47,7 @@ public:
                                         const std::string& startPath) override;
     void ProcessPaintEvents() override;
     bool Confirm(const std::string& text, const std::string& caption) override;
+    void ProcessEvents() override;
 
     // Shows the main window; its closing ends the message loop.
     FormView& showMain(ui::Form& form);

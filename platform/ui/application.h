@@ -36,6 +36,9 @@ public:
         (void)text, (void)caption;
         return true;
     }
+    // Processes every pending event, user input included, during long work
+    // that the user may interrupt; the caller guards its handlers against re-entry.
+    virtual void ProcessEvents() { ProcessPaintEvents(); }
     // The standard exception display: shows the message, the program goes on.
     virtual void ShowException(const std::exception& error);
 };
