@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: velantrix-update [--console]\n"
     "       velantrix-update [--console] --backup ENTRY --user NAME [--pg-dump PATH]\n"
-    "                        [--password-stdin]\n"
+    "                        [--password-stdin] [--format plain|custom]\n"
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
@@ -27,15 +27,23 @@ constexpr const char* kUsage =
     "              save the database of one company entry of the register\n"
     "              with pg_dump into a time-stamped file in the current\n"
     "              folder, as the backup dialog does, and print its report;\n"
-    "              exit status 0 when the backup was saved, 1 otherwise\n"
+    "              exit status 0 when the backup was saved, 1 otherwise;\n"
+    "              Ctrl-C or SIGTERM stops the dump, removes its partial\n"
+    "              file and exits with status 130 or 143\n"
     "  --user NAME the administrator user name for --backup (required)\n"
     "  --pg-dump PATH\n"
     "              the dump tool for --backup (default: the first of\n"
     "              /usr/bin/pg_dump, the newest /usr/lib/postgresql/*/bin/pg_dump\n"
-    "              and /usr/local/bin/pg_dump that exists)\n"
+    "              and /usr/local/bin/pg_dump that exists); a name without a\n"
+    "              slash is looked up in PATH, as a shell would\n"
     "  --password-stdin\n"
     "              read the administrator password for --backup from the\n"
-    "              first line of standard input (default: PGPASSWORD)\n"
+    "              first line of standard input (default: PGPASSWORD); on a\n"
+    "              terminal it is asked for and not echoed\n"
+    "  --format plain|custom\n"
+    "              the backup's format: plain SQL (the default; restore with\n"
+    "              psql -d DB -f FILE) or pg_dump's custom archive, file name\n"
+    "              ending in .dump (restore with pg_restore -d DB FILE)\n"
     "  --status    show where each company database of the register stands,\n"
     "              in the company list's order, changing nothing: entry,\n"
     "              database, data source used, connection (ok, or each failed\n"
@@ -132,6 +140,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             (arg == "--status" ? options.status : options.json) = true;
             continue;
         }
+        if (valueOf("--format", options.dumpFormat)) {
+            if (valueMissing) return usageError(arg + " needs a value");
+            if (*options.dumpFormat != "plain" && *options.dumpFormat != "custom")
+                return usageError("--format is plain or custom");
+            continue;
+        }
         if (arg == "--password-stdin") {
             options.passwordFromStdin = true;
             continue;
@@ -160,7 +174,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!options.only.empty() && (options.pendingEntry || options.backupEntry))
         return usageError("--only goes with the run or --status");
     if (reading) {
-        if (options.dumpTool) return usageError("--pg-dump goes with --backup");
+        if (options.dumpTool || options.dumpFormat) return usageError("--pg-dump and --format go with --backup");
         if (options.passwordFromStdin && !options.user) return usageError("--password-stdin goes with --user");
         return parsed;
     }
@@ -168,6 +182,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (!options.user) return usageError("--backup needs --user");
         return parsed;
     }
+    if (options.dumpFormat) return usageError("--format goes with --backup");
     if (options.user || options.dumpTool || options.passwordFromStdin)
         return usageError("--user, --pg-dump and --password-stdin go with --backup");
     return parsed;

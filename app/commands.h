@@ -12,6 +12,8 @@ struct Options {
     // --backup ENTRY with its own options.
     std::optional<std::string> backupEntry, user, dumpTool;
     bool passwordFromStdin = false;
+    // --format plain|custom for --backup.
+    std::optional<std::string> dumpFormat;
     // --status [--json], --pending ENTRY; --only ENTRY (repeatable) and
     // --jobs N for the run on the console.
     bool status = false, json = false;

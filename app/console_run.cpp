@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/console/console_frontend.h"
+#include "app/stop_signals.h"
 #include "app/windows.h"
 
 namespace app {
@@ -13,11 +14,17 @@ int runConsole(const Options&) {
     TForm1& form = windows.form1;
     app.echo(form.executateMM);
     app.showProgress(form.progresLL, form.progresPB);
+    form.OnAsteptare = [&app](const std::string& what) {
+        if (!what.empty()) app.status(what);
+    };
+    // Ctrl-C and SIGTERM stop the run cleanly; the status says which came.
+    const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
     ui::dispatch([&] { form.Activated(); });
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
+    if (signals.received()) return 128 + signals.received();
     return updated ? 0 : 1;
 }
 

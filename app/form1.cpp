@@ -90,10 +90,12 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     versiuneUpdateLL.font.bold = false;
     iesireBB.bounds = {416, 11, 113, 25};
     iesireBB.hasGlyph = true;
+    iesireBB.glyph = ui::Glyph::Close;
     iesireBB.OnClick = [this] { iesireBBClick(); };
 
     actualizeazaVersiuneaBB.bounds = {24, 120, 481, 41};
     actualizeazaVersiuneaBB.hasGlyph = true;
+    actualizeazaVersiuneaBB.glyph = ui::Glyph::Update;
     actualizeazaVersiuneaBB.hint = app::texts::kUpdateButtonHint;
     actualizeazaVersiuneaBB.OnClick = [this] { actualizeazaVersiuneaBBClick(); };
 
@@ -116,6 +118,7 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
 }
 
 TForm1::~TForm1() = default;
@@ -134,14 +137,27 @@ void TForm1::FormClose() { inregistreazaOcx(); }
 void TForm1::actualizeazaVersiuneaBBClick() {
     if (runInProgress_) return;
     runInProgress_ = true;
-    struct Reset {
-        TForm1& form;
-        ~Reset() {
-            form.runInProgress_ = false;
-            form.progresPanel.SetVisible(false);
-        }
-    } reset{*this};
-    actualizeazaVersiunea();
+    closeAfterRun_ = false;
+    {
+        struct Reset {
+            TForm1& form;
+            ~Reset() {
+                form.runInProgress_ = false;
+                form.progresPanel.SetVisible(false);
+            }
+        } reset{*this};
+        actualizeazaVersiunea();
+    }
+    if (closeAfterRun_) Close();
+}
+
+bool TForm1::FormCloseQuery() {
+    if (!runInProgress_) return true;
+    if (ui::application().Confirm(app::texts::kStopQuestion, app::texts::kStopCaption)) {
+        oprireCeruta = true;
+        closeAfterRun_ = true;
+    }
+    return false;
 }
 
 void TForm1::iesireBBClick() { Close(); }

@@ -5,6 +5,7 @@
 #include "app/texts.h"
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
+#include "engine/texts.h"
 #include "platform/ui/application.h"
 
 bool TForm1::pasulBazeiVechi() {
@@ -36,9 +37,19 @@ void TForm1::actualizeazaVersiunea() {
     executateMM.Lines.Add(app::texts::kRunIntro);
     std::string firmeEsuate;
 
+    // A stopped run names the company it stopped at and reports nothing more.
+    auto stopped = [&](const std::string& entry) {
+        status.Lines.Add(app::texts::companyInterrupted(entry));
+        executateMM.Lines.Add(app::texts::companyInterrupted(entry));
+        succesToateFirmele = false;
+        Panel1.SetVisible(true);
+        updateFinalizat = true;
+    };
+
     progresPanel.SetVisible(true);
     for (int i = 0; i < bazaCB.Count(); ++i) {
         const std::string entry = bazaCB.Item(i);
+        if (oprireCeruta) return stopped(entry);
         progresLL.SetCaption("Firma " + std::to_string(i + 1) + " din " + std::to_string(bazaCB.Count()) + ": " +
                              entry);
         progresPB.SetPosition(0);
@@ -49,10 +60,19 @@ void TForm1::actualizeazaVersiunea() {
         bazaDB.Params.Insert(0, "DATABASE NAME=" + company.database);
         bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
 
+        bool updated = false;
         if (conecteazaFirma(entry)) {
             status.Lines.Add(app::texts::statusStarting(entry));
             executateMM.Lines.Add(app::texts::companyStarting(entry));
+            ultimaTrecere = engine::PassOutcome::Completed;
             actualizeazaBaza(entry);
+            if (ultimaTrecere == engine::PassOutcome::Interrupted) return stopped(entry);
+            updated = ultimaTrecere != engine::PassOutcome::LockedElsewhere;
+            if (!updated)
+                executateMM.Lines.Add(
+                    app::texts::passInProgressElsewhere(entry, engine::texts::describeSessions(sesiuniBlocare)));
+        }
+        if (updated) {
             status.Lines.Add(app::texts::companyUpdated(entry));
             executateMM.Lines.Add(app::texts::companyUpdated(entry));
         } else {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -109,9 +110,66 @@ bool dumpComplete(const fs::path& file) {
     return false;
 }
 
+bool customDumpComplete(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char signature[5] = {};
+    return in.read(signature, sizeof signature) && std::string_view(signature, sizeof signature) == "PGDMP";
+}
+
 }  // namespace backup
 
 namespace {
+
+// How long the dump tool has to end after being asked to.
+constexpr auto kStopGrace = std::chrono::seconds(5);
+// At most this many of the dump tool's last lines go into the report.
+constexpr std::size_t kToolMessageLines = 50;
+
+// A file of our own in the temporary folder, removed with the object.
+class TempFile {
+public:
+    explicit TempFile(const std::string& prefix) {
+        std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd >= 0) {
+            ::close(fd);
+            path_ = pattern;
+        }
+    }
+    ~TempFile() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove(path_, ignored);
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::vector<std::string> lastLines(const fs::path& file, std::size_t count) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    if (lines.size() > count) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(count));
+    return lines;
+}
+
+// Runs `undo` on every way out of a scope.
+class OnExit {
+public:
+    explicit OnExit(std::function<void()> undo) : undo_(std::move(undo)) {}
+    ~OnExit() { undo_(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    std::function<void()> undo_;
+};
 
 std::string localTimestamp() {
     const std::time_t now = std::time(nullptr);
@@ -172,6 +230,11 @@ TbackupDatabaseFM::TbackupDatabaseFM()
     Panel2.bounds = {8, 132, 817, 3};
     BitBtn1.bounds = {16, 146, 297, 33};
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    anulareBB.bounds = {328, 146, 113, 33};
+    anulareBB.SetEnabled(false);
+    anulareBB.OnClick = [this] { anulareBBClick(); };
+    progresLL.bounds = {456, 156, 361, 17};
+    progresLL.font.bold = false;
     Label2.bounds = {16, 192, 0, 0};
     rezultatMM.bounds = {16, 210, 801, 263};
     rezultatMM.readOnly = true;
@@ -180,13 +243,17 @@ TbackupDatabaseFM::TbackupDatabaseFM()
     rezultatMM.font.color = ui::kRed;
     cmdBB.bounds = {16, 486, 233, 33};
     cmdBB.hasGlyph = true;
+    cmdBB.glyph = ui::Glyph::Terminal;
     cmdBB.SetVisible(false);
     cmdBB.OnClick = [this] { cmdBBClick(); };
     BitBtn2.bounds = {704, 486, 113, 33};
     BitBtn2.hasGlyph = true;
+    BitBtn2.glyph = ui::Glyph::Close;
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 
     OnShow = [this] { FormShow(); };
+    // Closing the window while a dump runs stops the dump.
+    OnClose = [this] { anulareBBClick(); };
 }
 
 void TbackupDatabaseFM::FormShow() {
@@ -196,90 +263,193 @@ void TbackupDatabaseFM::FormShow() {
 }
 
 void TbackupDatabaseFM::caleFisierDumpEBClick() {
-    if (auto file = ui::application().OpenFile(OpenDialog1.filterDescription, OpenDialog1.filterPattern,
-                                               caleFisierDumpEB.Text()))
+    if (ruleaza_) return;
+    // The file dialog opens in the folder of the tool the box names, a bare
+    // name found as the dump would find it.
+    const std::optional<fs::path> tool = sys::resolveProgram(caleFisierDumpEB.Text());
+    const std::string start = tool ? tool->string() : caleFisierDumpEB.Text();
+    if (auto file = ui::application().OpenFile(OpenDialog1.filterDescription, OpenDialog1.filterPattern, start))
         caleFisierDumpEB.SetText(*file);
 }
 
 void TbackupDatabaseFM::BitBtn1Click() {
+    if (ruleaza_) return;
     rezultatMM.Lines.Clear();
     ultimaSalvare.reset();
+    ultimaAnulata = false;
     std::error_code ec;
-    const fs::path tool = caleFisierDumpEB.Text();
-    if (caleFisierDumpEB.Text().empty() || !fs::exists(tool, ec) || fs::is_directory(tool, ec)) {
+    // Resolved once, as a shell would: the file checked is the file run.
+    const std::optional<fs::path> tool =
+        caleFisierDumpEB.Text().empty() ? std::nullopt : sys::resolveProgram(caleFisierDumpEB.Text());
+    if (!tool || !fs::exists(*tool, ec) || fs::is_directory(*tool, ec)) {
         ui::application().MessageBox(backup::texts::kToolMissing, backup::texts::kToolMissingCaption,
                                      ui::MB_ICONWARNING);
         caleFisierDumpEB.SetFocus();
         return;
     }
+    unealtaDump_ = *tool;
     for (int i = 0; i < bazaCB.Count(); ++i) {
         if (bazaCB.Item(i) != bazaCB.Text()) continue;
         const std::string numeBaza = companies::numeBaza(bazaCB.Item(i));
         const bool saved = salveazaBaza(numeBaza);
         ultimaSalvare = ultimaSalvare.value_or(true) && saved;
-        if (saved) {
-            rezultatMM.Lines.Add(backup::texts::saved(numeBaza, fisierBackup, fs::current_path(ec).string()));
-            continue;
+        switch (rezultat_) {
+            case Rezultat::Salvat: {
+                rezultatMM.Lines.Add(backup::texts::saved(numeBaza, fisierBackup, dosarBackup_.string()));
+                const std::string file = backup::shellQuote((dosarBackup_ / fisierBackup).string());
+                rezultatMM.Lines.Add(formatDump == FormatDump::Custom ? backup::texts::restoreCustom(file)
+                                                                      : backup::texts::restorePlain(file));
+                continue;
+            }
+            case Rezultat::Anulat:
+                ultimaAnulata = true;
+                rezultatMM.Lines.Add(backup::texts::cancelled(numeBaza));
+                continue;
+            case Rezultat::FaraSursaDate:
+                rezultatMM.Lines.Add(backup::texts::noDataSource(bazaCB.Item(i), companies::dataSourceOf(numeBaza)));
+                continue;
+            case Rezultat::Esuat:
+                break;
         }
         rezultatMM.Lines.Add(backup::texts::notSaved(numeBaza));
         for (const char* line : backup::texts::kTroubleshootingBeforeCommand) rezultatMM.Lines.Add(line);
         rezultatMM.Lines.Add(comandaDump);
         for (const char* line : backup::texts::kTroubleshootingAfterCommand) rezultatMM.Lines.Add(line);
+        if (!mesajeDump_.empty()) {
+            rezultatMM.Lines.Add("");
+            rezultatMM.Lines.Add(backup::texts::kToolMessages);
+            for (const std::string& line : mesajeDump_) rezultatMM.Lines.Add(line);
+        }
+        rezultatMM.Lines.Add(backup::texts::failureReason(motivEsec_));
         cmdBB.SetVisible(true);
     }
 }
 
 void TbackupDatabaseFM::pregatesteComandaDump(const std::string& numeBaza) {
-    fisierBackup = numeBaza + "_backup_" + localTimestamp();
+    fisierBackup = numeBaza + "_backup_" + localTimestamp() + (formatDump == FormatDump::Custom ? ".dump" : "");
     // The dump tool goes to the server of the company's data source, not to
     // its own default one.
-    argumenteDump_ = {caleFisierDumpEB.Text()};
+    argumenteDump_ = {unealtaDump_.empty() ? caleFisierDumpEB.Text() : unealtaDump_.string()};
     if (auto record = companyDataSource(numeBaza)) {
         if (!record->servername.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-h", record->servername});
         if (!record->port.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-p", record->port});
     }
     argumenteDump_.insert(argumenteDump_.end(),
-                          {"-U", utilizatorAdministrator ? utilizatorAdministrator() : std::string(), numeBaza});
+                          {"-U", utilizatorAdministrator ? utilizatorAdministrator() : std::string()});
+    if (formatDump == FormatDump::Custom) argumenteDump_.push_back("-Fc");
+    argumenteDump_.push_back(numeBaza);
     comandaDump.clear();
     for (const std::string& word : argumenteDump_)
         comandaDump += (comandaDump.empty() ? "" : " ") + backup::shellQuote(word);
     comandaDump += " > " + backup::shellQuote(fisierBackup);
 }
 
+void TbackupDatabaseFM::setRuleaza(bool ruleaza) {
+    ruleaza_ = ruleaza;
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{&BitBtn1, &cmdBB, &BitBtn2, &caleFisierDumpEB, &bazaCB})
+        control->SetEnabled(!ruleaza);
+    anulareBB.SetEnabled(ruleaza);
+    if (!ruleaza) progresLL.SetCaption("");
+}
+
+void TbackupDatabaseFM::anulareBBClick() {
+    if (ruleaza_) anulareCeruta_ = true;
+}
+
+std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv, sys::RunOptions options) {
+    const TempFile errors("velantrix-pg_dump");
+    options.standardError = errors.path();
+    options.ownProcessGroup = true;
+    // In its own group the terminal's Ctrl-C no longer reaches it: it must
+    // end with us however we end.
+    options.endWithParent = true;
+    std::string failure;
+    {
+        anulareCeruta_ = false;
+        setRuleaza(true);
+        const OnExit idle([this] { setRuleaza(false); });
+        sys::Child child;
+        if (!child.start(argv, options)) return child.error();
+        const auto started = std::chrono::steady_clock::now();
+        while (!child.wait(std::chrono::milliseconds(100))) {
+            std::error_code ec;
+            const std::uintmax_t written = fs::file_size(options.standardOutput, ec);
+            const auto elapsed = std::chrono::steady_clock::now() - started;
+            progresLL.SetCaption(backup::texts::progress(
+                ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
+            // The cancel button must be clickable: every event, not only painting.
+            ui::application().ProcessEvents();
+            if (laProgres) laProgres();
+            if (anulareCeruta_) {
+                child.stop(kStopGrace);
+                rezultat_ = Rezultat::Anulat;
+                return "cancelled";
+            }
+        }
+        if (child.exitStatus() == 127 && ::access(argv[0].c_str(), X_OK) != 0)
+            failure = std::strerror(ENOENT);  // glibc's report of a failed exec
+        else if (child.exitStatus() != 0)
+            failure = "exit status " + std::to_string(child.exitStatus());
+    }
+    mesajeDump_ = lastLines(errors.path(), kToolMessageLines);
+    return failure;
+}
+
 bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
+    rezultat_ = Rezultat::Esuat;
+    mesajeDump_.clear();
+    motivEsec_.clear();
+    // Without the record the dump would go to the tool's own default server.
+    const std::optional<db::DataSourceRecord> record = companyDataSource(numeBaza);
+    if (!record) {
+        rezultat_ = Rezultat::FaraSursaDate;
+        return false;
+    }
+    std::error_code ec;
+    dosarBackup_ = fs::current_path(ec);
     pregatesteComandaDump(numeBaza);
     ui::application().ProcessPaintEvents();
 
     // A partial dump never carries the backup's name: the output goes to a
     // hidden name beside it and is renamed only once it is known complete.
-    const fs::path partial = "." + fisierBackup + ".partial";
+    const fs::path target = dosarBackup_ / fisierBackup;
+    const fs::path partial = dosarBackup_ / ("." + fisierBackup + ".partial");
     std::vector<std::string> argv = argumenteDump_;
     // No console to ask in: without a password the tool must fail, not wait.
     argv.insert(argv.begin() + 1, "--no-password");
     sys::RunOptions options;
     options.environment.emplace_back("PGPASSWORD",
                                      companies::trim(parolaAdministrator ? parolaAdministrator() : std::string()));
+    // The connection settings the updater's own connections use.
+    if (!record->sslmode.empty()) options.environment.emplace_back("PGSSLMODE", record->sslmode);
+    options.environment.emplace_back("PGCONNECT_TIMEOUT", "10");
+    options.environment.emplace_back("PGAPPNAME", "velantrix-update");
     options.standardOutput = partial;
-    const sys::RunResult result = sys::run(argv, options);
-
-    std::error_code ec;
-    std::string failure;
-    if (!result.started)
-        failure = result.error;
-    else if (result.exitStatus != 0)
-        failure = "exit status " + std::to_string(result.exitStatus);
-    else if (!backup::dumpComplete(partial))
-        failure = "the dump is incomplete";
-    else {
-        fs::rename(partial, fisierBackup, ec);
-        if (ec) failure = ec.message();
+    std::string failure = ruleazaDump(argv, options);
+    if (rezultat_ == Rezultat::Anulat) {
+        fs::remove(partial, ec);
+        return false;
+    }
+    if (failure.empty()) {
+        const bool complete =
+            formatDump == FormatDump::Custom ? backup::customDumpComplete(partial) : backup::dumpComplete(partial);
+        if (!complete) {
+            failure = "the dump is incomplete";
+        } else {
+            fs::rename(partial, target, ec);
+            if (ec) failure = ec.message();
+        }
     }
     if (failure.empty()) {
         cmdBB.SetVisible(false);
+        rezultat_ = Rezultat::Salvat;
         return true;
     }
 
     fs::remove(partial, ec);
+    motivEsec_ = "EXEC: " + failure;
+    for (const std::string& line : mesajeDump_) std::cerr << line << '\n';
     std::cerr << "EXEC: " << failure << std::endl;
     if (std::FILE* err = std::fopen("err.err", "wb")) {
         std::fwrite(comandaDump.data(), 1, comandaDump.size(), err);
@@ -315,6 +485,7 @@ std::vector<std::string> TbackupDatabaseFM::instructiuniManuale() const {
 }
 
 void TbackupDatabaseFM::cmdBBClick() {
+    if (ruleaza_) return;
     const std::vector<std::string> lines = instructiuniManuale();
     const std::string terminal = backup::findTerminal();
     if (terminal.empty()) {
@@ -327,4 +498,6 @@ void TbackupDatabaseFM::cmdBBClick() {
     sys::run(terminalCommand(terminal, lines));
 }
 
-void TbackupDatabaseFM::BitBtn2Click() { Close(); }
+void TbackupDatabaseFM::BitBtn2Click() {
+    if (!ruleaza_) Close();
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backup/texts.h"
+#include "platform/system/system.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
 
@@ -24,6 +25,9 @@ public:
     ui::Label Label3{"Label3", this, backup::texts::kSelectedOnly};
     ui::Panel Panel2{"Panel2", this};
     ui::Button BitBtn1{"BitBtn1", this, backup::texts::kBackupButton};
+    // Enabled only while a dump runs.
+    ui::Button anulareBB{"anulareBB", this, backup::texts::kCancelButton};
+    ui::Label progresLL{"progresLL", this, ""};
     ui::Label Label2{"Label2", this, backup::texts::kResultLabel};
     ui::Memo rezultatMM{"rezultatMM", this};
     ui::Button cmdBB{"cmdBB", this, backup::texts::kTerminalButton};
@@ -50,16 +54,32 @@ public:
     std::string fisierBackup;
     std::string comandaDump;
 
+    // Plain SQL (restored with psql) or the dump tool's custom archive
+    // (restored with pg_restore).
+    enum class FormatDump { Plain, Custom };
+    FormatDump formatDump = FormatDump::Plain;
+
+    // Called about ten times a second while a dump runs, after the progress
+    // label is updated (the console shows it; a test may cancel from it).
+    std::function<void()> laProgres;
+    // True when the last dump was stopped by the cancel button.
+    bool ultimaAnulata = false;
+    // True while a dump runs: the handlers that start or leave do nothing.
+    bool ruleaza() const { return ruleaza_; }
+
     // Event handlers.
     void FormShow();
     void caleFisierDumpEBClick();
     void BitBtn1Click();
     void cmdBBClick();
     void BitBtn2Click();
+    void anulareBBClick();
 
     // Dumps one database into `fisierBackup` in the current folder; true
     // when the dump tool succeeded and its output is complete.
     bool salveazaBaza(const std::string& numeBaza);
+    // The folder the last backup went to (absolute).
+    const std::filesystem::path& dosarBackup() const { return dosarBackup_; }
     // Sets `fisierBackup`, `comandaDump` and the dump tool's arguments.
     void pregatesteComandaDump(const std::string& numeBaza);
     // The short form of a path written with backslashes: each component
@@ -71,6 +91,23 @@ public:
     std::vector<std::string> instructiuniManuale() const;
 
 private:
+    enum class Rezultat { Salvat, Esuat, Anulat, FaraSursaDate };
+    // Runs the dump tool and waits for it, keeping the window alive.
+    // The failure, or "" when the tool ended with status 0.
+    std::string ruleazaDump(const std::vector<std::string>& argv, sys::RunOptions options);
+    // Disables what starts or leaves, enables the cancel button.
+    void setRuleaza(bool ruleaza);
+
+    // The dump tool as resolved by the last press of the backup button.
+    std::filesystem::path unealtaDump_;
+    std::filesystem::path dosarBackup_;
+    Rezultat rezultat_ = Rezultat::Esuat;
+    // What the dump tool printed on its standard error, and the reason of the failure.
+    std::vector<std::string> mesajeDump_;
+    std::string motivEsec_;
+    bool ruleaza_ = false;
+    bool anulareCeruta_ = false;
+
     // The dump tool and its arguments for the last attempt, as `comandaDump`
     // shows them (without the options only the program needs).
     std::vector<std::string> argumenteDump_;
@@ -93,5 +130,8 @@ std::string findTerminal();
 
 // True when the tail of the file holds the dump tool's completion line.
 bool dumpComplete(const std::filesystem::path& file);
+// True when the file is a custom-format archive: not empty and starting with
+// its signature (the format has no completion line).
+bool customDumpComplete(const std::filesystem::path& file);
 
 }  // namespace backup

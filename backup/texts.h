@@ -63,4 +63,35 @@ inline constexpr const char* kInstructionsAfterCommand[] = {
     "acest lucru si reincercati. ",
 };
 
+// The dump in progress and its cancelling.
+inline constexpr const char* kCancelButton = "Anuleaza";
+inline std::string progress(unsigned long long bytes, long long seconds) {
+    return "Se salveaza: " + std::to_string(bytes) + " octeti scrisi, " + std::to_string(seconds) + " secunde";
+}
+inline std::string cancelled(const std::string& database) {
+    return "Salvarea bazei de date " + database + " a fost anulata; fisierul partial a fost sters.";
+}
+
+// After the troubleshooting lines of a failed dump: what the dump tool said
+// and why the dump counts as failed.
+inline constexpr const char* kToolMessages = "Mesajele programului pg_dump:";
+inline std::string failureReason(const std::string& reason) { return "Motivul: " + reason; }
+
+// A company the dump tool cannot be pointed at.
+inline std::string noDataSource(const std::string& entry, const std::string& dataSource) {
+    return "Firma " + entry + " nu are inregistrare de sursa de date (ODBC DSN) " + dataSource +
+           "; backup-ul nu se poate face.";
+}
+
+// After a saved dump: how to put it back, into a new empty database.
+inline std::string restorePlain(const std::string& file) {
+    return "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " + file;
+}
+inline std::string restoreCustom(const std::string& file) {
+    return "Restaurare (intr-o baza de date noua, goala): pg_restore -d BAZA_NOUA " + file;
+}
+
+// The prompt of --password-stdin on a terminal.
+inline constexpr const char* kPasswordPrompt = "Parola administratorului: ";
+
 }  // namespace backup::texts

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QEvent>
@@ -17,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace qtfront {
@@ -60,6 +60,20 @@ int keyCode(const QKeyEvent* event) {
         default:
             return event->key() < 0x100 ? event->key() : 0;
     }
+}
+
+QIcon glyphIcon(ui::Glyph glyph, QStyle* style) {
+    switch (glyph) {
+        case ui::Glyph::Close:
+            return style->standardIcon(QStyle::SP_DialogCloseButton);
+        case ui::Glyph::Terminal:
+            return style->standardIcon(QStyle::SP_ComputerIcon);
+        case ui::Glyph::Update:
+            return style->standardIcon(QStyle::SP_BrowserReload);
+        case ui::Glyph::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -157,6 +171,7 @@ QWidget* FormView::makeWidget(ui::Control& control, QWidget* parent) {
     } else if (auto* button = dynamic_cast<ui::Button*>(&control)) {
         auto* w = new QPushButton(displayText(button->Caption()), parent);
         w->setAutoDefault(false);
+        if (button->hasGlyph) w->setIcon(glyphIcon(button->glyph, w->style()));
         QObject::connect(w, &QPushButton::clicked, [button] { ui::dispatch([&] { button->Click(); }); });
         widget = w;
     } else if (auto* bar = dynamic_cast<ui::ProgressBar*>(&control)) {
@@ -234,6 +249,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
                 ui::dispatch([&] { form_.Activated(); });
                 break;
             case QEvent::Close:
+                // The window may refuse (a run in progress is stopped first).
+                if (form_.OnCloseQuery && !form_.OnCloseQuery()) {
+                    event->ignore();
+                    return true;
+                }
                 // The close box: the closing event runs, then the window goes.
                 ui::dispatch([&] { form_.Close(); });
                 break;
@@ -241,6 +261,23 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
         return false;
+    }
+    // Enter on a focused button clicks it, in every window; a dialog's
+    // default-button handling is not wanted (Enter in a field clicks nothing).
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto it = controlsByWidget_.find(watched);
+        // Escape closes a dialog the way its close box does: through the
+        // model, whose closing event may have work to stop.
+        if (key == Qt::Key_Escape && it != controlsByWidget_.end() && qobject_cast<QDialog*>(window_)) {
+            ui::dispatch([&] { form_.Close(); });
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && it != controlsByWidget_.end())
+            if (auto* button = dynamic_cast<ui::Button*>(it->second)) {
+                if (static_cast<QWidget*>(watched)->isEnabled()) ui::dispatch([&] { button->Click(); });
+                return true;
+            }
     }
     if (event->type() == QEvent::KeyRelease) {
         auto it = controlsByWidget_.find(watched);
@@ -316,15 +353,24 @@ int QtApplication::ShowModal(ui::Form& form) {
 std::optional<std::string> QtApplication::OpenFile(const std::string& filterDescription, const std::string& pattern,
                                                    const std::string& startPath) {
     const QString filter = QString::fromStdString(filterDescription + " (" + pattern + ")");
-    QString dir = QFileInfo(QString::fromStdString(startPath)).absolutePath();
+    const QFileInfo start(QString::fromStdString(startPath));
+    const QString dir = start.isDir() ? start.absoluteFilePath() : start.absolutePath();
     QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), dir, filter);
     if (file.isEmpty()) return std::nullopt;
-    // As the platform's dialog does by default: the current folder follows the chosen file.
-    QDir::setCurrent(QFileInfo(file).absolutePath());
+    // The current folder stays the one the program started in: backups go there.
     return QFileInfo(file).absoluteFilePath().toStdString();
 }
 
+bool QtApplication::Confirm(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), displayText(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtApplication::ProcessPaintEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void QtApplication::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void QtApplication::bindTimer(ui::Timer& timer) {
     auto* qtimer = new QTimer(qApp);

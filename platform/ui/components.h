@@ -131,6 +131,9 @@ private:
     int itemIndex_ = -1;
 };
 
+// The picture on a button, as the platform draws it.
+enum class Glyph { None, Close, Terminal, Update };
+
 class Button : public Control {
 public:
     Button(std::string name, Control* parent, std::string caption);
@@ -139,6 +142,7 @@ public:
     // Runs the click handler synchronously, as a mouse click would.
     void Click();
     bool hasGlyph = false;
+    Glyph glyph = Glyph::None;
 
 private:
     std::string caption_;

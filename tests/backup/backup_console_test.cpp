@@ -1,4 +1,12 @@
 // velantrix-update --backup: the dialog's logic on a terminal.
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
 #include "platform/system/system.h"
 #include "tests/backup/backup_fixture.h"
 
@@ -30,7 +38,9 @@ protected:
     }
     std::vector<std::string> successLines(const std::string& file) const {
         return {"Salvarea bazei de date db123456 s-a efectuat cu SUCCES!",
-                "S-a creat fisierul '" + file + "' in directorul '" + work.path().string() + "'"};
+                "S-a creat fisierul '" + file + "' in directorul '" + work.path().string() + "'",
+                "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " +
+                    backup::shellQuote((work.path() / file).string())};
     }
     // The one backup file in the work folder.
     std::string backupFile() const {
@@ -62,7 +72,14 @@ TEST_F(ConsoleBackup, ReportsAFailedDumpWithTheDialogsLinesAndMessages) {
     EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
     dialog.comandaDump = command;
     std::vector<std::string> expected = failureReport("db123456");
-    EXPECT_EQ(failed.out, expected);
+    ASSERT_GT(failed.out.size(), expected.size());
+    EXPECT_EQ(
+        std::vector<std::string>(failed.out.begin(), failed.out.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+        expected);
+    // Then what the dump tool said, and why the dump failed.
+    EXPECT_EQ(failed.out[expected.size() + 1], "Mesajele programului pg_dump:");
+    EXPECT_NE(failed.out[expected.size() + 2].find("password authentication failed"), std::string::npos);
+    EXPECT_EQ(failed.out.back(), "Motivul: EXEC: exit status 1");
     EXPECT_NE(failed.err.find("EXEC: exit status 1\n"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("ATENTIONARE: Baza de date nu a fost salvata! \n"), std::string::npos) << failed.err;
     EXPECT_EQ(command.find("gresita"), std::string::npos);
@@ -86,6 +103,11 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
          "ATENTIONARE: Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\n"
          "Selectati calea corecta spre fisierul pg_dump.exe \n"},
         {"backup options alone", {"--user", "demo"}, 2, "go with --backup"},
+        {"a format alone", {"--format", "custom"}, 2, "--format goes with --backup"},
+        {"an unknown format",
+         {"--backup", "RO123456", "--user", "demo", "--format", "tar"},
+         2,
+         "--format is plain or custom"},
         {"a value missing", {"--backup"}, 2, "--backup needs a value"},
     };
     for (const Case& c : cases) {
@@ -100,8 +122,122 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
     EXPECT_EQ(help.status, 0);
     std::string text;
     for (const std::string& line : help.out) text += line + "\n";
-    for (const char* option : {"--backup ENTRY", "--user NAME", "--pg-dump PATH", "--password-stdin", "PGPASSWORD"})
+    for (const char* option : {"--backup ENTRY", "--user NAME", "--pg-dump PATH", "--password-stdin", "PGPASSWORD",
+                               "--format plain|custom", "pg_restore -d DB FILE", "psql -d DB -f FILE", "130", "143"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
+}
+
+TEST_F(ConsoleBackup, SavesACustomArchiveWithItsOwnNameAndRestoreNote) {
+    addCompany("RO123456");
+    const Outcome saved =
+        run({"--console", "--backup", "RO123456", "--user", "demo", "--pg-dump", pgDump, "--format", "custom"}, "lynx");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    const std::string file = backupFile();
+    EXPECT_EQ(fs::path(file).extension(), ".dump");
+    EXPECT_EQ(readFile(work.path() / file).substr(0, 5), "PGDMP");
+    ASSERT_EQ(saved.out.size(), 3u);
+    EXPECT_EQ(saved.out[2], "Restaurare (intr-o baza de date noua, goala): pg_restore -d BAZA_NOUA " +
+                                backup::shellQuote((work.path() / file).string()));
+}
+
+// Ctrl-C or SIGTERM during the dump stops the dump tool and what it started,
+// removes the partial file and ends with the shell's status for the signal.
+TEST_F(ConsoleBackup, AStopSignalEndsTheDumpAndLeavesNothingBehind) {
+    addCompany("RO123456");
+    const fs::path pidFile = tools.path() / "pid";
+    const fs::path tool = tools.script(
+        "pg_dump", "echo $$ > '" + pidFile.string() + "'\nwhile :; do echo '-- o linie'; sleep 0.05; done\n");
+    for (const int number : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(number);
+        fs::remove(pidFile);
+        sys::Child program;
+        sys::RunOptions options;
+        options.environment = {{"PGPASSWORD", "lynx"}};
+        options.standardOutput = tools.path() / "out";
+        options.standardError = tools.path() / "err";
+        ASSERT_TRUE(program.start(
+            {VELANTRIX_UPDATE_EXE, "--console", "--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string()},
+            options));
+        // Until the dump has written something (bounded, in case it never starts).
+        auto partialWritten = [&] {
+            for (const std::string& name : work.names()) {
+                std::error_code ec;
+                if (name.find(".partial") != std::string::npos && fs::file_size(work.path() / name, ec) > 0)
+                    return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < 600 && !partialWritten() && !program.wait(std::chrono::milliseconds(50));) ++i;
+        ASSERT_TRUE(partialWritten()) << readFile(tools.path() / "err");
+        ASSERT_EQ(::kill(program.pid(), number), 0);
+        EXPECT_EQ(program.waitForExit(), 128 + number) << readFile(tools.path() / "err");
+        EXPECT_TRUE(work.names().empty());
+        EXPECT_FALSE(groupAlive(std::stoi(readFile(pidFile))));
+        EXPECT_EQ(readLines(tools.path() / "out"),
+                  (std::vector<std::string>{
+                      "Salvarea bazei de date db123456 a fost anulata; fisierul partial a fost sters."}));
+    }
+}
+
+// Killed outright, the program cannot clean up; its dump tool still ends with it.
+TEST_F(ConsoleBackup, TheDumpToolEndsWhenTheProgramIsKilled) {
+    addCompany("RO123456");
+    const fs::path pidFile = tools.path() / "pid";
+    const fs::path tool = tools.script(
+        "pg_dump", "echo $$ > '" + pidFile.string() + "'\nwhile :; do echo '-- o linie'; sleep 0.05; done\n");
+    sys::Child program;
+    sys::RunOptions options;
+    options.environment = {{"PGPASSWORD", "lynx"}};
+    options.standardOutput = tools.path() / "out";
+    options.standardError = tools.path() / "err";
+    ASSERT_TRUE(program.start(
+        {VELANTRIX_UPDATE_EXE, "--console", "--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string()},
+        options));
+    for (int i = 0; i < 600 && readFile(pidFile).empty() && !program.wait(std::chrono::milliseconds(50));) ++i;
+    ASSERT_FALSE(readFile(pidFile).empty()) << readFile(tools.path() / "err");
+    const pid_t group = std::stoi(readFile(pidFile));
+    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    EXPECT_EQ(program.waitForExit(), 128 + SIGKILL);
+    // The kernel's signal to the orphan is not instantaneous (bounded wait).
+    for (int i = 0; i < 500 && groupAlive(group); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(groupAlive(group));
+    ::kill(-group, SIGKILL);  // should it have outlived the program
+}
+
+// On a terminal the password is asked for and what is typed is not shown.
+TEST_F(ConsoleBackup, ThePasswordFromATerminalIsAskedForAndNotEchoed) {
+    addCompany("RO123456");
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const char* argv[] = {VELANTRIX_UPDATE_EXE, "--console",    "--backup",         "RO123456", "--user", "demo",
+                              "--pg-dump",          pgDump.c_str(), "--password-stdin", nullptr};
+        ::execv(argv[0], const_cast<char**>(argv));
+        ::_exit(127);
+    }
+    // Reads what the terminal shows until `until` appears or the program ends.
+    std::string screen;
+    auto readUntil = [&](const std::string& until) {
+        char buffer[4096];
+        while (screen.find(until) == std::string::npos) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (::poll(&ready, 1, 30000) <= 0) return;
+            const ssize_t n = ::read(terminal, buffer, sizeof buffer);
+            if (n <= 0) return;
+            screen.append(buffer, static_cast<std::size_t>(n));
+        }
+    };
+    readUntil("Parola administratorului: ");
+    EXPECT_NE(screen.find("Parola administratorului: "), std::string::npos) << screen;
+    ASSERT_EQ(::write(terminal, "lynx\n", 5), 5);
+    readUntil("\x01never");  // to the end
+    ::close(terminal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << screen;
+    EXPECT_EQ(screen.find("lynx"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("s-a efectuat cu SUCCES!"), std::string::npos) << screen;
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(BackupTest, SavesTheSelectedCompanyIntoAFileThatRestores) {
     std::set<std::string> names;
     for (std::time_t t = before; t <= after; ++t) names.insert("db123456_backup_" + timestamp(t));
     EXPECT_TRUE(names.count(dialog.fisierBackup)) << dialog.fisierBackup;
-    EXPECT_EQ(report(), (std::vector<std::string>{successReport("db123456")}));
+    EXPECT_EQ(report(), savedReport("db123456"));
     EXPECT_EQ(work.names(), (std::set<std::string>{dialog.fisierBackup}));
     EXPECT_EQ(dialog.comandaDump,
               backup::shellQuote(pgDump) + " -h 127.0.0.1 -p " + port + " -U demo db123456 > " + dialog.fisierBackup);
@@ -147,7 +147,7 @@ TEST_P(BackupFailure, LeavesNoBackupButTheFailedCommandAndTheTroubleshootingStep
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 
     const std::string db = companies::numeBaza(c.entry);
-    EXPECT_EQ(report(), failureReport(db));
+    expectFailureReport(db, "exit status 1", c.toolMessage);
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].text, "Baza de date nu a fost salvata! ");
     EXPECT_EQ(app.boxes[0].caption, "ATENTIONARE");
@@ -230,10 +230,11 @@ TEST_F(BackupTest, AUserNameWithBlanksAndShellCharactersIsOneArgument) {
         EXPECT_NE(dialog.comandaDump.find(" -U " + backup::shellQuote(user) + " db123456 > "), std::string::npos)
             << dialog.comandaDump;
         if (roleExists) {
-            EXPECT_EQ(report(), (std::vector<std::string>{successReport("db123456")})) << errors;
+            EXPECT_EQ(report(), savedReport("db123456")) << errors;
             EXPECT_TRUE(backup::dumpComplete(work.path() / dialog.fisierBackup));
         } else {
-            EXPECT_EQ(report(), failureReport("db123456"));
+            expectFailureReport("db123456", "exit status 1",
+                                "password authentication failed for user \"" + user + "\"");
             EXPECT_NE(errors.find("password authentication failed for user \"" + user + "\""), std::string::npos)
                 << errors;
         }
@@ -303,7 +304,7 @@ TEST_F(BackupTest, AnEmptyPasswordFieldLeavesAPasswordFileInForce) {
     const std::string errors = testing::internal::GetCapturedStderr();
     unsetenv("PGPASSFILE");
     unsetenv("PGPASSWORD");
-    EXPECT_EQ(report(), (std::vector<std::string>{successReport("db123456")})) << errors;
+    EXPECT_EQ(report(), savedReport("db123456")) << errors;
 }
 
 // Exit status 0 alone does not make a backup: the output must be complete.
@@ -313,13 +314,17 @@ TEST_F(BackupTest, KeepsOnlyACompleteDumpWithStatusZero) {
         const char* name;
         const char* body;
         bool saved;
+        const char* reason;
     };
     const Case cases[] = {
         {"complete",
-         "printf -- '-- PostgreSQL database dump\\n\\n--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\n", true},
-        {"cut short", "printf -- '-- PostgreSQL database dump\\n\\nCOPY public.facturi (idfacturi'\n", false},
-        {"complete but failed", "printf -- '--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\nexit 1\n", false},
-        {"killed", "printf -- '-- PostgreSQL database dump\\n'\nkill -9 $$\n", false},
+         "printf -- '-- PostgreSQL database dump\\n\\n--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\n", true,
+         ""},
+        {"cut short", "printf -- '-- PostgreSQL database dump\\n\\nCOPY public.facturi (idfacturi'\n", false,
+         "the dump is incomplete"},
+        {"complete but failed", "printf -- '--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\nexit 1\n", false,
+         "exit status 1"},
+        {"killed", "printf -- '-- PostgreSQL database dump\\n'\nkill -9 $$\n", false, "exit status 137"},
     };
     open();
     for (const Case& c : cases) {
@@ -331,11 +336,11 @@ TEST_F(BackupTest, KeepsOnlyACompleteDumpWithStatusZero) {
         dialog.BitBtn1.Click();
         const std::string errors = testing::internal::GetCapturedStderr();
         if (c.saved) {
-            EXPECT_EQ(report(), (std::vector<std::string>{successReport("db123456")}));
+            EXPECT_EQ(report(), savedReport("db123456"));
             EXPECT_EQ(work.names(), (std::set<std::string>{dialog.fisierBackup}));
             fs::remove(work.path() / dialog.fisierBackup);
         } else {
-            EXPECT_EQ(report(), failureReport("db123456"));
+            expectFailureReport("db123456", c.reason);
             EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
             EXPECT_NE(errors.find("EXEC: "), std::string::npos);
             EXPECT_EQ(app.boxes.size(), 1u);
@@ -362,7 +367,7 @@ TEST_F(BackupTest, TwoBackupsInOneSecondShareTheNameAndTheSecondReplacesTheFirst
         EXPECT_EQ(work.names(), (std::set<std::string>{first}));
         EXPECT_EQ(readFile(work.path() / first).find("semn al primei salvari"), std::string::npos);
         EXPECT_TRUE(backup::dumpComplete(work.path() / first));
-        EXPECT_EQ(report(), (std::vector<std::string>{successReport("db123456")}));
+        EXPECT_EQ(report(), savedReport("db123456"));
         return;
     }
     GTEST_SKIP() << "no two dumps fitted in one second on this machine";

@@ -73,6 +73,23 @@ private:
 
 using testsupport::readFile;
 
+// True while any process of the group runs (an ended one waiting to be
+// reaped by whoever inherited it does not count).
+inline bool groupAlive(pid_t group) {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat)) continue;
+        // pid (comm) state ppid pgrp ...
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        char state = 0;
+        long parent = 0, pgrp = 0;
+        if (fields >> state >> parent >> pgrp && pgrp == group && state != 'Z' && state != 'X') return true;
+    }
+    return false;
+}
+
 inline std::vector<std::string> readLines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -139,9 +156,32 @@ protected:
                 "Daca nu ati reusit nici acum contactati suportul tehnic pentru aplicatie."};
     }
 
+    // The report of a failed dump: the troubleshooting lines, then what the
+    // dump tool said (when `toolSays` is given, a part of it), then the reason.
+    void expectFailureReport(const std::string& db, const std::string& reason, const std::string& toolSays = "") const {
+        const std::vector<std::string> lines = report();
+        const std::vector<std::string> head = failureReport(db);
+        ASSERT_GT(lines.size(), head.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head.size())),
+                  head);
+        EXPECT_EQ(lines.back(), "Motivul: EXEC: " + reason);
+        if (toolSays.empty()) return;
+        ASSERT_GE(lines.size(), head.size() + 3);
+        EXPECT_EQ(lines[head.size()], "");
+        EXPECT_EQ(lines[head.size() + 1], "Mesajele programului pg_dump:");
+        std::string said;
+        for (std::size_t i = head.size() + 2; i + 1 < lines.size(); ++i) said += lines[i] + "\n";
+        EXPECT_NE(said.find(toolSays), std::string::npos) << said;
+    }
+
     std::string successReport(const std::string& db) const {
         return "Salvarea bazei de date " + db + " s-a efectuat cu SUCCES!\r\nS-a creat fisierul '" +
                dialog.fisierBackup + "' in directorul '" + work.path().string() + "'";
+    }
+    // The report of a saved plain dump: where it is, and how to restore it.
+    std::vector<std::string> savedReport(const std::string& db) const {
+        return {successReport(db), "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " +
+                                       backup::shellQuote((work.path() / dialog.fisierBackup).string())};
     }
 
     testsupport::TestCluster& cluster = testsupport::TestCluster::get();

@@ -76,6 +76,7 @@ protected:
 
 TEST_F(QtBackupDialog, ShowsItsComponentsAndTheFailureState) {
     writeRegister({"RO123456", "RO111"});
+    testsupport::writeDataSource("db111PGSQLDSN", "db111");
     const fs::path tool = tools.script("pg_dump", "exit 1\n");
     whileShown([&] {
         QWidget* window = app.view(windows.backup)->window();
@@ -143,9 +144,124 @@ TEST_F(QtBackupDialog, AClickInThePathBoxPicksTheToolWithTheFileDialog) {
         EXPECT_EQ(filter, "dump file (pg_dump)");
         EXPECT_EQ(windows.backup.caleFisierDumpEB.Text(), tool.string());
         EXPECT_EQ(widget<QLineEdit>(windows.backup.caleFisierDumpEB)->text().toStdString(), tool.string());
-        // The current folder follows the chosen file, and backups go there.
-        EXPECT_EQ(fs::current_path(), tools.path());
+        // The current folder stays where the program started: backups go there.
+        EXPECT_EQ(fs::current_path(), work.path());
     });
+}
+
+// The file dialog opens where the tool in the box is, a bare name found in
+// PATH as the dump finds it; picking a file leaves the current folder alone.
+TEST_F(QtBackupDialog, TheFileDialogStartsInTheToolsFolderAndTheCurrentFolderStays) {
+    const fs::path bin = tools.path() / "bin";
+    fs::create_directories(bin);
+    tools.script("bin/pg_dump", "exit 0\n");
+    const std::string previousPath = std::getenv("PATH");
+    setenv("PATH", bin.c_str(), 1);
+    std::string started;
+    whileShown([&] {
+        windows.backup.caleFisierDumpEB.SetText("pg_dump");
+        whenModal([&](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(files, nullptr);
+            started = files->directory().absolutePath().toStdString();
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString((bin / "pg_dump").string()));
+            static_cast<QDialog*>(files)->accept();
+        });
+        windows.backup.caleFisierDumpEB.Click();
+    });
+    setenv("PATH", previousPath.c_str(), 1);
+    EXPECT_EQ(started, bin.string());
+    EXPECT_EQ(windows.backup.caleFisierDumpEB.Text(), (bin / "pg_dump").string());
+    EXPECT_EQ(fs::current_path(), work.path());
+}
+
+// Enter on a focused button clicks it; Enter in a field clicks nothing. The
+// buttons with a picture show the platform's standard one.
+TEST_F(QtBackupDialog, EnterOnAFocusedButtonClicksItAndGlyphButtonsShowAnIcon) {
+    auto enter = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    };
+    whileShown([&] {
+        EXPECT_FALSE(widget<QPushButton>(windows.backup.cmdBB)->icon().isNull());
+        EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn2)->icon().isNull());
+        EXPECT_TRUE(widget<QPushButton>(windows.backup.BitBtn1)->icon().isNull());
+
+        // The backup button with no tool: its click shows the missing-tool box.
+        windows.backup.caleFisierDumpEB.SetText("");
+        std::string box;
+        whenModal([&](QWidget* modal) {
+            box = qobject_cast<QMessageBox*>(modal)->text().toStdString();
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        auto* backup = widget<QPushButton>(windows.backup.BitBtn1);
+        backup->setFocus();
+        enter(backup);
+        EXPECT_EQ(box.rfind("Atentie! Fisierul pg_dump.exe nu se gaseste", 0), 0u) << box;
+
+        // In the path box Enter presses no button.
+        windows.backup.caleFisierDumpEB.SetText("/nu/exista/pg_dump");
+        enter(widget<QLineEdit>(windows.backup.caleFisierDumpEB));
+        EXPECT_FALSE(windows.backup.closed());
+
+        auto* exit = widget<QPushButton>(windows.backup.BitBtn2);
+        exit->setFocus();
+        enter(exit);
+        EXPECT_TRUE(windows.backup.closed());
+    });
+}
+
+// While the dump runs the window shows its progress and only the cancel
+// button works; the cancel button stops it, and so does leaving the window
+// by its close box or Escape.
+TEST_F(QtBackupDialog, TheCancelButtonOrLeavingTheWindowStopsARunningDump) {
+    writeRegister({"RO111"});
+    testsupport::writeDataSource("db111PGSQLDSN", "db111");
+    const fs::path tool = tools.script("pg_dump", "while :; do echo '-- o linie'; sleep 0.05; done\n");
+    struct Way {
+        const char* name;
+        std::function<void()> stop;
+    };
+    const Way ways[] = {
+        {"cancel button", [&] { widget<QPushButton>(windows.backup.anulareBB)->click(); }},
+        {"close box", [&] { app.view(windows.backup)->window()->close(); }},
+        {"Escape",
+         [&] {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(widget<QPushButton>(windows.backup.anulareBB), &escape);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        bool sawProgress = false;
+        whileShown([&] {
+            windows.backup.caleFisierDumpEB.SetText(tool.string());
+            windows.backup.laProgres = [&] {
+                EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn1)->isEnabled());
+                EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn2)->isEnabled());
+                EXPECT_TRUE(widget<QPushButton>(windows.backup.anulareBB)->isEnabled());
+                if (!sawProgress && widget<QLabel>(windows.backup.progresLL)->text().contains("octeti scrisi")) {
+                    if (way.name == ways[0].name) screenshot("backup-running.png");
+                    sawProgress = true;
+                    way.stop();
+                }
+            };
+            widget<QPushButton>(windows.backup.BitBtn1)->click();
+            windows.backup.laProgres = nullptr;
+            EXPECT_TRUE(windows.backup.ultimaAnulata);
+            EXPECT_FALSE(widget<QPushButton>(windows.backup.anulareBB)->isEnabled());
+            EXPECT_TRUE(widget<QPushButton>(windows.backup.BitBtn1)->isEnabled());
+            EXPECT_EQ(widget<QPlainTextEdit>(windows.backup.rezultatMM)->toPlainText().toStdString(),
+                      "Salvarea bazei de date db111 a fost anulata; fisierul partial a fost sters.");
+        });
+        EXPECT_TRUE(sawProgress);
+        EXPECT_TRUE(work.names().empty());
+        EXPECT_TRUE(windows.backup.closed());
+    }
 }
 
 }  // namespace

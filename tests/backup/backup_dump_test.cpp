@@ -1,0 +1,286 @@
+// The dump as a child of the dialog: what it is given, what it said, its
+// cancelling, the tool it runs and the two formats.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+#include "platform/registry/registry.h"
+#include "platform/system/system.h"
+#include "tests/backup/backup_fixture.h"
+
+namespace backuptest {
+namespace {
+
+// A port of 127.0.0.1 where nothing listens.
+int unusedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+void setDataSourceValue(const std::string& dsn, const std::string& name, const std::string& value) {
+    reg::Registry registry(reg::RootKey::LocalMachine);
+    ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + dsn, false));
+    registry.WriteString(name, value);
+    registry.CloseKey();
+}
+
+class DumpTest : public BackupTest {
+protected:
+    void TearDown() override { setenv("PATH", path_.c_str(), 1); }
+    // Clicks the backup button with the dump tool's messages kept off the test's output.
+    std::string clickBackup() {
+        testing::internal::CaptureStderr();
+        dialog.BitBtn1.Click();
+        return testing::internal::GetCapturedStderr();
+    }
+    std::string path_ = std::getenv("PATH");
+};
+
+TEST_F(DumpTest, AFailedDumpShowsTheToolsOwnMessagesAndTheReason) {
+    addCompany("RO123456");
+    setDataSourceValue("db123456PGSQLDSN", "Port", std::to_string(unusedPort()));
+    open();
+    const std::string errors = clickBackup();
+    expectFailureReport("db123456", "exit status 1", "Connection refused");
+    // The console (standard error) gets them too.
+    EXPECT_NE(errors.find("Connection refused"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("EXEC: exit status 1"), std::string::npos) << errors;
+}
+
+// The updater's connection settings reach the dump tool through its environment.
+TEST_F(DumpTest, TheToolGetsTheDataSourcesSslModeAndTheUpdatersConnectionSettings) {
+    addCompany("RO123456");
+    const fs::path env = tools.path() / "env";
+    dialog.caleFisierDumpEB.SetText(tools.script("pg_dump", "env > '" + env.string() + "'\nexit 1\n").string());
+    unsetenv("PGSSLMODE");
+    open();
+    dialog.caleFisierDumpEB.SetText((tools.path() / "pg_dump").string());
+    struct Case {
+        const char* sslmode;   // in the record; "" for none
+        const char* expected;  // the PGSSLMODE line, "" for none
+    };
+    for (const Case& c : {Case{"", ""}, Case{"require", "PGSSLMODE=require"}, Case{"disable", "PGSSLMODE=disable"}}) {
+        SCOPED_TRACE(c.sslmode);
+        setDataSourceValue("db123456PGSQLDSN", "SSLmode", c.sslmode);
+        clickBackup();
+        const std::vector<std::string> lines = readLines(env);
+        const std::set<std::string> vars(lines.begin(), lines.end());
+        EXPECT_TRUE(vars.count("PGCONNECT_TIMEOUT=10"));
+        EXPECT_TRUE(vars.count("PGAPPNAME=velantrix-update"));
+        EXPECT_TRUE(vars.count("PGPASSWORD=lynx"));
+        const bool anySslMode = std::any_of(lines.begin(), lines.end(),
+                                            [](const std::string& line) { return line.rfind("PGSSLMODE=", 0) == 0; });
+        if (*c.expected)
+            EXPECT_TRUE(vars.count(c.expected));
+        else
+            EXPECT_FALSE(anySslMode);
+    }
+}
+
+TEST_F(DumpTest, ACompanyWithoutADataSourceRecordIsRefusedAndNothingRuns) {
+    writeRegister({"RO555"});
+    const fs::path calls = tools.path() / "calls";
+    const fs::path tool = tools.script("pg_dump", "echo called >> '" + calls.string() + "'\n");
+    open();
+    dialog.caleFisierDumpEB.SetText(tool.string());
+    dialog.BitBtn1.Click();
+    EXPECT_EQ(report(), (std::vector<std::string>{"Firma RO555 nu are inregistrare de sursa de date (ODBC DSN) "
+                                                  "db555PGSQLDSN; backup-ul nu se poate face."}));
+    EXPECT_FALSE(fs::exists(calls));
+    EXPECT_EQ(dialog.ultimaSalvare, std::optional<bool>(false));
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_TRUE(work.names().empty());
+    EXPECT_FALSE(dialog.cmdBB.Visible());
+}
+
+// The dump keeps the dialog alive; its cancel button stops it and leaves nothing behind.
+TEST_F(DumpTest, CancellingStopsTheToolAndItsChildrenAndRemovesThePartialFile) {
+    addCompany("RO123456");
+    const fs::path pidFile = tools.path() / "pid";
+    const fs::path calls = tools.path() / "calls";
+    const fs::path tool =
+        tools.script("pg_dump", "echo $$ > '" + pidFile.string() + "'\necho called >> '" + calls.string() +
+                                    "'\nwhile :; do echo '-- o linie'; sleep 0.05; done\n");
+    open();
+    dialog.caleFisierDumpEB.SetText(tool.string());
+    int ticks = 0;
+    std::string progress;
+    std::set<std::string> during;
+    dialog.laProgres = [&] {
+        ++ticks;
+        EXPECT_TRUE(dialog.ruleaza());
+        EXPECT_FALSE(dialog.BitBtn1.Enabled());
+        EXPECT_FALSE(dialog.BitBtn2.Enabled());
+        EXPECT_FALSE(dialog.caleFisierDumpEB.Enabled());
+        EXPECT_TRUE(dialog.anulareBB.Enabled());
+        // Pressed again while it runs: nothing starts, nothing closes.
+        dialog.BitBtn1.Click();
+        dialog.BitBtn2.Click();
+        std::error_code ec;
+        const fs::path partial = work.path() / ("." + dialog.fisierBackup + ".partial");
+        if (fs::file_size(partial, ec) > 0 && !ec) {
+            progress = dialog.progresLL.Caption();
+            during = work.names();
+            dialog.anulareBB.Click();
+        }
+    };
+    dialog.BitBtn1.Click();
+
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(during, (std::set<std::string>{"." + dialog.fisierBackup + ".partial"}));
+    EXPECT_NE(progress.find("octeti scrisi"), std::string::npos) << progress;
+    EXPECT_EQ(report(), (std::vector<std::string>{"Salvarea bazei de date db123456 a fost anulata; fisierul partial a "
+                                                  "fost sters."}));
+    EXPECT_TRUE(work.names().empty());
+    EXPECT_TRUE(dialog.ultimaAnulata);
+    EXPECT_EQ(dialog.ultimaSalvare, std::optional<bool>(false));
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_FALSE(dialog.closed());
+    EXPECT_EQ(readLines(calls).size(), 1u);
+    // The shell and the sleep it waited on are both gone.
+    const pid_t group = std::stoi(readFile(pidFile));
+    EXPECT_FALSE(groupAlive(group));
+    // Back to rest.
+    EXPECT_FALSE(dialog.ruleaza());
+    EXPECT_TRUE(dialog.BitBtn1.Enabled());
+    EXPECT_TRUE(dialog.BitBtn2.Enabled());
+    EXPECT_FALSE(dialog.anulareBB.Enabled());
+    EXPECT_EQ(dialog.progresLL.Caption(), "");
+}
+
+// "pg_dump" is found as a shell finds it, and the file checked is the file run.
+TEST_F(DumpTest, ABareToolNameIsLookedUpInPathAndTheFileCheckedIsTheFileRun) {
+    addCompany("RO123456");
+    const fs::path bin = tools.path() / "bin";
+    fs::create_directories(bin);
+    const fs::path ran = tools.path() / "ran";
+    auto fake = [&](const fs::path& file, const std::string& who) {
+        std::ofstream(file) << "#!/bin/sh\necho " << who << " >> '" << ran.string() << "'\nexit 1\n";
+        fs::permissions(file, fs::perms::owner_all);
+    };
+    struct Case {
+        const char* name;
+        bool onPath, inCurrentFolder;
+        std::string typed;
+        std::vector<std::string> ran;  // empty: refused as missing
+        fs::path shown;                // the tool the command names
+    };
+    const Case cases[] = {
+        {"only on PATH", true, false, "pg_dump", {"path"}, bin / "pg_dump"},
+        {"on PATH and in the current folder", true, true, "pg_dump", {"path"}, bin / "pg_dump"},
+        {"only in the current folder", false, true, "pg_dump", {}, {}},
+        {"a relative path", true, true, "./pg_dump", {"cwd"}, work.path() / "pg_dump"},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(bin / "pg_dump");
+        fs::remove(work.path() / "pg_dump");
+        fs::remove(work.path() / "err.err");
+        fs::remove(ran);
+        app.boxes.clear();
+        if (c.onPath) fake(bin / "pg_dump", "path");
+        if (c.inCurrentFolder) fake(work.path() / "pg_dump", "cwd");
+        setenv("PATH", bin.c_str(), 1);
+        dialog.caleFisierDumpEB.SetText(c.typed);
+        clickBackup();
+        setenv("PATH", path_.c_str(), 1);
+        EXPECT_EQ(readLines(ran), c.ran);
+        ASSERT_EQ(app.boxes.size(), 1u);
+        if (c.ran.empty()) {
+            EXPECT_EQ(app.boxes[0].caption, "ATENTIONARE");
+            EXPECT_EQ(app.boxes[0].flags, 48);
+        } else {
+            EXPECT_EQ(dialog.comandaDump.rfind(c.shown.string() + " -h ", 0), 0u) << dialog.comandaDump;
+        }
+    }
+}
+
+// Each format saves a file its restore tool puts back into a new database.
+TEST_F(DumpTest, BothFormatsRoundTripThroughTheirRestoreTool) {
+    addCompany("RO123456");
+    struct Case {
+        TbackupDatabaseFM::FormatDump format;
+        const char* name;
+    };
+    open();
+    for (const Case& c :
+         {Case{TbackupDatabaseFM::FormatDump::Plain, "plain"}, Case{TbackupDatabaseFM::FormatDump::Custom, "custom"}}) {
+        SCOPED_TRACE(c.name);
+        dialog.formatDump = c.format;
+        const std::string errors = clickBackup();
+        const bool custom = c.format == TbackupDatabaseFM::FormatDump::Custom;
+        const fs::path file = work.path() / dialog.fisierBackup;
+        const std::string quoted = backup::shellQuote(file.string());
+        EXPECT_EQ(report(), (std::vector<std::string>{
+                                successReport("db123456"),
+                                "Restaurare (intr-o baza de date noua, goala): " +
+                                    (custom ? "pg_restore -d BAZA_NOUA " + quoted : "psql -d BAZA_NOUA -f " + quoted)}))
+            << errors;
+        EXPECT_EQ(fs::path(dialog.fisierBackup).extension(), custom ? ".dump" : "");
+        EXPECT_EQ(readFile(file).substr(0, 5) == "PGDMP", custom);
+        EXPECT_EQ(dialog.comandaDump.find(" -U demo -Fc db123456 > ") != std::string::npos, custom)
+            << dialog.comandaDump;
+
+        cluster.dropDatabase("restaurat");
+        cluster.createDatabase("restaurat", "postgres");
+        sys::RunOptions quiet;
+        quiet.standardOutput = tools.path() / "restore.out";
+        quiet.standardError = tools.path() / "restore.err";
+        const std::vector<std::string> connection{"-h", cluster.host(), "-p", port,
+                                                  "-U", "postgres",     "-d", "restaurat"};
+        std::vector<std::string> restore =
+            custom ? std::vector<std::string>{cluster.binDir() + "/pg_restore", "--exit-on-error"}
+                   : std::vector<std::string>{cluster.binDir() + "/psql", "-X", "-q", "-v", "ON_ERROR_STOP=1"};
+        restore.insert(restore.end(), connection.begin(), connection.end());
+        if (custom)
+            restore.push_back(file.string());
+        else
+            restore.insert(restore.end(), {"-f", file.string()});
+        ASSERT_EQ(sys::run(restore, quiet).exitStatus, 0) << readFile(tools.path() / "restore.err");
+        EXPECT_EQ(cluster.query("restaurat", "SELECT numar, total FROM facturi ORDER BY idfacturi"),
+                  (std::vector<std::vector<std::string>>{{"F1", "100.50"}, {"F2", "20.00"}}));
+        cluster.dropDatabase("restaurat");
+        fs::remove(file);
+    }
+}
+
+// The custom archive has no completion line: status 0 and its signature make it whole.
+TEST_F(DumpTest, ACustomArchiveIsKeptOnlyWithStatusZeroAndItsSignature) {
+    addCompany("RO123456");
+    struct Case {
+        const char* name;
+        const char* body;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"an archive", "printf 'PGDMP\\001\\016\\000'\n", true},
+        {"empty", "exit 0\n", false},
+        {"plain text", "printf -- '-- PostgreSQL database dump complete\\n'\n", false},
+        {"an archive but failed", "printf 'PGDMP'\nexit 1\n", false},
+    };
+    open();
+    dialog.formatDump = TbackupDatabaseFM::FormatDump::Custom;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : work.names()) fs::remove(work.path() / name);
+        dialog.caleFisierDumpEB.SetText(tools.script("pg_dump", c.body).string());
+        clickBackup();
+        EXPECT_EQ(dialog.ultimaSalvare, std::optional<bool>(c.saved));
+        EXPECT_EQ(work.names(),
+                  c.saved ? std::set<std::string>{dialog.fisierBackup} : std::set<std::string>{"err.err"});
+    }
+}
+
+}  // namespace
+}  // namespace backuptest
