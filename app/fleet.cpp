@@ -22,6 +22,7 @@
 #include "companies/naming.h"
 #include "engine/company_connection.h"
 #include "engine/statement_log.h"
+#include "engine/texts.h"
 #include "platform/db/database.h"
 
 namespace app {
@@ -34,6 +35,7 @@ struct RunInputs {
     std::string label;
     const std::vector<std::string_view>& statements;
     engine::LoopMode loop;
+    const std::atomic<bool>* stop;  // the run's stop: every pass under way ends at it
     // The connection reads its data source from the registry store: one
     // worker at a time does so.
     std::mutex connecting;
@@ -46,8 +48,13 @@ struct CompanyJob {
     engine::ConnectResult connection;
     std::vector<std::string> report;      // the engine's lines
     std::vector<std::string> notApplied;  // the rows that did not take effect
+    engine::PassOutcome outcome = engine::PassOutcome::Completed;
+    std::vector<engine::Session> holders;  // when the pass lock was held elsewhere
     std::optional<std::string> exception;
     std::atomic<int> done{0}, total{0};
+    // What the pass waits for (another session's locks), "" when it does not.
+    mutable std::mutex waitingMutex;
+    std::string waiting;
     std::atomic<bool> started{false}, finished{false};
 };
 
@@ -73,8 +80,14 @@ void passOn(CompanyJob& job, RunInputs& inputs) {
                           job.total = total;
                           job.done = done;
                       },
-                      inputs.loop};
-    engine::actualizeazaBaza(pass, job.entry);
+                      inputs.loop,
+                      [&job](const std::vector<engine::Session>& holders) { job.holders = holders; },
+                      [&job](const std::string& what) {
+                          const std::lock_guard lock(job.waitingMutex);
+                          job.waiting = what;
+                      },
+                      inputs.stop};
+    job.outcome = engine::actualizeazaBaza(pass, job.entry);
     connection.Close();
 }
 
@@ -101,6 +114,16 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// A stopped run names the company it stopped at and reports nothing more,
+// as actualizeazaVersiunea does.
+void interrupted(TForm1& form, const std::string& entry) {
+    statusUpdateFM->statusUpdateMM.Lines.Add(texts::companyInterrupted(entry));
+    form.executateMM.Lines.Add(texts::companyInterrupted(entry));
+    form.succesToateFirmele = false;
+    form.Panel1.SetVisible(true);
+    form.updateFinalizat = true;
+}
+
 }  // namespace
 
 void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int jobs, const FleetProgress& progress) {
@@ -125,6 +148,7 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
                      form.versiuneUpdateLL.Caption(),
                      utilityFM->listaFraze,
                      form.loopMode,
+                     &form.oprireCeruta,
                      {}};
     std::vector<std::unique_ptr<CompanyJob>> companies;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -137,14 +161,18 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
     std::condition_variable finishedOne;
     std::size_t next = 0, reported = 0;
     int running = 0;
-    std::optional<std::string> error;  // a pass raised it: the serial run would end there
+    // The serial run ends at a pass's error, and at a stop; what the
+    // companies under way then did is not reported, as the serial run would
+    // not have started them.
+    std::optional<std::string> error;
+    bool ended = false;
     auto lastProgress = std::chrono::steady_clock::time_point{};
     {
         Workers workers;
-        while (reported < companies.size()) {
+        while (!ended && reported < companies.size()) {
             {
                 std::unique_lock lock(mutex);
-                while (!error && running < jobs && next < companies.size()) {
+                while (!error && !form.oprireCeruta && running < jobs && next < companies.size()) {
                     CompanyJob& job = *companies[next++];
                     ++running;
                     job.started = true;
@@ -164,14 +192,32 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
             if (progress && now - lastProgress >= std::chrono::milliseconds(200)) {
                 lastProgress = now;
                 std::vector<CompanyInProgress> active;
-                for (const auto& job : companies)
-                    if (job->started && !job->finished)
-                        active.push_back({job->number, job->entry, job->done, job->total});
+                for (const auto& job : companies) {
+                    if (!job->started || job->finished) continue;
+                    const std::lock_guard waitingLock(job->waitingMutex);
+                    active.push_back({job->number, job->entry, job->done, job->total, job->waiting});
+                }
                 progress(active, static_cast<int>(companies.size()));
             }
-            // Every finished company whose predecessors are all reported.
-            while (!error && reported < companies.size() && companies[reported]->finished) {
-                const CompanyJob& job = *companies[reported++];
+            // Every finished company whose predecessors are all reported; a
+            // stop names the first company not finished as the serial run
+            // names the one it stopped at.
+            while (!error && !ended && reported < companies.size()) {
+                CompanyJob& job = *companies[reported];
+                if (!job.finished) {
+                    if (form.oprireCeruta && !job.started) {
+                        interrupted(form, job.entry);
+                        ended = true;
+                    }
+                    break;
+                }
+                ++reported;
+                form.ultimaConectare = job.connection;
+                if (job.exception && !job.connection.opened) {
+                    error = job.exception;
+                    break;
+                }
+                bool updated = false;
                 if (job.connection.opened) {
                     status.Lines.Add(texts::statusStarting(job.entry));
                     form.executateMM.Lines.Add(texts::companyStarting(job.entry));
@@ -181,15 +227,25 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
                         error = job.exception;
                         break;
                     }
-                    status.Lines.Add(texts::companyUpdated(job.entry));
-                    form.executateMM.Lines.Add(texts::companyUpdated(job.entry));
-                } else if (job.exception) {
-                    error = job.exception;
-                    break;
+                    form.ultimaTrecere = job.outcome;
+                    form.sesiuniBlocare = job.holders;
+                    if (job.outcome == engine::PassOutcome::Interrupted) {
+                        interrupted(form, job.entry);
+                        ended = true;
+                        break;
+                    }
+                    updated = job.outcome != engine::PassOutcome::LockedElsewhere;
+                    if (!updated)
+                        form.executateMM.Lines.Add(
+                            texts::passInProgressElsewhere(job.entry, engine::texts::describeSessions(job.holders)));
                 } else {
-                    form.ultimaConectare = job.connection;
                     form.executateMM.Lines.Add(texts::connectionFailed(job.entry));
                     form.arataDateAdministrator();
+                }
+                if (updated) {
+                    status.Lines.Add(texts::companyUpdated(job.entry));
+                    form.executateMM.Lines.Add(texts::companyUpdated(job.entry));
+                } else {
                     status.Lines.Add(texts::companyNotUpdated(job.entry));
                     form.executateMM.Lines.Add(texts::companyNotUpdated(job.entry));
                     form.succesToateFirmele = false;
@@ -199,6 +255,7 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
         }
     }
     if (error) throw std::runtime_error(*error);
+    if (ended) return;
 
     // The run's own end, as actualizeazaVersiunea writes it.
     form.Panel1.SetVisible(!form.succesToateFirmele);

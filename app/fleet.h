@@ -15,7 +15,8 @@ namespace app {
 struct CompanyInProgress {
     int number;  // its place in the list, from 1
     std::string entry;
-    int done, total;  // rows
+    int done, total;      // rows
+    std::string waiting;  // what its pass waits for (another session's locks), "" when nothing
 };
 using FleetProgress = std::function<void(const std::vector<CompanyInProgress>& active, int companies)>;
 
@@ -25,8 +26,10 @@ using FleetProgress = std::function<void(const std::vector<CompanyInProgress>& a
 // own, whose lines reach the window's memos (report, status, rows that did
 // not take effect) once every earlier company's have. `progress` is called
 // a few times a second. An error of a pass is raised after the lines before
-// it, as the serial run raises it; the companies already under way are
-// finished first, and their lines are dropped.
+// it, as the serial run raises it; form.oprireCeruta stops every pass under
+// way and names the first company not done as interrupted, as the serial run
+// does. In both cases the companies already under way are finished (or
+// stopped) first, and their lines are dropped.
 void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int jobs, const FleetProgress& progress);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/console/console_frontend.h"
 #include "app/fleet.h"
+#include "app/stop_signals.h"
 #include "app/windows.h"
 
 namespace app {
@@ -30,7 +31,8 @@ public:
             if (!text.empty()) text += " | ";
             text += "Firma " + std::to_string(c.number) + " din " + std::to_string(companies) + ": " + c.entry + "  " +
                     std::to_string(c.done) + "/" + std::to_string(c.total) + " (" +
-                    std::to_string(c.total > 0 ? 100LL * c.done / c.total : 0) + "%)";
+                    std::to_string(c.total > 0 ? 100LL * c.done / c.total : 0) + "%)" +
+                    (c.waiting.empty() ? "" : " " + c.waiting);
         }
         if (text.empty()) return;
         last_ = now;
@@ -67,6 +69,8 @@ int runFleet(const Options& options) {
     // Connected before the echo, so the progress line is gone before a line is printed.
     form.executateMM.Lines.added.connect([&](const std::string&) { progress.clear(); });
     app.echo(form.executateMM);
+    // Ctrl-C and SIGTERM stop the run cleanly, as they stop the serial run.
+    const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
     // The entries are checked before anything changes.
     if (!selectEntries(form.bazaCB.Items(), options.only)) return 2;
@@ -79,6 +83,7 @@ int runFleet(const Options& options) {
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
+    if (signals.received()) return 128 + signals.received();
     return updated ? 0 : 1;
 }
 

@@ -9,7 +9,9 @@
 
 #include "app/commands.h"
 #include "app/form1.h"
+#include "app/password_input.h"
 #include "app/texts.h"
+#include "backup/texts.h"
 #include "companies/company_register.h"
 #include "engine/company_connection.h"
 #include "engine/status.h"
@@ -34,8 +36,7 @@ engine::Credentials credentialsOf(const Options& options) {
     if (!options.user) return {};
     std::string password;
     if (options.passwordFromStdin) {
-        std::getline(std::cin, password);
-        if (!password.empty() && password.back() == '\r') password.pop_back();
+        password = readPasswordLine(std::cin, backup::texts::kPasswordPrompt);
     } else if (const char* value = std::getenv("PGPASSWORD")) {
         password = value;
     }
@@ -220,13 +221,14 @@ void printJson(const std::vector<CompanyStatus>& companies) {
             << "\", \"started_at\": " << jsonOrNull(s.openSince)
             << ", \"ended_at\": " << jsonOrNull(s.state == engine::ReleaseState::Done ? s.endedAt : "")
             << ", \"holder\": ";
-        if (s.holder)
-            out << "{\"pid\": " << s.holder->pid << ", \"application_name\": " << json(s.holder->applicationName)
-                << ", \"user\": " << json(s.holder->user)
-                << ", \"client_addr\": " << jsonOrNull(s.holder->clientAddress)
-                << ", \"since\": " << jsonOrNull(s.holder->since) << "}";
-        else
+        if (!s.holders.empty()) {
+            const engine::Session& h = s.holders.front();
+            out << "{\"pid\": " << h.pid << ", \"application_name\": " << json(h.applicationName)
+                << ", \"user\": " << json(h.user) << ", \"client_addr\": " << jsonOrNull(h.clientAddress)
+                << ", \"since\": " << jsonOrNull(h.since) << "}";
+        } else {
             out << "null";
+        }
         out << "}, \"pending_rows\": " << s.pendingRows.size() << ", \"last_pass\": ";
         if (s.lastPass)
             out << "{\"label\": " << json(s.lastPass->label) << ", \"started_at\": " << json(s.lastPass->startedAt)
@@ -243,11 +245,10 @@ void printJson(const std::vector<CompanyStatus>& companies) {
 
 std::string releaseText(const engine::DatabaseStatus& s) {
     std::string holder;
-    if (s.holder)
-        holder =
-            " (" +
-            texts::statusHolder(s.holder->applicationName, s.holder->user, s.holder->clientAddress, s.holder->since) +
-            ")";
+    if (!s.holders.empty()) {
+        const engine::Session& h = s.holders.front();
+        holder = " (" + texts::statusHolder(h.applicationName, h.user, h.clientAddress, h.since) + ")";
+    }
     switch (s.state) {
         case engine::ReleaseState::Done:
             return texts::kStatusDone + s.endedAt + holder;

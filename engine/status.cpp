@@ -10,16 +10,6 @@ namespace engine {
 
 namespace {
 
-// The pass lock (log_statements.h kTryLock) as pg_locks shows a bigint key:
-// the high half in classid, the low half in objid, objsubid 1.
-constexpr const char* kLockHolder =
-    "SELECT a.pid, coalesce(a.application_name, '') aplicatie, coalesce(a.usename::text, '') utilizator, "
-    "coalesce(host(a.client_addr), '') adresa, coalesce(to_char(a.backend_start, 'YYYY-MM-DD HH24:MI:SS'), '') "
-    "dela FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory' AND "
-    "l.granted AND l.objsubid = 1 AND l.classid = (7381942051 >> 32)::oid AND l.objid = (7381942051 & "
-    "4294967295)::oid AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-    "AND l.pid <> pg_backend_pid() LIMIT 1";
-
 constexpr const char* kProbe = "SELECT to_regclass(:ptabela) IS NOT NULL exista";
 
 // The texts still recorded when a pass's loop starts: the pass first removes
@@ -76,14 +66,7 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
     status.hasLogupdate = tableExists(query, "logupdate");
     status.hasFrazeupgrade = tableExists(query, "frazeupgrade");
 
-    query.SetSQL(kLockHolder);
-    query.Open();
-    if (!query.Eof()) {
-        status.holder = LockHolder{query.FieldByName("pid").AsInteger(), query.FieldByName("aplicatie").AsString(),
-                                   query.FieldByName("utilizator").AsString(), query.FieldByName("adresa").AsString(),
-                                   query.FieldByName("dela").AsString()};
-    }
-    query.Close();
+    status.holders = passLockHolders(connection);
 
     std::vector<std::string> recorded;
     if (status.hasFrazeupgrade) {
@@ -106,7 +89,7 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
         if (done)
             status.state = ReleaseState::Done;
         else if (open) {
-            status.state = status.holder ? ReleaseState::InProgress : ReleaseState::Interrupted;
+            status.state = !status.holders.empty() ? ReleaseState::InProgress : ReleaseState::Interrupted;
             status.openSince = openSince;
         }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/lock_holders.h"
+
 namespace db {
 class Database;
 }
@@ -22,14 +24,6 @@ enum class ReleaseState {
     Never,        // no pass of the release, or no logupdate
 };
 
-// The session holding the pass lock, as pg_stat_activity shows it (the
-// fields another user's session hides read as empty).
-struct LockHolder {
-    long long pid = 0;
-    std::string applicationName, user, clientAddress;
-    std::string since;  // the session's start: the lock lives as long as the session
-};
-
 // The latest pass of any release in logupdate.
 struct LastPass {
     std::string label, startedAt, endedAt;  // endedAt empty while open
@@ -43,7 +37,9 @@ struct DatabaseStatus {
     ReleaseState state = ReleaseState::Never;
     std::string endedAt;    // of the completed pass, when Done
     std::string openSince;  // the start of the open pass, when InProgress or Interrupted
-    std::optional<LockHolder> holder;
+    // The sessions other than ours holding the pass lock (passLockHolders),
+    // in any state.
+    std::vector<Session> holders;
     // The rows a pass would attempt, in list order (rowsToAttempt): the
     // records a pass removes before its loop (those of the rows that delete
     // records, and of the setting-193 row) count as not recorded. Rows that
