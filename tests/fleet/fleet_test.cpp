@@ -3,7 +3,12 @@
 // companies, and --jobs leaves the databases and the report as the serial
 // run does.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <libpq-fe.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <algorithm>
@@ -20,6 +25,8 @@
 #include "script/listing.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/files.h"
+
+extern char** environ;
 
 namespace {
 
@@ -69,6 +76,34 @@ protected:
         args.insert(args.begin(), UPDATER);
         const int status = sys::run(args, options).exitStatus;
         return {status, testsupport::readFile(folder / "out"), testsupport::readFile(folder / "err")};
+    }
+
+    // The program started without waiting for it; `finish` waits.
+    pid_t start(std::vector<std::string> args) {
+        args.insert(args.begin(), UPDATER);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, (store.path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, (store.path() / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int failed = posix_spawn(&pid, UPDATER, &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (failed) throw std::runtime_error("cannot start the updater");
+        return pid;
+    }
+    Finished finish(pid_t pid) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+                testsupport::readFile(store.path() / "out"), testsupport::readFile(store.path() / "err")};
+    }
+    // Until the query gives something else than "0"; a safety net, not a measure.
+    void awaitNonZero(const std::string& entry, const std::string& sql) {
+        for (int i = 0; i < 6000 && value(entry, sql) == "0"; ++i) usleep(10000);
+        ASSERT_NE(value(entry, sql), "0") << sql;
     }
 
     // The whole database as pg_dump writes it, without the session key it
@@ -424,6 +459,61 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         EXPECT_EQ(run.status, 2) << line;
         EXPECT_NE(run.err.find("Usage: velantrix-update"), std::string::npos) << line << run.err;
     }
+}
+
+// Ctrl-C or SIGTERM while a pass waits for a table another session holds:
+// the run names that company as interrupted and ends, two at a time as one
+// at a time.
+TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
+    auto setUp = [&] {
+        createCompany("RO7701");
+        cluster.execute("db7701", "SET ROLE demo; CREATE TABLE repereaviz (idreper integer)");
+        createCompany("RO7702");
+        registerCompany("RO7701");
+        registerCompany("RO7702");
+    };
+    auto stopped = [&](const std::vector<std::string>& args) {
+        Session blocker(cluster, "db7701", "blocker");
+        blocker.execute("BEGIN");
+        blocker.execute("LOCK TABLE repereaviz IN ACCESS EXCLUSIVE MODE");
+        const pid_t pid = start(args);
+        awaitNonZero("RO7701", "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'repereaviz'::regclass");
+        kill(pid, SIGTERM);
+        return finish(pid);
+    };
+    setUp();
+    const Finished serial = stopped({"--console"});
+    setUp();
+    const Finished twoAtOnce = stopped({"--console", "--jobs", "2"});
+    EXPECT_EQ(serial.status, 128 + SIGTERM) << serial.err;
+    EXPECT_EQ(twoAtOnce.status, 128 + SIGTERM) << twoAtOnce.err;
+    EXPECT_EQ(twoAtOnce.out, serial.out);
+    EXPECT_NE(serial.out.find("Update-ul firmei RO7701 a fost intrerupt."), std::string::npos) << serial.out;
+    EXPECT_EQ(twoAtOnce.out.find("RO7702"), std::string::npos) << twoAtOnce.out;
+    EXPECT_EQ(value("RO7701", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1") << "left for the next run";
+}
+
+// A pass lock held by another session: the company is not updated and its
+// holder is named, two at a time as one at a time.
+TEST_F(FleetTest, ALockHeldElsewhereIsReportedAsByTheSerialRun) {
+    createCompany("RO7801");
+    Session holder(cluster, "db7801", "alt-updater");
+    holder.execute("SELECT pg_advisory_lock(7381942051)");
+    auto setUp = [&] {
+        createCompany("RO7802");
+        registerCompany("RO7801");
+        registerCompany("RO7802");
+    };
+    setUp();
+    const Finished serial = updater({"--console"});
+    setUp();
+    const Finished twoAtOnce = updater({"--console", "--jobs", "2"});
+    EXPECT_EQ(serial.status, 1);
+    EXPECT_EQ(twoAtOnce.status, 1);
+    EXPECT_EQ(twoAtOnce.out, serial.out);
+    EXPECT_NE(serial.out.find("Update-ul firmei RO7801 este in curs din alta sesiune"), std::string::npos)
+        << serial.out;
+    EXPECT_NE(serial.out.find("alt-updater"), std::string::npos) << serial.out;
 }
 
 }  // namespace
