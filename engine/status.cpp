@@ -77,22 +77,24 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
     }
     status.pendingRows = rowsToAttempt(statements, recorded);
 
+    bool done = false, open = false;
     if (status.hasLogupdate) {
         query.SetSQL(kReleasePasses);
         query.ParamByName("pversiuneUpdate").SetAsString(std::string(label));
         query.Open();
-        const bool done = query.FieldByName("gata").AsInteger() != 0;
-        const bool open = query.FieldByName("deschisa").AsInteger() != 0;
+        done = query.FieldByName("gata").AsInteger() != 0;
+        open = query.FieldByName("deschisa").AsInteger() != 0;
         status.endedAt = query.FieldByName("sfarsit").AsString();
-        const std::string openSince = query.FieldByName("deschisadin").AsString();
+        status.openSince = query.FieldByName("deschisadin").AsString();
         query.Close();
-        if (done)
-            status.state = ReleaseState::Done;
-        else if (open) {
-            status.state = !status.holders.empty() ? ReleaseState::InProgress : ReleaseState::Interrupted;
-            status.openSince = openSince;
-        }
+    }
+    if (done) status.openSince.clear();
+    status.state = done                      ? ReleaseState::Done
+                   : !status.holders.empty() ? ReleaseState::InProgress
+                   : open                    ? ReleaseState::Interrupted
+                                             : ReleaseState::Never;
 
+    if (status.hasLogupdate) {
         query.SetSQL(kLastPass);
         query.Open();
         if (!query.Eof()) {

@@ -18,10 +18,12 @@ class Database;
 namespace engine {
 
 enum class ReleaseState {
-    Done,         // a pass of the release completed
-    InProgress,   // an open pass of the release while another session holds the pass lock
-    Interrupted,  // an open pass of the release while nobody holds the pass lock
-    Never,        // no pass of the release, or no logupdate
+    Done,  // a pass of the release completed
+    // Not done, and another session holds the pass lock: a run would find a
+    // pass in progress elsewhere, whether or not its row is written yet.
+    InProgress,
+    Interrupted,  // not done, a pass of the release open, and nobody holds the pass lock
+    Never,        // none of these: no pass of the release (or no logupdate)
 };
 
 // The latest pass of any release in logupdate.
@@ -36,7 +38,7 @@ struct DatabaseStatus {
     bool hasLogupdate = false, hasFrazeupgrade = false;
     ReleaseState state = ReleaseState::Never;
     std::string endedAt;    // of the completed pass, when Done
-    std::string openSince;  // the start of the open pass, when InProgress or Interrupted
+    std::string openSince;  // the start of the release's open pass, if any, when not Done
     // The sessions other than ours holding the pass lock (passLockHolders),
     // in any state.
     std::vector<Session> holders;

@@ -164,7 +164,9 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     createCompany("RO7002");         // never run, a few rows recorded
     createCompany("RO7003");         // interrupted
     createCompany("RO7004");         // in progress
-    for (const char* entry : {"RO7006", "RO7005", "RO7004", "RO7003", "RO7002", "RO7001"}) registerCompany(entry);
+    createCompany("RO7007");         // in progress, its pass not written yet
+    for (const char* entry : {"RO7007", "RO7006", "RO7005", "RO7004", "RO7003", "RO7002", "RO7001"})
+        registerCompany(entry);
     // RO7005 has no data source record: unreachable.
 
     pass("RO7001");
@@ -177,9 +179,11 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     openPass("RO7004");
     Session holder(cluster, "db7004", "alt-updater");
     holder.execute("SELECT pg_advisory_lock(7381942051)");
+    Session starting(cluster, "db7007", "alt-updater");
+    starting.execute("SELECT pg_advisory_lock(7381942051)");
 
     std::map<std::string, std::string> before;
-    for (const char* entry : {"RO7001", "RO7002", "RO7003", "RO7004", "RO7006"}) before[entry] = dump(entry);
+    for (const char* entry : {"RO7001", "RO7002", "RO7003", "RO7004", "RO7006", "RO7007"}) before[entry] = dump(entry);
 
     const Finished json = updater({"--status", "--json"});
     const Finished table = updater({"--status"});
@@ -191,7 +195,7 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     EXPECT_EQ(one.status, 0) << one.out << one.err;
     EXPECT_EQ(one.out.find("RO7002"), std::string::npos) << one.out;
 
-    const std::vector<std::string> order{"RO7001", "RO7002", "RO7003", "RO7004", "RO7005", "RO7006"};
+    const std::vector<std::string> order{"RO7001", "RO7002", "RO7003", "RO7004", "RO7005", "RO7006", "RO7007"};
     std::size_t last = 0;
     for (const std::string& entry : order) {
         const std::size_t at = json.out.find("\"entry\": \"" + entry + "\"");
@@ -221,6 +225,7 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
           "\"data_source\": \"db7005PGSQLDSN_IP\""}},
         {"RO7006",
          {"\"state\": \"never\"", "\"pending_rows\": " + all, "\"logupdate\": false", "\"frazeupgrade\": false"}},
+        {"RO7007", {"\"state\": \"in_progress\"", "\"started_at\": null", "\"application_name\": \"alt-updater\""}},
     };
     for (const Case& c : cases) {
         const std::string object = objectOf(json.out, c.entry);
@@ -239,7 +244,8 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
                                                          {"RO7003", "intrerupt"},
                                                          {"RO7004", "in curs, pornit la 20"},
                                                          {"RO7005", "conectare esuata: db7005PGSQLDSN:"},
-                                                         {"RO7006", "lipseste frazeupgrade"}};
+                                                         {"RO7006", "lipseste frazeupgrade"},
+                                                         {"RO7007", "in curs (blocat de alt-updater"}};
     EXPECT_NE(table.out.find("(blocat de alt-updater postgres"), std::string::npos) << table.out;
     for (const auto& [entry, word] : words) {
         const std::size_t at = table.out.find("\n" + entry + " ");
@@ -499,6 +505,8 @@ TEST_F(FleetTest, ALockHeldElsewhereIsReportedAsByTheSerialRun) {
     createCompany("RO7801");
     Session holder(cluster, "db7801", "alt-updater");
     holder.execute("SELECT pg_advisory_lock(7381942051)");
+    Session starting(cluster, "db7007", "alt-updater");
+    starting.execute("SELECT pg_advisory_lock(7381942051)");
     auto setUp = [&] {
         createCompany("RO7802");
         registerCompany("RO7801");
