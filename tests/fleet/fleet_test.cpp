@@ -505,8 +505,6 @@ TEST_F(FleetTest, ALockHeldElsewhereIsReportedAsByTheSerialRun) {
     createCompany("RO7801");
     Session holder(cluster, "db7801", "alt-updater");
     holder.execute("SELECT pg_advisory_lock(7381942051)");
-    Session starting(cluster, "db7007", "alt-updater");
-    starting.execute("SELECT pg_advisory_lock(7381942051)");
     auto setUp = [&] {
         createCompany("RO7802");
         registerCompany("RO7801");
