@@ -1,11 +1,11 @@
 // The backup of one company on a terminal, as the backup dialog makes it.
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
+#include "app/credentials.h"
 #include "app/console/console_frontend.h"
 #include "app/windows.h"
 #include "companies/naming.h"
@@ -19,15 +19,8 @@ int runBackup(const Options& options) {
     Windows<> windows;
     TForm1& form = windows.form1;
     TbackupDatabaseFM& dialog = windows.backup;
-    std::string password;
-    if (options.passwordFromStdin) {
-        std::getline(std::cin, password);
-        if (!password.empty() && password.back() == '\r') password.pop_back();
-    } else if (const char* value = std::getenv("PGPASSWORD")) {
-        password = value;
-    }
     form.utilizatorEB.SetText(*options.user);
-    form.parolaNouaEB.SetText(password);
+    form.parolaNouaEB.SetText(readPassword(options, *options.user));
     if (companies::trim(*options.user).empty()) {
         // The backup button's own check and message.
         ui::dispatch([&] { form.backupBB.Click(); });

@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: velantrix-update [--console]\n"
+    "Usage: velantrix-update [--console] [--user NAME [--password-stdin]]\n"
     "       velantrix-update [--console] --backup ENTRY --user NAME [--pg-dump PATH]\n"
     "                        [--password-stdin]\n"
     "\n"
@@ -24,19 +24,31 @@ constexpr const char* kUsage =
     "              with pg_dump into a time-stamped file in the current\n"
     "              folder, as the backup dialog does, and print its report;\n"
     "              exit status 0 when the backup was saved, 1 otherwise\n"
-    "  --user NAME the administrator user name for --backup (required)\n"
+    "  --user NAME the administrator user name: for --backup (required), or\n"
+    "              for the update run, in place of the default administrator\n"
+    "              (demo, password lynx) and of what would be typed into the\n"
+    "              window's credential fields after a failure; the second\n"
+    "              attempt through the data source <name>_IP uses it too\n"
     "  --pg-dump PATH\n"
     "              the dump tool for --backup (default: the first of\n"
     "              /usr/bin/pg_dump, the newest /usr/lib/postgresql/*/bin/pg_dump\n"
     "              and /usr/local/bin/pg_dump that exists)\n"
     "  --password-stdin\n"
-    "              read the administrator password for --backup from the\n"
-    "              first line of standard input (default: PGPASSWORD)\n"
+    "              read the password of --user from the first line of\n"
+    "              standard input; without it the password is PGPASSWORD,\n"
+    "              else, when standard input is a terminal, asked for there\n"
+    "              with echo off, else empty\n"
     "  --help      show this text\n"
     "  --version   show the release this program updates to\n"
     "\n"
     "Environment: VELANTRIX_REGISTRY names the registry store folder,\n"
-    "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool.\n";
+    "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool.\n"
+    "\n"
+    "Every update run appends what it did, company by company, with the cause\n"
+    "of every failure and every row that did not take effect, to the run log\n"
+    "$XDG_STATE_HOME/velantrix/update.log (default\n"
+    "~/.local/state/velantrix/update.log; VELANTRIX_LOG names another file);\n"
+    "past 1 MB it is moved to update.log.1 and started afresh.\n";
 
 }  // namespace
 
@@ -54,8 +66,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         bool valueMissing = false;
         auto valueOf = [&](const std::string& name, std::optional<std::string>& value) {
             if (arg == name) {
-                if (i + 1 < args.size()) value = args[++i];
-                else valueMissing = true;
+                if (i + 1 < args.size())
+                    value = args[++i];
+                else
+                    valueMissing = true;
                 return true;
             }
             if (arg.rfind(name + "=", 0) == 0) {
@@ -93,8 +107,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (!options.user) return usageError("--backup needs --user");
         return parsed;
     }
-    if (options.user || options.dumpTool || options.passwordFromStdin)
-        return usageError("--user, --pg-dump and --password-stdin go with --backup");
+    if (options.dumpTool) return usageError("--pg-dump goes with --backup");
+    // --user and --password-stdin alone: the update run with these credentials.
+    if (options.passwordFromStdin && !options.user) return usageError("--password-stdin needs --user");
     return parsed;
 }
 

@@ -9,8 +9,11 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                       versiuneUpdateLL.Caption(),
                       utilityFM->listaFraze,
                       [this](const std::string& line) { executateMM.Lines.Add(line); },
-                      [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
+                      [this](const engine::RowFailure& row) {
+                          mesajeMM.Lines.Add(std::string(row.text));
+                          jurnal.rowNotApplied(row);
+                      },
                       [this](int done, int total) { raporteazaProgres(done, total); },
                       loopMode};
-    engine::actualizeazaBaza(pass, name);
+    jurnal.passEnded(engine::actualizeazaBaza(pass, name), utilityFM->listaFraze.size());
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 
 void TForm1::actualizeazaVersiunea() {
+    const app::JournaledRun journaled(jurnal, versiuneUpdateLL.Caption());
     // The legacy single database of old installations.
     bazaDB.Close();
     setParamLine(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
@@ -15,7 +16,8 @@ void TForm1::actualizeazaVersiunea() {
     if (conecteazaFirma(companies::kLegacyDatabase)) {
         try {
             redenumesteBazaVeche();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            jurnal.legacyRenameFailed(error);
             ui::application().MessageBox(app::texts::kLegacyRenameFailed, app::texts::kLegacyRenameFailedCaption,
                                          ui::MB_ICONERROR);
             return;
@@ -44,19 +46,28 @@ void TForm1::actualizeazaVersiunea() {
         bazaDB.Params.Insert(0, "DATABASE NAME=" + company.database);
         bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
 
+        jurnal.companyStarted(entry, company.database);
         if (conecteazaFirma(entry)) {
             status.Lines.Add(app::texts::statusStarting(entry));
             executateMM.Lines.Add(app::texts::companyStarting(entry));
-            actualizeazaBaza(entry);
+            try {
+                actualizeazaBaza(entry);
+            } catch (const std::exception& error) {
+                jurnal.passFailed(error);
+                throw;
+            }
             status.Lines.Add(app::texts::companyUpdated(entry));
             executateMM.Lines.Add(app::texts::companyUpdated(entry));
+            jurnal.companyEnded(true);
         } else {
             status.Lines.Add(app::texts::companyNotUpdated(entry));
             executateMM.Lines.Add(app::texts::companyNotUpdated(entry));
             succesToateFirmele = false;
             firmeEsuate += "\r\n" + entry;
+            jurnal.companyEnded(false);
         }
     }
+    if (bazaCB.Count() == 0) jurnal.registerEmpty();
 
     Panel1.SetVisible(!succesToateFirmele);
     if (succesToateFirmele) {

@@ -85,7 +85,7 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
          1,
          "ATENTIONARE: Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\n"
          "Selectati calea corecta spre fisierul pg_dump.exe \n"},
-        {"backup options alone", {"--user", "demo"}, 2, "go with --backup"},
+        {"the dump tool alone", {"--pg-dump", "/usr/bin/pg_dump"}, 2, "--pg-dump goes with --backup"},
         {"a value missing", {"--backup"}, 2, "--backup needs a value"},
     };
     for (const Case& c : cases) {
