@@ -51,10 +51,11 @@ public:
         termios quiet = old_;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         quiet.c_lflag |= ECHONL;
+        // Before the prompt shows: what is typed after it must not be flushed.
         ::tcsetattr(fd_, TCSAFLUSH, &quiet);
     }
     ~EchoOff() {
-        if (saved_) ::tcsetattr(fd_, TCSAFLUSH, &old_);
+        if (saved_) ::tcsetattr(fd_, TCSANOW, &old_);
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
@@ -72,10 +73,10 @@ std::string withoutCarriageReturn(std::string line) {
 
 std::string promptOnTerminal(const std::string& user) {
     const Terminal terminal;
-    terminal.write(texts::passwordPrompt(user));
     std::string line;
     {
         const EchoOff quiet(terminal.in());
+        terminal.write(texts::passwordPrompt(user));
         char c;
         for (;;) {
             const ssize_t n = ::read(terminal.in(), &c, 1);

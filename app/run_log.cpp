@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/texts.h"
+#include "companies/company_register.h"
 #include "platform/db/db_error.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/components.h"
@@ -23,11 +24,22 @@ namespace app {
 
 namespace {
 
-// One line per record: the server's messages may span lines.
-std::string oneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    return text;
+// One line per record: the server's messages may span lines; a line break
+// and the indentation after it become one blank.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        while (i + 1 < text.size() &&
+               (text[i + 1] == ' ' || text[i + 1] == '\t' || text[i + 1] == '\n' || text[i + 1] == '\r'))
+            ++i;
+        line += ' ';
+    }
+    return line;
 }
 
 std::string now() {
@@ -69,6 +81,19 @@ std::string attemptCause(int number, const engine::ConnectAttempt& attempt) {
 std::string errorText(const std::exception& error) {
     const auto* dbError = dynamic_cast<const db::DbError*>(&error);
     return texts::withSqlState(oneLine(error.what()), dbError ? dbError->sqlState() : std::string());
+}
+
+// Why the company register cannot be read, naming the store file; empty
+// when it can. The list then holds its placeholders, whose data sources
+// have no record for a reason the attempts alone do not show.
+std::string registerProblem() {
+    try {
+        const reg::Registry registry(reg::RootKey::ClassesRoot);
+        registry.KeyExists(companies::kRegisterKey);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
 }
 
 }  // namespace
@@ -180,6 +205,8 @@ void RunJournal::connected(const std::string& dataSource) {
 void RunJournal::connectFailed(const engine::ConnectResult& result) {
     if (!company_) return;
     company_->cause = connectCause(result.failures);
+    if (const std::string problem = registerProblem(); !problem.empty())
+        company_->cause = texts::storeUnreadable(oneLine(problem)) + "; " + company_->cause;
     detail(texts::causeFor(company_->entry, company_->cause));
 }
 
