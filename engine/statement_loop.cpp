@@ -67,8 +67,10 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
         } catch (const db::DbError& error) {
             notApplied({i, statements[i], error.sqlState(), error.what()});
             // A failure here ends the pass.
-            if (transaction) transaction->rollback();
-            else connection.Rollback();
+            if (transaction)
+                transaction->rollback();
+            else
+                connection.Rollback();
         }
         throttle.update(static_cast<int>(i + 1));
     }
@@ -226,9 +228,18 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 case PGRES_TUPLES_OK:
                 case PGRES_EMPTY_QUERY:
                     break;
-                default:
-                    inFlight.front().failed = true;
+                default: {
+                    // The row's first error tells why; the results after it
+                    // in the row are only "aborted".
+                    RowInFlight& row = inFlight.front();
+                    if (!row.failed && PQresultStatus(result.get()) != PGRES_PIPELINE_ABORTED) {
+                        const db::DbError error = db::pg::errorFromResult(result.get(), conn);
+                        row.sqlState = error.sqlState();
+                        row.message = error.what();
+                    }
+                    row.failed = true;
                     break;
+                }
             }
         }
     };

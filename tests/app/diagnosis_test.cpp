@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/run_log.h"
 #include "app/windows.h"
 #include "companies/company_register.h"
 #include "companies/naming.h"
@@ -445,6 +446,121 @@ TEST_F(WindowDetailsTest, EveryConnectionTheRunOpensNamesTheProgram) {
         {"select 0", "CREATE TABLE sesiune AS SELECT current_setting('application_name') AS a"});
     runWindow();
     EXPECT_EQ(cluster.query("db73", "SELECT a FROM sesiune")[0][0], "velantrix-update");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the run log ---------------------------------------------------------------------------------------------
+
+TEST_F(WindowDetailsTest, TheLogHoldsEveryRowThatDidNotTakeEffectWithItsSqlState) {
+    std::map<int, std::string_view> textOf;
+    for (const script::ScriptRow& row : script::rowsInOrder()) textOf[row.number] = row.text;
+    for (const engine::LoopMode loop : {engine::LoopMode::Pipeline, engine::LoopMode::OneByOne}) {
+        SCOPED_TRACE(loop == engine::LoopMode::Pipeline ? "pipelined" : "one by one");
+        addCompany("RO9990002");
+        cluster.execute("db9990002", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
+        fs::remove(logFile());
+        form.loopMode = loop;
+        form.mesajeMM.Lines.Clear();
+        form.Shown();
+        form.actualizeazaVersiuneaBB.Click();
+        ASSERT_TRUE(form.succesToateFirmele);
+        const std::vector<std::string>& notApplied = form.mesajeMM.Lines.lines();
+        ASSERT_GT(notApplied.size(), 10u);
+
+        const std::string log = testsupport::readFile(logFile());
+        std::vector<std::string> logged;
+        std::set<std::string> states;
+        for (const std::string& line : linesStarting(log, "  rand ")) {
+            const int number = std::stoi(line.substr(7));
+            ASSERT_TRUE(textOf.count(number)) << line;
+            logged.emplace_back(textOf[number]);
+            EXPECT_NE(line.find(" fara efect: "), std::string::npos) << line;
+            const std::size_t at = line.rfind(" [SQLSTATE ");
+            ASSERT_NE(at, std::string::npos) << line;
+            ASSERT_EQ(line.size(), at + 17) << line;
+            states.insert(line.substr(at + 11, 5));
+        }
+        EXPECT_EQ(logged, notApplied);
+        EXPECT_TRUE(states.count("42P07") || states.count("42701")) << log;
+        const auto companyLines = linesStarting(log,
+                                                "firma RO9990002: baza db9990002; sursa de date "
+                                                "db9990002PGSQLDSN; rezultat: actualizata; durata ");
+        ASSERT_EQ(companyLines.size(), 1u) << log;
+        EXPECT_TRUE(contains(companyLines[0], "; randuri cu efect " +
+                                                  std::to_string(script::rowsInOrder().size() - notApplied.size()) +
+                                                  ", fara efect " + std::to_string(notApplied.size())))
+            << companyLines[0];
+        // Nothing went wrong: the details area stays hidden.
+        EXPECT_FALSE(form.detaliiPanel.Visible());
+        form.bazaDB.Close();
+    }
+}
+
+TEST(RunLogFileTest, PastItsSizeTheLogMovesToOneOlderFile) {
+    const testsupport::TempRegistryStore folder;
+    const fs::path path = folder.path() / "jurnal" / "update.log";
+    const app::RunLogFile log(path, 100);
+    const std::string line(39, 'a');  // 40 bytes a block
+    for (char c : {'1', '2', '3', '4', '5'}) EXPECT_FALSE(log.append({std::string(1, c) + line.substr(1)}));
+    EXPECT_EQ(testsupport::readFile(path), "5" + line.substr(1) + "\n");
+    EXPECT_EQ(testsupport::readFile(path.string() + ".1"), "3" + line.substr(1) + "\n4" + line.substr(1) + "\n");
+
+    std::ofstream(folder.path() / "fisier") << "x";
+    const std::optional<std::string> failure = app::RunLogFile(folder.path() / "fisier" / "update.log").append({"x"});
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->empty());
+}
+
+// ---- the empty register ----------------------------------------------------------------------------------------
+
+TEST_F(DiagnosisTest, AnEmptyRegisterIsStillASuccessButSaysWhereItLooked) {
+    const testsupport::TempRegistryStore store;
+    const std::vector<std::string> report{
+        kRunIntro,
+        "",
+        "",
+        "",
+        "Update-ul s-a efectuat cu SUCCES pentru toate firmele",
+        "",
+        "In 10 secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix."};
+    struct Case {
+        const char* name;
+        fs::path folder;
+        bool existed;
+        std::string log;
+    };
+    fs::create_directories(store.path() / "gol");
+    const Case cases[] = {
+        {"a missing folder", store.path() / "absent", false, logFile().string()},
+        {"an empty folder", store.path() / "gol", true, logFile().string()},
+        {"a log that cannot be written", store.path() / "absent2", false,
+         (store.path() / "err" / "update.log").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome =
+            run({"--console"}, "", {{"VELANTRIX_REGISTRY", c.folder.string()}, {"VELANTRIX_LOG", c.log}});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        std::vector<std::string> out;
+        std::istringstream lines(outcome.out);
+        for (std::string line; std::getline(lines, line);) out.push_back(line);
+        EXPECT_EQ(out, report);
+        const std::string warning = "Atentie: registrul de firme din " + c.folder.string() +
+                                    " nu contine nicio firma (folderul " + (c.existed ? "exista" : "nu exista") +
+                                    " inainte de rulare); nu s-a actualizat nicio baza de date.\n";
+        EXPECT_TRUE(contains(outcome.err, warning)) << outcome.err;
+        EXPECT_TRUE(contains(outcome.err, "Jurnalul rularii: " + c.log + "\n")) << outcome.err;
+        if (c.log == logFile().string()) {
+            EXPECT_TRUE(contains(testsupport::readFile(logFile()), "  " + warning));
+        } else {
+            // Reported once; the run goes on.
+            EXPECT_EQ(linesStarting(outcome.err, "Jurnalul rularii nu a putut fi scris in " + c.log + ": ").size(), 1u)
+                << outcome.err;
+        }
+    }
 }
 
 }  // namespace
