@@ -563,4 +563,33 @@ TEST_F(DiagnosisTest, AnEmptyRegisterIsStillASuccessButSaysWhereItLooked) {
     }
 }
 
+// ---- the command line ------------------------------------------------------------------------------------------
+
+TEST_F(DiagnosisTest, TheCommandLineTakesCredentialsForTheUpdateRunAndSaysSo) {
+    const testsupport::TempRegistryStore store;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case refused[] = {
+        {"a password without a user", {"--console", "--password-stdin"}, "--password-stdin needs --user"},
+        {"the dump tool without a backup",
+         {"--user", "sef", "--pg-dump", "/usr/bin/pg_dump"},
+         "--pg-dump goes with --backup"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(contains(outcome.err, "velantrix-update: " + c.message + "\n")) << outcome.err;
+    }
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* text :
+         {"[--console] [--user NAME [--password-stdin]]", "for the update run", "(demo, password lynx)", "<name>_IP",
+          "PGPASSWORD", "with echo off", "update.log.1", "VELANTRIX_LOG", "$XDG_STATE_HOME/velantrix/update.log"})
+        EXPECT_TRUE(contains(help.out, text)) << text;
+}
+
 }  // namespace
