@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/console/console_frontend.h"
 #include "app/credentials.h"
+#include "app/stop_signals.h"
 #include "app/texts.h"
 #include "app/windows.h"
 
@@ -18,12 +19,18 @@ int runConsole(const Options& options) {
     // The causes of failures and the log file, beside the report.
     app.echoToErrors(form.detaliiMM);
     app.showProgress(form.progresLL, form.progresPB);
+    form.OnAsteptare = [&app](const std::string& what) {
+        if (!what.empty()) app.status(what);
+    };
+    // Ctrl-C and SIGTERM stop the run cleanly; the status says which came.
+    const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
     ui::dispatch([&] { form.Activated(); });
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
     if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';
+    if (signals.received()) return 128 + signals.received();
     return updated ? 0 : 1;
 }
 

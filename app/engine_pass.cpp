@@ -2,9 +2,12 @@
 // database with the script of this release.
 #include "app/form1.h"
 #include "app/windows.h"
+#include "platform/ui/application.h"
 
 void TForm1::actualizeazaBaza(const std::string& name) {
     utilityFM->construiesteFrazeUpgrade();
+    // A wait for another session's locks shows in place of the company line.
+    const std::string companyLine = progresLL.Caption();
     engine::Pass pass{bazaDB,
                       versiuneUpdateLL.Caption(),
                       utilityFM->listaFraze,
@@ -14,6 +17,15 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                           jurnal.rowNotApplied(row);
                       },
                       [this](int done, int total) { raporteazaProgres(done, total); },
-                      loopMode};
-    jurnal.passEnded(engine::actualizeazaBaza(pass, name), utilityFM->listaFraze.size());
+                      loopMode,
+                      [this](const std::vector<engine::Session>& holders) { sesiuniBlocare = holders; },
+                      [this, companyLine](const std::string& what) {
+                          progresLL.SetCaption(what.empty() ? companyLine : what);
+                          if (OnAsteptare) OnAsteptare(what);
+                          ui::application().ProcessPaintEvents();
+                      },
+                      &oprireCeruta};
+    sesiuniBlocare.clear();
+    ultimaTrecere = engine::actualizeazaBaza(pass, name);
+    jurnal.passEnded(ultimaTrecere, utilityFM->listaFraze.size());
 }

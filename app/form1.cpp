@@ -127,6 +127,7 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
 }
 
 TForm1::~TForm1() = default;
@@ -145,14 +146,27 @@ void TForm1::FormClose() { inregistreazaOcx(); }
 void TForm1::actualizeazaVersiuneaBBClick() {
     if (runInProgress_) return;
     runInProgress_ = true;
-    struct Reset {
-        TForm1& form;
-        ~Reset() {
-            form.runInProgress_ = false;
-            form.progresPanel.SetVisible(false);
-        }
-    } reset{*this};
-    actualizeazaVersiunea();
+    closeAfterRun_ = false;
+    {
+        struct Reset {
+            TForm1& form;
+            ~Reset() {
+                form.runInProgress_ = false;
+                form.progresPanel.SetVisible(false);
+            }
+        } reset{*this};
+        actualizeazaVersiunea();
+    }
+    if (closeAfterRun_) Close();
+}
+
+bool TForm1::FormCloseQuery() {
+    if (!runInProgress_) return true;
+    if (ui::application().Confirm(app::texts::kStopQuestion, app::texts::kStopCaption)) {
+        oprireCeruta = true;
+        closeAfterRun_ = true;
+    }
+    return false;
 }
 
 void TForm1::iesireBBClick() { Close(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
 
 #include "app/run_log.h"
@@ -85,6 +87,20 @@ public:
     void arataDateAdministrator();
     // Brings the open company database to this release.
     virtual void actualizeazaBaza(const std::string& name);
+    // How the last actualizeazaBaza ended, and who held the pass lock when
+    // another session did.
+    engine::PassOutcome ultimaTrecere = engine::PassOutcome::Completed;
+    std::vector<engine::Session> sesiuniBlocare;
+    // Told when a pass starts or stops waiting for another session's locks
+    // (the text names them; "" at the end), besides the progress label.
+    std::function<void(const std::string& what)> OnAsteptare;
+    // Set to stop the run in progress: the pass under way ends, its company
+    // is reported interrupted and no other is started. Safe to set from a
+    // signal handler.
+    std::atomic<bool> oprireCeruta{false};
+    // The close box: during a run, asks whether to stop it; the window then
+    // closes when the run has stopped.
+    bool FormCloseQuery();
     // Renames the legacy single database to the first company's database.
     virtual void redenumesteBazaVeche();
     // Points the main connection and the company list at `bazaCurenta`.
@@ -104,4 +120,5 @@ protected:
 
 private:
     bool runInProgress_ = false;
+    bool closeAfterRun_ = false;
 };

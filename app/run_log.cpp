@@ -217,8 +217,28 @@ void RunJournal::rowNotApplied(const engine::RowFailure& row) {
 void RunJournal::passEnded(engine::PassOutcome outcome, std::size_t rows) {
     if (!company_) return;
     company_->rows = rows;
-    company_->outcome =
-        outcome == engine::PassOutcome::Completed ? "actualizata" : "refuzata (versiunea era deja trecuta)";
+    switch (outcome) {
+        case engine::PassOutcome::Completed:
+            company_->outcome = "actualizata";
+            break;
+        case engine::PassOutcome::AlreadyDone:
+            company_->outcome = "refuzata (versiunea era deja trecuta)";
+            break;
+        case engine::PassOutcome::LockedElsewhere:
+            company_->outcome = "neactualizata (trecere in curs din alta sesiune)";
+            break;
+        case engine::PassOutcome::Interrupted:
+            company_->outcome = "intrerupta la cerere";
+            company_->cause = texts::kStoppedOnRequest;
+            detail(texts::causeFor(company_->entry, company_->cause));
+            break;
+    }
+}
+
+void RunJournal::lockedElsewhere(const std::string& holders) {
+    if (!company_) return;
+    company_->cause = texts::lockedElsewhere(holders);
+    detail(texts::causeFor(company_->entry, company_->cause));
 }
 
 void RunJournal::passFailed(const std::exception& error) {

@@ -63,6 +63,8 @@ public:
     void connectFailed(const engine::ConnectResult& result);
     void rowNotApplied(const engine::RowFailure& row);
     void passEnded(engine::PassOutcome outcome, std::size_t rows);
+    // The pass lock is held by the sessions described.
+    void lockedElsewhere(const std::string& holders);
     // An error escaped the pass (or the run): the run ends here.
     void passFailed(const std::exception& error);
     void legacyRenameFailed(const std::exception& error);

@@ -19,6 +19,18 @@ inline std::string closingIn(int seconds) {
     return "\r\nIn " + std::to_string(seconds) +
            " secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
 }
+// Another session holds the company's pass lock; `holders` names it.
+inline std::string passInProgressElsewhere(const std::string& entry, const std::string& holders) {
+    return "Update-ul firmei " + entry + " este in curs din alta sesiune" +
+           (holders.empty() ? "" : " (" + holders + ")");
+}
+// The run was stopped (the close box, Ctrl-C) during this company's update.
+inline std::string companyInterrupted(const std::string& entry) {
+    return "Update-ul firmei " + entry + " a fost intrerupt.";
+}
+// Asked when the window is closed during a run.
+inline constexpr const char* kStopQuestion = "Update-ul este in curs. Opriti update-ul?";
+inline constexpr const char* kStopCaption = "Confirmare";
 inline constexpr const char* kUpdateError = "Update ERROR !";
 inline constexpr const char* kFailedHeading = "Update-ul NU s-a efectuat pentru firmele urmatoare :";
 
@@ -70,6 +82,10 @@ inline std::string timedOut(int seconds) {
     return "serverul nu a raspuns, timpul de asteptare a expirat dupa " + std::to_string(seconds) + " s";
 }
 inline std::string passStopped(const std::string& error) { return "actualizarea s-a oprit cu eroarea: " + error; }
+inline constexpr const char* kStoppedOnRequest = "actualizarea a fost oprita la cerere";
+inline std::string lockedElsewhere(const std::string& holders) {
+    return "trecerea versiunii este tinuta de alta sesiune" + (holders.empty() ? std::string() : " (" + holders + ")");
+}
 inline std::string legacyRenameStopped(const std::string& error) {
     return "redenumirea bazei de date velantrix a esuat: " + error;
 }

@@ -5,6 +5,7 @@
 #include "app/texts.h"
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
+#include "engine/texts.h"
 #include "platform/ui/application.h"
 
 void TForm1::actualizeazaVersiunea() {
@@ -33,9 +34,19 @@ void TForm1::actualizeazaVersiunea() {
     executateMM.Lines.Add(app::texts::kRunIntro);
     std::string firmeEsuate;
 
+    // A stopped run names the company it stopped at and reports nothing more.
+    auto stopped = [&](const std::string& entry) {
+        status.Lines.Add(app::texts::companyInterrupted(entry));
+        executateMM.Lines.Add(app::texts::companyInterrupted(entry));
+        succesToateFirmele = false;
+        Panel1.SetVisible(true);
+        updateFinalizat = true;
+    };
+
     progresPanel.SetVisible(true);
     for (int i = 0; i < bazaCB.Count(); ++i) {
         const std::string entry = bazaCB.Item(i);
+        if (oprireCeruta) return stopped(entry);
         progresLL.SetCaption("Firma " + std::to_string(i + 1) + " din " + std::to_string(bazaCB.Count()) + ": " +
                              entry);
         progresPB.SetPosition(0);
@@ -47,25 +58,35 @@ void TForm1::actualizeazaVersiunea() {
         bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
 
         jurnal.companyStarted(entry, company.database);
+        bool updated = false;
         if (conecteazaFirma(entry)) {
             status.Lines.Add(app::texts::statusStarting(entry));
             executateMM.Lines.Add(app::texts::companyStarting(entry));
+            ultimaTrecere = engine::PassOutcome::Completed;
             try {
                 actualizeazaBaza(entry);
             } catch (const std::exception& error) {
                 jurnal.passFailed(error);
                 throw;
             }
+            if (ultimaTrecere == engine::PassOutcome::Interrupted) return stopped(entry);
+            updated = ultimaTrecere != engine::PassOutcome::LockedElsewhere;
+            if (!updated) {
+                const std::string holders = engine::texts::describeSessions(sesiuniBlocare);
+                executateMM.Lines.Add(app::texts::passInProgressElsewhere(entry, holders));
+                jurnal.lockedElsewhere(holders);
+            }
+        }
+        if (updated) {
             status.Lines.Add(app::texts::companyUpdated(entry));
             executateMM.Lines.Add(app::texts::companyUpdated(entry));
-            jurnal.companyEnded(true);
         } else {
             status.Lines.Add(app::texts::companyNotUpdated(entry));
             executateMM.Lines.Add(app::texts::companyNotUpdated(entry));
             succesToateFirmele = false;
             firmeEsuate += "\r\n" + entry;
-            jurnal.companyEnded(false);
         }
+        jurnal.companyEnded(updated);
     }
     if (bazaCB.Count() == 0) jurnal.registerEmpty();
 

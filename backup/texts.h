@@ -43,12 +43,9 @@ inline constexpr const char* kTroubleshootingBeforeCommand[] = {
     "",
 };
 inline constexpr const char* kTroubleshootingAfterCommand[] = {
-    "",
-    "Dupa ce ati executat comanda inchideti fereastra.",
-    "",
-    "Acum puteti efectua in siguranta upgradeul la noua versiune!",
-    "",
-    "Daca nu ati reusit nici acum contactati suportul tehnic pentru aplicatie.",
+    "", "Dupa ce ati executat comanda inchideti fereastra.",
+    "", "Acum puteti efectua in siguranta upgradeul la noua versiune!",
+    "", "Daca nu ati reusit nici acum contactati suportul tehnic pentru aplicatie.",
 };
 
 // The manual instructions of the terminal button, around the quoted command.

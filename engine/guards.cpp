@@ -1,10 +1,37 @@
 #include "engine/guards.h"
 
+#include <utility>
+
 #include "engine/log_statements.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
 namespace engine {
+
+namespace {
+
+// Runs one statement of a guard on the guarded connection.
+void execute(db::Database& connection, const std::string& sql) {
+    db::Query query;
+    query.SetDatabaseName(connection.DatabaseName());
+    query.SetSQL(sql);
+    query.ExecSQL();
+}
+
+// Gives session state back on the way out of a guard. When the server
+// refuses, the session is ended instead: its locks, settings and open
+// transaction go with it.
+template <typename Release>
+void releaseOrEndSession(db::Database& connection, Release release) noexcept {
+    if (!connection.Connected()) return;
+    try {
+        release();
+    } catch (const std::exception&) {
+        connection.Close();
+    }
+}
+
+}  // namespace
 
 AdvisoryLock::AdvisoryLock(db::Database& connection) : connection_(connection) {
     db::Query query;
@@ -15,54 +42,28 @@ AdvisoryLock::AdvisoryLock(db::Database& connection) : connection_(connection) {
 }
 
 AdvisoryLock::~AdvisoryLock() {
-    if (!held_ || !connection_.Connected()) return;
-    try {
-        db::Query query;
-        query.SetDatabaseName(connection_.DatabaseName());
-        query.SetSQL(sql::kUnlock);
-        query.ExecSQL();
-    } catch (const std::exception&) {
-        // The lock goes with the session when the connection is closed.
-        connection_.Close();
-    }
+    if (held_) releaseOrEndSession(connection_, [this] { execute(connection_, sql::kUnlock); });
 }
 
 SessionSetting::SessionSetting(db::Database& connection, std::string set, std::string reset)
     : connection_(connection), reset_(std::move(reset)) {
-    db::Query query;
-    query.SetDatabaseName(connection.DatabaseName());
-    query.SetSQL(std::move(set));
-    query.ExecSQL();
+    execute(connection, set);
 }
 
 SessionSetting::~SessionSetting() {
-    if (!active_ || !connection_.Connected()) return;
-    try {
-        restore();
-    } catch (const std::exception&) {
-        // A setting lives no longer than its session.
-        connection_.Close();
-    }
+    if (active_) releaseOrEndSession(connection_, [this] { restore(); });
 }
 
 void SessionSetting::restore() {
     if (!active_) return;
     active_ = false;
-    db::Query query;
-    query.SetDatabaseName(connection_.DatabaseName());
-    query.SetSQL(reset_);
-    query.ExecSQL();
+    execute(connection_, reset_);
 }
 
 Transaction::Transaction(db::Database& connection) : connection_(connection) { connection_.StartTransaction(); }
 
 Transaction::~Transaction() {
-    if (!open_ || !connection_.Connected()) return;
-    try {
-        rollback();
-    } catch (const std::exception&) {
-        connection_.Close();
-    }
+    if (open_) releaseOrEndSession(connection_, [this] { rollback(); });
 }
 
 void Transaction::commit() {

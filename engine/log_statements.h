@@ -42,8 +42,6 @@ inline constexpr const char* kDeleteRerunSetting193 =
     "193%' ";
 inline constexpr const char* kInsertPass =
     "INSERT INTO logupdate (versiuneUpdate, modul, descriere) VALUES (:pversiuneUpdate, 'Velantrix', 'update')";
-inline constexpr const char* kPassId =
-    "SELECT idlogupdate FROM logupdate WHERE executat IS NULL ORDER BY momentstart DESC LIMIT 1";
 inline constexpr const char* kRecord = "INSERT INTO frazeupgrade (fraza) VALUES (:pfraza)";
 inline constexpr const char* kEndPass =
     "UPDATE logupdate SET momentend = now(), executat = 'Y' WHERE versiuneUpdate = :pversiuneUpdate AND "
@@ -58,6 +56,8 @@ inline constexpr const char* kUnlock = "SELECT pg_advisory_unlock(7381942051)";
 inline constexpr const char* kCloseDeadPasses =
     "UPDATE logupdate SET momentend = now(), executat = 'N' WHERE versiuneUpdate = :pversiuneUpdate AND executat "
     "IS NULL";
+// Appended to kInsertPass: the pass's own row id, from the insert itself.
+inline constexpr const char* kReturningPassId = " RETURNING idlogupdate";
 inline constexpr const char* kAsynchronousCommit = "SET synchronous_commit = off";
 // The script writes its date literals day first (dd.mm.yyyy), as the
 // application's servers read them.

@@ -2,7 +2,9 @@
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
+#include "engine/pass_watch.h"
 #include "engine/texts.h"
+#include "platform/db/cancel.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
@@ -17,7 +19,14 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-// True when the relation is visible; any error counts as absent.
+// The watch closed the connection (it found it lost): that error is the
+// pass's, not the statement's.
+bool lostConnection(const std::string& connectionName) {
+    const db::Database* connection = db::Database::Find(connectionName);
+    return connection && !connection->Connected();
+}
+
+// True when the relation is visible; any error of the statement counts as absent.
 bool relationExists(const std::string& connectionName, const char* probe) {
     try {
         db::Query query;
@@ -25,13 +34,16 @@ bool relationExists(const std::string& connectionName, const char* probe) {
         query.SetSQL(probe);
         query.Open();
         return !trimmed(query.FieldByName("existaTabela").AsString()).empty();
+    } catch (const Interrupted&) {
+        throw;
     } catch (const std::exception&) {
+        if (lostConnection(connectionName)) throw;
         return false;
     }
 }
 
 // Runs the statements in order, each committing by itself; stops silently at
-// the first that fails.
+// the first that fails (the connection's loss and a stop go through).
 template <std::size_t N>
 void createTable(const std::string& connectionName, const char* create, const char* const (&grants)[N]) {
     try {
@@ -43,13 +55,31 @@ void createTable(const std::string& connectionName, const char* create, const ch
             query.SetSQL(grant);
             query.ExecSQL();
         }
+    } catch (const Interrupted&) {
+        throw;
     } catch (const std::exception&) {
+        if (lostConnection(connectionName)) throw;
     }
 }
 
-}  // namespace
+// The watch sees every wait of the connection for as long as this lives.
+class WatchedWaits {
+public:
+    WatchedWaits(db::Database& connection, PassWatch& watch)
+        : connection_(connection), previous_(connection.waitHandler()) {
+        connection.SetWaitHandler([&watch](const db::Wait& wait) { watch.waited(wait.elapsed); });
+    }
+    ~WatchedWaits() { connection_.SetWaitHandler(previous_); }
+    WatchedWaits(const WatchedWaits&) = delete;
+    WatchedWaits& operator=(const WatchedWaits&) = delete;
 
-PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
+private:
+    db::Database& connection_;
+    db::WaitHandler previous_;
+};
+
+PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
+    watch.checkStop();
     const std::string& connectionName = pass.connection.DatabaseName();
     const std::string label(pass.versionLabel);
 
@@ -61,13 +91,17 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
         createTable(connectionName, sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
 
     const AdvisoryLock lock(pass.connection);
+    if (!lock.held()) {
+        // The pass log belongs to the session at work: its open pass is not dead.
+        const std::vector<Session> holders = passLockHolders(pass.connection);
+        if (pass.lockedElsewhere) pass.lockedElsewhere(holders);
+        return PassOutcome::LockedElsewhere;
+    }
     db::Query log;
     log.SetDatabaseName(connectionName);
-    if (lock.held()) {
-        log.SetSQL(sql::kCloseDeadPasses);
-        log.ParamByName("pversiuneUpdate").SetAsString(label);
-        log.ExecSQL();
-    }
+    log.SetSQL(sql::kCloseDeadPasses);
+    log.ParamByName("pversiuneUpdate").SetAsString(label);
+    log.ExecSQL();
 
     log.SetSQL(sql::kCountPasses);
     log.ParamByName("pversiuneUpdate").SetAsString(trimmed(label));
@@ -75,7 +109,7 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     const long long passes = log.FieldByName("nr").AsInteger();
     log.Close();
 
-    if (passes > 0 || !lock.held()) {
+    if (passes > 0) {
         log.SetSQL(sql::kRefuse);
         log.ParamByName("pversiuneUpdate").SetAsString(label);
         log.ExecSQL();
@@ -87,10 +121,10 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     log.ExecSQL();
     log.SetSQL(sql::kDeleteRerunSetting193);
     log.ExecSQL();
-    log.SetSQL(sql::kInsertPass);
+    // The id of the row this insert made, whatever the other rows hold (an
+    // open pass of another release stamped by a clock ahead of ours).
+    log.SetSQL(std::string(sql::kInsertPass) + sql::kReturningPassId);
     log.ParamByName("pversiuneUpdate").SetAsString(label);
-    log.ExecSQL();
-    log.SetSQL(sql::kPassId);
     log.Open();
     const long long passId = log.FieldByName("idlogupdate").AsInteger();
     log.Close();
@@ -102,9 +136,9 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
         const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
         const NotApplied notApplied = pass.notApplied ? pass.notApplied : [](const RowFailure&) {};
         if (pass.loop == LoopMode::Pipeline)
-            runStatementsPipelined(pass.connection, pass.statements, notApplied, pass.progress);
+            runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
         else
-            runStatementsOneByOne(pass.connection, pass.statements, notApplied, pass.progress);
+            runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
         // Back to durable commits: the end of the pass makes all before it durable.
         asynchronousCommit.restore();
     }
@@ -114,6 +148,22 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     log.ParamByName("pidlogupdate").SetAsInteger(passId);
     log.ExecSQL();
     return PassOutcome::Completed;
+}
+
+}  // namespace
+
+PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
+    PassWatch watch(pass.connection, pass.waiting, pass.stop, pass.progress, static_cast<int>(pass.statements.size()));
+    const WatchedWaits watched(pass.connection, watch);
+    try {
+        return passOver(pass, name, watch);
+    } catch (const Interrupted&) {
+        // Ends the session: whatever it still runs is cancelled with it, and
+        // the lock goes.
+        if (pass.connection.Connected()) db::pg::cancelWithin(pass.connection.handle());
+        pass.connection.Close();
+        return PassOutcome::Interrupted;
+    }
 }
 
 }  // namespace engine

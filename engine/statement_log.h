@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/lock_holders.h"
 #include "engine/statement_loop.h"
 
 namespace db {
@@ -29,23 +31,42 @@ enum class LoopMode {
 // One pass over one database. Nothing of it is kept between passes, so
 // passes over different connections may run side by side.
 struct Pass {
-    db::Database& connection;  // open on the company database
+    db::Database& connection;       // open on the company database
     std::string_view versionLabel;  // the release this pass brings
     const std::vector<std::string_view>& statements;
     std::function<void(const std::string& line)> report;  // the visible run report
-    NotApplied notApplied;  // every row that did not take effect
+    NotApplied notApplied;                                // every row that did not take effect
     Progress progress;
     LoopMode loop = LoopMode::Pipeline;
+    // Called with the sessions that hold the pass lock when another session
+    // holds it (the outcome is then LockedElsewhere).
+    std::function<void(const std::vector<Session>& holders)> lockedElsewhere;
+    // Called while the pass waits for locks that other sessions hold, with a
+    // text naming them, again every few seconds; with "" when the wait ends.
+    std::function<void(const std::string& what)> waiting;
+    // When set (from any thread, or a signal handler), the pass stops at the
+    // next row or wait slice: outcome Interrupted. Whoever sets it should
+    // also cancel the statement in progress (db::Database::RequestCancel).
+    const std::atomic<bool>* stop = nullptr;
 };
 
 enum class PassOutcome {
     Completed,    // the release's pass ran and was marked done
-    AlreadyDone,  // refused: the release was done, or its pass is open elsewhere
+    AlreadyDone,  // refused: the release's pass was done
+    // Another session holds the pass lock: a pass is in progress elsewhere
+    // (or its session has not ended yet). Nothing was written.
+    LockedElsewhere,
+    // Stopped through Pass::stop: the rows that completed keep their
+    // records, the pass stays open (the next run makes it again) and the
+    // connection is closed, which ends the session and frees the lock.
+    Interrupted,
 };
 
 // Runs one pass of the release over the database. `name` is the company
 // entry, used only in the already-done line. Errors of the log statements
-// leave as exceptions; errors of single rows go to `notApplied`.
+// leave as exceptions, and so does a connection found lost while the pass
+// waits on it (db::DbError, SQLSTATE 08006; the pass stays open); errors of
+// single rows go to `notApplied`.
 PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name);
 
 }  // namespace engine

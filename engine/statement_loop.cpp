@@ -14,11 +14,14 @@
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
+#include "engine/pass_watch.h"
+#include "platform/db/cancel.h"
 #include "platform/db/database.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/pg_handles.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlstate.h"
+#include "platform/db/wait.h"
 
 namespace engine {
 
@@ -46,13 +49,14 @@ private:
 }  // namespace
 
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
-                           const NotApplied& notApplied, const Progress& progress) {
+                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch) {
     db::Query record, statement;
     record.SetDatabaseName(connection.DatabaseName());
     record.SetSQL(sql::kRecord);
     statement.SetDatabaseName(connection.DatabaseName());
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
     for (std::size_t i = 0; i < statements.size(); ++i) {
+        if (watch) watch->checkStop();
         const std::string text(statements[i]);
         std::optional<Transaction> transaction;
         try {
@@ -65,6 +69,9 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
             statement.ExecSQL();
             transaction->commit();
         } catch (const db::DbError& error) {
+            // Without its connection the pass cannot go on (the watch closed
+            // it, or it broke): the row is not the one at fault.
+            if (!connection.Connected()) throw;
             notApplied({i, statements[i], error.sqlState(), error.what()});
             // A failure here ends the pass.
             if (transaction)
@@ -103,6 +110,9 @@ public:
     }
     ~PipelineSession() {
         if (finished_) return;
+        // The server may be running a row, or waiting for a lock, on our
+        // behalf: cancelled, the session then sees the connection closed.
+        if (connection_.Connected()) db::pg::cancelWithin(conn_);
         connection_.Close();
     }
     void finish() {
@@ -165,7 +175,7 @@ bool mayRemoveRecords(std::string_view text) {
 }
 
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
-                            const NotApplied& notApplied, const Progress& progress) {
+                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch) {
     PipelineSession session(connection);
     PGconn* conn = session.conn();
     std::unordered_set<std::string> recorded = recordedTexts(conn);
@@ -244,7 +254,13 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         }
     };
 
+    // Waits in short slices; the watch sees every slice without an answer,
+    // with the time since anything last arrived.
+    db::pg::Waiter waiter(
+        watch ? db::WaitHandler([watch](const db::Wait& wait) { watch->waited(wait.elapsed); }) : db::WaitHandler(),
+        db::WaitKind::Statement, &connection);
     while (next < statements.size() || !inFlight.empty()) {
+        if (watch) watch->checkStop();
         while (next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
         const int flushing = PQflush(conn);
         if (flushing < 0) fail(conn);
@@ -254,9 +270,13 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         if (PQstatus(conn) == CONNECTION_BAD) fail(conn);
         if (done != before && flushing == 0) continue;
 
-        pollfd fd{PQsocket(conn), static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)), 0};
-        if (fd.fd < 0) fail(conn);
-        if (poll(&fd, 1, 1000) < 0 && errno != EINTR) throw db::DbError("waiting for the server failed");
+        if (PQsocket(conn) < 0) fail(conn);
+        const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
+        // Data that arrives, or a send that moves on, shows the connection alive.
+        if (ready & (POLLIN | POLLOUT)) {
+            waiter.restart(db::WaitKind::Statement, {});
+            if (watch) watch->arrived();
+        }
     }
     session.finish();
 }

@@ -12,6 +12,8 @@ class Database;
 
 namespace engine {
 
+class PassWatch;
+
 // A row that did not take effect, with the server's (or libpq's) reason.
 struct RowFailure {
     std::size_t index;      // position in the statement list
@@ -25,10 +27,12 @@ using Progress = std::function<void(int done, int total)>;
 
 // Row 0 runs unrecorded; every later row runs in one transaction with the
 // insertion of its text into `frazeupgrade`, so it takes effect at most once.
+// With a watch, every wait on the server goes through it (see PassWatch),
+// and the loop stops when it is told to.
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
-                           const NotApplied& notApplied, const Progress& progress);
+                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr);
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
-                            const NotApplied& notApplied, const Progress& progress);
+                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr);
 
 // True for a text that could remove records of the statement log: any text
 // naming `frazeupgrade`, except the log's own CREATE TABLE, index and GRANT

@@ -51,6 +51,12 @@ void ConsoleApplication::showProgress(ui::Label& label, ui::ProgressBar& bar) {
     });
 }
 
+void ConsoleApplication::status(const std::string& line) {
+    endProgressLine();
+    err_ << line << '\n';
+    err_.flush();
+}
+
 void ConsoleApplication::printProgress(const std::string& label, int position, int max, bool force) {
     auto now = std::chrono::steady_clock::now();
     // A terminal gets a line that updates itself; a log gets a line now and then.

@@ -25,6 +25,8 @@ public:
     void echoToErrors(ui::Memo& memo);
     // Shows a progress line built from a label and a progress bar.
     void showProgress(ui::Label& label, ui::ProgressBar& bar);
+    // A line of its own on standard error (a wait the run reports).
+    void status(const std::string& line);
 
 private:
     void printProgress(const std::string& label, int position, int max, bool force);

@@ -234,6 +234,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
                 ui::dispatch([&] { form_.Activated(); });
                 break;
             case QEvent::Close:
+                // The window may refuse (a run in progress is stopped first).
+                if (form_.OnCloseQuery && !form_.OnCloseQuery()) {
+                    event->ignore();
+                    return true;
+                }
                 // The close box: the closing event runs, then the window goes.
                 ui::dispatch([&] { form_.Close(); });
                 break;
@@ -322,6 +327,13 @@ std::optional<std::string> QtApplication::OpenFile(const std::string& filterDesc
     // As the platform's dialog does by default: the current folder follows the chosen file.
     QDir::setCurrent(QFileInfo(file).absolutePath());
     return QFileInfo(file).absoluteFilePath().toStdString();
+}
+
+bool QtApplication::Confirm(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), displayText(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtApplication::ProcessPaintEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -46,6 +46,7 @@ public:
     std::optional<std::string> OpenFile(const std::string& filterDescription, const std::string& pattern,
                                         const std::string& startPath) override;
     void ProcessPaintEvents() override;
+    bool Confirm(const std::string& text, const std::string& caption) override;
 
     // Shows the main window; its closing ends the message loop.
     FormView& showMain(ui::Form& form);

@@ -1,7 +1,6 @@
 #include "platform/db/connect.h"
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 
 #include <poll.h>
 
@@ -10,9 +9,21 @@
 
 namespace db::pg {
 
-ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, std::chrono::milliseconds timeout) {
+ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, std::chrono::milliseconds timeout,
+                Waiter* waiter) {
+    std::vector<std::pair<std::string, std::string>> all = settings;
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, int>>{
+             {"keepalives", 1},
+             {"keepalives_idle", kKeepalivesIdleSeconds},
+             {"keepalives_interval", kKeepalivesIntervalSeconds},
+             {"keepalives_count", kKeepalivesCount},
+             {"tcp_user_timeout", kTcpUserTimeoutMs},
+         }) {
+        const bool given = std::any_of(settings.begin(), settings.end(), [&](const auto& s) { return s.first == key; });
+        if (!given) all.emplace_back(key, std::to_string(value));
+    }
     std::vector<const char*> keys, values;
-    for (const auto& [key, value] : settings) {
+    for (const auto& [key, value] : all) {
         keys.push_back(key.c_str());
         values.push_back(value.c_str());
     }
@@ -26,18 +37,16 @@ ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings
     if (!conn) throw DbError("out of memory while connecting", kCannotConnect);
     PQsetErrorVerbosity(conn.get(), PQERRORS_VERBOSE);
 
+    Waiter onlyWaits({}, WaitKind::Connecting);
+    Waiter& slices = waiter ? *waiter : onlyWaits;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (PQstatus(conn.get()) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) throw DbError("timeout expired while connecting to the database server", kCannotConnect);
-        pollfd fd{PQsocket(conn.get()), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int ready = poll(&fd, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno != EINTR)
-            throw DbError(std::string("could not wait for the database server: ") + std::strerror(errno),
-                          kCannotConnect);
-        if (ready > 0) state = PQconnectPoll(conn.get());
+        if (slices.wait(conn.get(), state == PGRES_POLLING_READING ? POLLIN : POLLOUT, left))
+            state = PQconnectPoll(conn.get());
     }
     if (PQstatus(conn.get()) != CONNECTION_OK) throw errorFromVerboseConnect(PQerrorMessage(conn.get()));
 

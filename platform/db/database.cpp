@@ -7,6 +7,7 @@
 #include "platform/db/connection_names.h"
 #include "platform/db/data_source.h"
 #include "platform/db/pg_errors.h"
+#include "platform/db/sqlstate.h"
 
 namespace db {
 namespace {
@@ -17,7 +18,10 @@ constexpr auto kConnectTimeout = std::chrono::seconds(10);
 
 Database::Database() = default;
 
-Database::~Database() { connection_names::remove(this, name_); }
+Database::~Database() {
+    connection_names::remove(this, name_);
+    Close();
+}
 
 void Database::SetDatabaseName(std::string connectionName) {
     connection_names::rename(this, name_, connectionName);
@@ -48,7 +52,8 @@ Database::Target Database::ResolveTarget() const {
 void Database::Open() {
     if (conn_) return;
     const Target target = ResolveTarget();
-    conn_ = pg::connect(
+    pg::Waiter waiter(waitHandler_, WaitKind::Connecting, this);
+    pg::ConnPtr conn = pg::connect(
         {
             {"host", target.host},
             {"port", target.port},
@@ -60,10 +65,15 @@ void Database::Open() {
             {"client_encoding", "UTF8"},
             {"connect_timeout", std::to_string(kConnectTimeout.count())},
         },
-        kConnectTimeout);
+        kConnectTimeout, &waiter);
+    cancel_.take(conn.get());
+    conn_ = std::move(conn);
 }
 
-void Database::Close() { conn_.reset(); }
+void Database::Close() {
+    cancel_.reset();
+    conn_.reset();
+}
 
 bool Database::InTransaction() const {
     if (!conn_) return false;
@@ -71,15 +81,27 @@ bool Database::InTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
+pg::ResultPtr Database::Execute(WaitKind kind, std::string_view sql, const std::function<int(PGconn*)>& send) {
+    if (!conn_) throw DbError("Cannot run " + std::string(sql) + ": the database is not open");
+    pg::Waiter waiter(waitHandler_, kind, this, sql);
+    try {
+        return pg::execute(conn_.get(), waiter, send);
+    } catch (...) {
+        Close();  // pg::execute has sent the cancel
+        throw;
+    }
+}
+
 std::string Database::transactionCommand(const char* sql) {
     if (!conn_) throw DbError(std::string("Cannot run ") + sql + ": the database is not open");
-    pg::ResultPtr result(PQexec(conn_.get(), sql));
+    pg::ResultPtr result =
+        Execute(WaitKind::TransactionCommand, sql, [sql](PGconn* conn) { return PQsendQuery(conn, sql); });
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw pg::errorFromResult(result.get(), conn_.get());
     return PQcmdStatus(result.get());
 }
 
 void Database::StartTransaction() {
-    if (InTransaction()) throw DbError("A transaction is already active", "25001");
+    if (InTransaction()) throw DbError("A transaction is already active", sqlstate::kActiveTransaction);
     transactionCommand("BEGIN");
 }
 
@@ -87,7 +109,8 @@ void Database::Commit() {
     // The server answers COMMIT of a failed transaction by rolling it back
     // without an error; a caller must not take that for a commit.
     if (transactionCommand("COMMIT") == "ROLLBACK")
-        throw DbError("The transaction had failed and was rolled back instead of committed", "25P02");
+        throw DbError("The transaction had failed and was rolled back instead of committed",
+                      sqlstate::kInFailedTransaction);
 }
 
 void Database::Rollback() { transactionCommand("ROLLBACK"); }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <libpq-fe.h>
 
+#include "platform/db/cancel.h"
 #include "platform/db/db_error.h"
 #include "platform/db/param_list.h"
 #include "platform/db/pg_handles.h"
+#include "platform/db/wait.h"
 
 namespace db {
 
@@ -23,6 +27,24 @@ namespace db {
 // record's "Username" (or "UID") and "Password" stand in, as the ODBC driver
 // does. The other parameter lines are accepted and ignored: statements
 // outside an explicit transaction always commit by themselves.
+//
+// Every wait on the server (connecting, the statements of queries, the
+// transaction commands) waits in slices of at most pg::kWaitSlice and calls
+// the wait handler, when there is one, after each slice without an answer
+// and at least every pg::kWaitReportEvery while the answer trickles in. The
+// handler runs on the waiting thread (the window's, for the windows): it
+// may show the wait, let the window handle its events, and end the wait in
+// one of two ways:
+//  - RequestCancel(): the statement then fails with SQLSTATE 57014
+//    (sqlstate::kQueryCanceled) as any failed statement does, and the
+//    connection stays usable; this needs the server to be reachable;
+//  - throw: the exception reaches the caller of Open / ExecSQL / Commit...
+//    after a cancel request was sent for the command in progress (waiting
+//    for it at most pg::kCancelGrace) and the connection was closed, since
+//    its state is unknown (a COMMIT may or may not have taken effect). This
+//    works whatever the network does.
+// Inside the handler the component may be read (Connected, BackendPid,
+// handle) and asked to cancel, nothing more: no Close, no other statement.
 class Database {
 public:
     Database();
@@ -63,6 +85,33 @@ public:
     // nullptr when closed.
     PGconn* handle() const { return conn_.get(); }
 
+    // The handler for every later wait (see above); an empty one only waits.
+    void SetWaitHandler(WaitHandler handler) { waitHandler_ = std::move(handler); }
+    const WaitHandler& waitHandler() const { return waitHandler_; }
+
+    // Asks the server to cancel the command in progress, if any; false when
+    // closed or when the request could not be sent. Safe from any thread and
+    // from a signal handler while another thread waits or opens/closes the
+    // connection. It waits for the server to take the request (a new
+    // connection to the same host and port, one round trip), over a network
+    // that may itself be stalled: where that must not hold up the caller,
+    // throw from the wait handler instead. A cancel that arrives while
+    // nothing runs is ignored by the server; one that arrives as the next
+    // command starts cancels that one.
+    bool RequestCancel() noexcept { return cancel_.send(); }
+
+    // The process id of the server session (PQbackendPID), to find it from
+    // another session (pg_stat_activity, pg_locks); 0 when closed.
+    int BackendPid() const { return conn_ ? PQbackendPID(conn_.get()) : 0; }
+
+    // Runs a command on the open connection: sends it with `send` (a
+    // PQsend... call) and waits for it through the wait handler as described
+    // above; `kind` and `sql` are what the handler is told. Gives the result
+    // PQexec would give (see pg::execute), nullptr when it could not be sent.
+    // DbError when closed. For code that needs libpq's own calls (a prepared
+    // statement) without waiting blind.
+    pg::ResultPtr Execute(WaitKind kind, std::string_view sql, const std::function<int(PGconn*)>& send);
+
     struct Target {
         std::string host, port, dbname, user, password, sslmode;
     };
@@ -79,6 +128,8 @@ private:
 
     std::string name_;
     pg::ConnPtr conn_;
+    pg::CancelKey cancel_;  // of conn_
+    WaitHandler waitHandler_;
 };
 
 }  // namespace db

@@ -5,14 +5,16 @@
 #include <libpq-fe.h>
 
 #include "platform/db/db_error.h"
+#include "platform/db/sqlstate.h"
 
 // Turning libpq's failures into DbError.
 namespace db::pg {
 
 // SQLSTATEs given when the server sent none: it could not be reached, or
-// the connection broke while a statement ran.
-inline constexpr const char* kCannotConnect = "08001";
-inline constexpr const char* kConnectionFailure = "08006";
+// the connection broke while a statement ran. The names of sqlstate.h, kept
+// here for the code that knows them from this header.
+inline constexpr const char* kCannotConnect = sqlstate::kCannotConnect;
+inline constexpr const char* kConnectionFailure = sqlstate::kConnectionFailure;
 
 // The failure of a statement: the result's message and SQLSTATE, or the
 // connection's message when there is no result (out of memory, connection

@@ -14,18 +14,6 @@ namespace {
 constexpr Oid kInt4 = 23;
 constexpr Oid kInt8 = 20;
 
-// COPY would leave the connection waiting for data that never comes; end it
-// so that the connection stays usable for the next statement.
-void abandonCopy(PGconn* conn, ExecStatusType status) {
-    if (status == PGRES_COPY_IN) {
-        PQputCopyEnd(conn, "COPY from the client is not supported");
-    } else if (status == PGRES_COPY_OUT) {
-        char* buffer = nullptr;
-        while (PQgetCopyData(conn, &buffer, 0) > 0) PQfreemem(buffer);
-    }
-    while (PGresult* rest = PQgetResult(conn)) PQclear(rest);
-}
-
 }  // namespace
 
 void Param::SetAsString(std::string value) {
@@ -70,7 +58,6 @@ pg::ResultPtr Query::run() {
     Database* database = Database::Find(connectionName_);
     if (!database) throw DbError("Unknown database: \"" + connectionName_ + "\"");
     if (!database->Connected()) database->Open();
-    PGconn* conn = database->handle();
 
     std::vector<const char*> values;
     std::vector<Oid> types;
@@ -79,10 +66,11 @@ pg::ResultPtr Query::run() {
         values.push_back(param.value()->c_str());
         types.push_back(param.type());
     }
-    pg::ResultPtr result(PQexecParams(conn, positionalSql_.c_str(), static_cast<int>(values.size()), types.data(),
-                                      values.data(), nullptr, nullptr, 0));
-    const ExecStatusType status = PQresultStatus(result.get());
-    switch (status) {
+    pg::ResultPtr result = database->Execute(WaitKind::Statement, sql_, [&](PGconn* conn) {
+        return PQsendQueryParams(conn, positionalSql_.c_str(), static_cast<int>(values.size()), types.data(),
+                                 values.data(), nullptr, nullptr, 0);
+    });
+    switch (PQresultStatus(result.get())) {
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:
         case PGRES_EMPTY_QUERY:
@@ -90,10 +78,10 @@ pg::ResultPtr Query::run() {
         case PGRES_COPY_IN:
         case PGRES_COPY_OUT:
         case PGRES_COPY_BOTH:
-            abandonCopy(conn, status);
+            // Already ended by Execute; the connection is ready for more.
             throw DbError("COPY with the client is not supported by this access layer");
         default:
-            throw pg::errorFromResult(result.get(), conn);
+            throw pg::errorFromResult(result.get(), database->handle());
     }
 }
 

@@ -10,12 +10,12 @@
 namespace reg {
 
 void importRegText(std::string_view bytes, const std::string& source, const std::filesystem::path& store) {
-    const std::vector<detail::Entry> entries = detail::parseRegText(bytes, source);
+    const std::vector<detail::Section> sections = detail::parseRegText(bytes, source);
     detail::changeStore(store, {RootKey::ClassesRoot, RootKey::LocalMachine}, [&](detail::Roots& roots) {
         detail::Key* trees[2] = {roots.tree[0].get(), roots.tree[1].get()};
         // Only roots the file touches are rewritten.
-        if (!detail::applyEntries(entries, trees)) return;
-        for (const detail::Entry& e : entries) roots.markChanged(e.root);
+        if (!detail::applySections(sections, trees)) return;
+        for (const detail::Section& s : sections) roots.markChanged(s.root);
     });
 }
 
@@ -28,7 +28,7 @@ void importRegFile(const std::filesystem::path& file, const std::filesystem::pat
 }
 
 std::string exportStore(const std::filesystem::path& store) {
-    detail::Roots roots = detail::readStore(store, {RootKey::ClassesRoot, RootKey::LocalMachine});
+    const detail::Snapshot roots = detail::readStore(store, {RootKey::ClassesRoot, RootKey::LocalMachine});
     std::string out = std::string(detail::kFileHeader) + "\n\n";
     detail::formatSections(roots[RootKey::ClassesRoot], RootKey::ClassesRoot, out);
     detail::formatSections(roots[RootKey::LocalMachine], RootKey::LocalMachine, out);
@@ -44,8 +44,9 @@ std::string listKey(std::string_view key, const std::filesystem::path& store) {
     std::optional<detail::KeyPath> path =
         detail::splitKeyPath(slash == std::string_view::npos ? std::string_view() : key.substr(slash + 1));
     if (!path) throw RegistryError("malformed key name \"" + std::string(key) + "\"");
+    detail::checkKeyPath(*path);
 
-    detail::Roots roots = detail::readStore(store, {*root});
+    const detail::Snapshot roots = detail::readStore(store, {*root});
     const detail::Key* k = detail::findKey(roots[*root], *path);
     std::string name(rootName(*root));
     for (const std::string& part : *path) name += "\\" + part;
@@ -60,8 +61,8 @@ std::string listKey(std::string_view key, const std::filesystem::path& store) {
     }
     std::string out;
     detail::formatSection(*k, shown, out);
-    out += k->subkeys.empty() ? "No subkeys.\n" : "Subkeys:\n";
-    for (const auto& sub : k->subkeys) out += "  " + sub->name + "\n";
+    out += k->subkeys().empty() ? "No subkeys.\n" : "Subkeys:\n";
+    for (const auto& sub : k->subkeys()) out += "  " + sub->name + "\n";
     return out;
 }
 

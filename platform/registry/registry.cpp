@@ -50,14 +50,14 @@ struct Registry::Impl {
         return name;
     }
 
-    Roots read() const { return detail::readStore(store, {root}); }
+    detail::Snapshot read() const { return detail::readStore(store, {root}); }
 
     const KeyPath& openPath() const {
         if (!current) throw RegistryError("no registry key is open");
         return *current;
     }
 
-    // The open key in freshly loaded roots; another process may have deleted it.
+    // The open key in the store as it is now; another process may have deleted it.
     template <class K>
     static auto& openKeyIn(K& rootKey, const KeyPath& path, const Impl& self) {
         auto* key = detail::findKey(rootKey, path);
@@ -66,12 +66,16 @@ struct Registry::Impl {
     }
 
     // Subkey arguments are relative to the open key, or to the root when
-    // none is open or they start with a backslash.
+    // none is open or they start with a backslash. Nothing for a malformed
+    // path; RegistryError for one beyond the limits.
     std::optional<std::pair<KeyPath, KeyPath>> resolve(std::string_view subkey) const {
         KeyPath base;
         if (current && (subkey.empty() || subkey.front() != '\\')) base = *current;
         std::optional<KeyPath> rel = detail::splitKeyPath(subkey);
         if (!rel) return std::nullopt;
+        KeyPath whole = base;
+        whole.insert(whole.end(), rel->begin(), rel->end());
+        detail::checkKeyPath(whole);
         return std::make_pair(std::move(base), std::move(*rel));
     }
 };
@@ -87,8 +91,9 @@ bool Registry::OpenKey(std::string_view key, bool canCreate) {
     std::optional<KeyPath> path = detail::splitKeyPath(key);
     if (!path) return false;
     try {
-        Roots roots = impl_->read();
-        if (!detail::findKey(roots[impl_->root], *path)) {
+        detail::checkKeyPath(*path);
+        const bool exists = detail::findKey(impl_->read()[impl_->root], *path) != nullptr;
+        if (!exists) {
             if (!canCreate) return false;
             detail::changeStore(impl_->store, {impl_->root}, [&](Roots& fresh) {
                 bool created = false;
@@ -109,33 +114,33 @@ bool Registry::hasCurrentKey() const { return impl_->current.has_value(); }
 
 std::vector<std::string> Registry::GetValueNames() const {
     const KeyPath& path = impl_->openPath();
-    Roots roots = impl_->read();
+    const detail::Snapshot roots = impl_->read();
     const Key& key = Impl::openKeyIn(roots[impl_->root], path, *impl_);
     std::vector<std::string> names;
-    names.reserve(key.values.size());
-    for (const detail::Value& v : key.values) names.push_back(v.name);
+    names.reserve(key.values().size());
+    for (const detail::Value& v : key.values()) names.push_back(v.name);
     return names;
 }
 
 std::vector<std::string> Registry::GetKeyNames() const {
     const KeyPath path = impl_->current.value_or(KeyPath{});
-    Roots roots = impl_->read();
+    const detail::Snapshot roots = impl_->read();
     const Key& key = Impl::openKeyIn(roots[impl_->root], path, *impl_);
     std::vector<std::string> names;
-    names.reserve(key.subkeys.size());
-    for (const auto& sub : key.subkeys) names.push_back(sub->name);
+    names.reserve(key.subkeys().size());
+    for (const auto& sub : key.subkeys()) names.push_back(sub->name);
     return names;
 }
 
 bool Registry::ValueExists(std::string_view name) const {
     const KeyPath& path = impl_->openPath();
-    Roots roots = impl_->read();
+    const detail::Snapshot roots = impl_->read();
     return Impl::openKeyIn(roots[impl_->root], path, *impl_).findValue(name) != nullptr;
 }
 
 std::string Registry::ReadString(std::string_view name) const {
     const KeyPath& path = impl_->openPath();
-    Roots roots = impl_->read();
+    const detail::Snapshot roots = impl_->read();
     const Key& key = Impl::openKeyIn(roots[impl_->root], path, *impl_);
     const detail::Value* v = key.findValue(name);
     if (!v) throw RegistryError("no value \"" + std::string(name) + "\" in " + impl_->keyName(path));
@@ -147,8 +152,9 @@ std::string Registry::ReadString(std::string_view name) const {
 
 void Registry::WriteString(std::string_view name, std::string_view value) {
     const KeyPath path = impl_->openPath();
-    if (name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
-        throw RegistryError("a value name cannot hold line breaks or NUL");
+    // Only what the store's own parser accepts is written: a store that
+    // cannot be read back would fail every later call.
+    if (std::string why = detail::valueNameProblem(name); !why.empty()) throw RegistryError(why);
     if (value.find('\0') != std::string_view::npos) throw RegistryError("a string value cannot hold NUL");
     detail::Value v{std::string(name), true, std::string(value)};
     // A line break would end the value's line, so such text goes in as
@@ -175,17 +181,17 @@ bool Registry::DeleteValue(std::string_view name) {
 bool Registry::KeyExists(std::string_view subkey) const {
     auto resolved = impl_->resolve(subkey);
     if (!resolved) return false;
-    Roots roots = impl_->read();
+    const detail::Snapshot roots = impl_->read();
     const Key* base = detail::findKey(roots[impl_->root], resolved->first);
     return base && detail::findKey(*base, resolved->second);
 }
 
 bool Registry::CreateKey(std::string_view subkey) {
-    auto resolved = impl_->resolve(subkey);
-    if (!resolved) return false;
     try {
+        auto resolved = impl_->resolve(subkey);
+        if (!resolved) return false;
         {
-            Roots roots = impl_->read();
+            const detail::Snapshot roots = impl_->read();
             const Key* base = detail::findKey(roots[impl_->root], resolved->first);
             if (!base) return false;
             if (detail::findKey(*base, resolved->second)) return true;
@@ -212,7 +218,7 @@ bool Registry::DeleteKey(std::string_view subkey) {
     parentPath.insert(parentPath.end(), resolved->second.begin(), resolved->second.end() - 1);
     {
         // Deleting what is not there must not need a writable store.
-        Roots roots = impl_->read();
+        const detail::Snapshot roots = impl_->read();
         const Key* parent = detail::findKey(roots[impl_->root], parentPath);
         if (!parent || !parent->findSubkey(resolved->second.back())) return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -21,16 +22,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The Windows registry's own limits, kept here too: in regedit files and in
+// calls alike, deeper or longer keys are refused (so a hand-made file cannot
+// turn into a store that takes minutes or gigabytes to write out).
+inline constexpr size_t kMaxKeyDepth = 512;          // keys below the root
+inline constexpr size_t kMaxKeyNameChars = 255;      // one key's name
+inline constexpr size_t kMaxKeyPathBytes = 16384;    // the path below the root, in UTF-8
+inline constexpr size_t kMaxValueNameChars = 16383;  // one value's name
+
 // The store folder: $VELANTRIX_REGISTRY, else a per-user default
 // ($XDG_DATA_HOME or ~/.local/share, then velantrix/registry).
 std::filesystem::path storeFolder();
 
 // A registry accessor in the manner of the platform's registry class: one
-// root, at most one open key at a time. Nothing is cached between calls:
-// every read loads the store afresh, every change is written at once
-// (atomically, under a file lock shared with other processes).
+// root, at most one open key at a time. Every read sees the store as it is
+// now: each store file is parsed once per process and again only when it
+// changed on disk (another process's write included). Every change is
+// written at once (atomically, under a file lock shared with other
+// processes), made to the store as it is at that moment.
 // Key paths use backslashes; names compare case-insensitively and keep the
-// case they were first written with.
+// case they were first written with. A key path beyond the limits above
+// makes the calls that may throw throw RegistryError naming the limit;
+// OpenKey and CreateKey give false for it.
 class Registry {
 public:
     explicit Registry(RootKey root, std::filesystem::path store = storeFolder());
@@ -63,7 +76,8 @@ public:
     std::string ReadString(std::string_view name) const;
     // Creates or replaces a string value (REG_SZ). A replaced value keeps its
     // place in the order. Throws RegistryError when the store cannot be
-    // written, and for a NUL in the value or a line break in the name.
+    // written, for a NUL in the value, and for a line break, a NUL or more
+    // than kMaxValueNameChars characters in the name.
     void WriteString(std::string_view name, std::string_view value);
     // False when there was no such value. Throws RegistryError on a store failure.
     bool DeleteValue(std::string_view name);

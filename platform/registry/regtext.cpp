@@ -33,7 +33,10 @@ int hexValue(char c) {
 }
 
 bool isPrintableName(std::string_view s) {
-    return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    // A plain loop: find_first_of would search the set once per character.
+    for (char c : s)
+        if (c == '\r' || c == '\n' || c == '\0') return false;
+    return true;
 }
 
 [[noreturn]] void fail(const std::string& source, int line, const std::string& what) {
@@ -85,14 +88,19 @@ bool utf16leToUtf8(std::string_view bytes, std::string& out, int& where) {
     return true;
 }
 
-// Turns the file's bytes into UTF-8 text without a byte order mark.
-std::string decodeText(std::string_view bytes, const std::string& source) {
+// The file's text as UTF-8 without a byte order mark: a view of `bytes`, or
+// of `converted` when it was UTF-16.
+std::string_view decodeText(std::string_view bytes, const std::string& source, std::string& converted) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
-        std::string out;
         int line = 1;
-        if (!utf16leToUtf8(bytes.substr(2), out, line)) fail(source, line, "invalid UTF-16LE text");
-        return out;
+        if (!utf16leToUtf8(bytes.substr(2), converted, line)) fail(source, line, "invalid UTF-16LE text");
+        // No name or text may hold U+0000: the store could not be read back.
+        if (size_t nul = converted.find('\0'); nul != std::string::npos) {
+            line = 1 + static_cast<int>(std::count(converted.begin(), converted.begin() + nul, '\n'));
+            fail(source, line, "NUL character (U+0000) in text");
+        }
+        return converted;
     }
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
         static_cast<unsigned char>(bytes[1]) == 0xFF)
@@ -102,38 +110,47 @@ std::string decodeText(std::string_view bytes, const std::string& source) {
         int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + nul, '\n'));
         fail(source, line, "NUL byte in text (UTF-16 without a byte order mark?)");
     }
-    return std::string(bytes);
+    return bytes;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
+// The lines of a text one at a time (LF or CR LF), with their numbers.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+    bool next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        line = text_.substr(pos_, end - pos_);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
+        pos_ = end + 1;
+        ++number_;
+        return true;
     }
-    return lines;
-}
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    int number_ = 0;
+};
 
 // Reads "..." with regedit's two escapes (\\ and \") starting at s[0] == '"';
 // returns the position after the closing quote, or npos when unterminated.
 size_t readQuoted(std::string_view s, std::string& out, std::string& error) {
-    for (size_t i = 1; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '"') return i + 1;
-        if (c == '\\') {
-            if (i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
-                out += s[++i];
-                continue;
-            }
-            error = "backslash in quoted text must be written as \\\\ (or \\\" for a quote)";
-            return std::string_view::npos;
+    for (size_t i = 1;;) {
+        size_t stop = i;
+        while (stop < s.size() && s[stop] != '"' && s[stop] != '\\') ++stop;
+        if (stop == s.size()) break;
+        out.append(s.substr(i, stop - i));
+        if (s[stop] == '"') return stop + 1;
+        if (stop + 1 < s.size() && (s[stop + 1] == '\\' || s[stop + 1] == '"')) {
+            out += s[stop + 1];
+            i = stop + 2;
+            continue;
         }
-        out += c;
+        error = "backslash in quoted text must be written as \\\\ (or \\\" for a quote)";
+        return std::string_view::npos;
     }
     error = "unterminated quoted text";
     return std::string_view::npos;
@@ -223,11 +240,6 @@ std::string escapeQuoted(std::string_view s) {
 
 std::string rootNameOf(RootKey root) { return std::string(rootName(root)); }
 
-void formatKeyRecursive(const Key& key, const std::string& fullName, std::string& out) {
-    formatSection(key, fullName, out);
-    for (const auto& sub : key.subkeys) formatKeyRecursive(*sub, fullName + "\\" + sub->name, out);
-}
-
 // Decodes UTF-8 for hex(1) encoding; false on malformed input.
 bool decodeUtf8(std::string_view s, std::u32string& out) {
     for (size_t i = 0; i < s.size();) {
@@ -271,43 +283,177 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+// FNV-1a over the lower-cased bytes: names equal but for case hash alike.
+uint32_t hashNoCase(std::string_view s) {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(lowerAscii(c));
+        h *= 1099511628211ull;
+    }
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+template <class NameAt>
+size_t NameIndex::find(std::string_view name, const NameAt& nameAt) const {
+    if (slots_.empty()) return npos;
+    const uint32_t hash = hashNoCase(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.position == 0) return npos;
+        if (slot.hash == hash && equalsNoCase(nameAt(slot.position - 1), name)) return slot.position - 1;
+    }
+}
+
+void NameIndex::place(Slot slot) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = slot.hash & mask;
+    while (slots_[i].position != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+}
+
+void NameIndex::insert(std::string_view name, size_t pos) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+        for (const Slot& slot : old)
+            if (slot.position != 0) place(slot);
+    }
+    place(Slot{static_cast<uint32_t>(pos + 1), hashNoCase(name)});
+    ++used_;
+}
+
+namespace {
+
+// Lists shorter than this are scanned; a scan of a few names beats hashing.
+constexpr size_t kIndexFrom = 16;
+constexpr size_t kNone = NameIndex::npos;
+
+const std::string& nameOf(const Value& v) { return v.name; }
+const std::string& nameOf(const std::unique_ptr<Key>& k) { return k->name; }
+
+template <class T>
+size_t positionOf(const std::vector<T>& items, const NameIndex& index, std::string_view n) {
+    if (!index.empty()) return index.find(n, [&](size_t i) -> std::string_view { return nameOf(items[i]); });
+    for (size_t i = 0; i < items.size(); ++i)
+        if (equalsNoCase(nameOf(items[i]), n)) return i;
+    return kNone;
+}
+
+template <class T>
+void indexAll(const std::vector<T>& items, NameIndex& index) {
+    index.clear();
+    if (items.size() < kIndexFrom) return;
+    for (size_t i = 0; i < items.size(); ++i) index.insert(nameOf(items[i]), i);
+}
+
+template <class T>
+void appendNamed(std::vector<T>& items, NameIndex& index, T item) {
+    items.push_back(std::move(item));
+    if (!index.empty())
+        index.insert(nameOf(items.back()), items.size() - 1);
+    else if (items.size() >= kIndexFrom)
+        indexAll(items, index);
+}
+
+// The positions after `pos` move down one: the index is made anew, as
+// removing a name costs a pass over the list anyway.
+template <class T>
+void eraseNamed(std::vector<T>& items, NameIndex& index, size_t pos) {
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(pos));
+    if (!index.empty()) indexAll(items, index);
+}
+
+// Characters of UTF-8 text: the bytes that do not continue a sequence.
+size_t charCount(std::string_view s) {
+    return static_cast<size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The start of a long name, for a message.
+std::string shortened(std::string_view s) {
+    if (s.size() <= 40) return std::string(s);
+    size_t cut = 40;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(s.substr(0, cut)) + "...";
+}
+
+}  // namespace
+
+Key::~Key() {
+    // Each key taken apart here has had its subkeys moved out, so no
+    // destructor below this one goes deeper than one level.
+    std::vector<std::unique_ptr<Key>> pending = std::move(subkeys_);
+    while (!pending.empty()) {
+        std::unique_ptr<Key> k = std::move(pending.back());
+        pending.pop_back();
+        for (auto& sub : k->subkeys_) pending.push_back(std::move(sub));
+        k->subkeys_.clear();
+    }
+}
+
 Key* Key::findSubkey(std::string_view n) const {
-    for (const auto& k : subkeys)
-        if (equalsNoCase(k->name, n)) return k.get();
-    return nullptr;
+    const size_t i = positionOf(subkeys_, subkeyIndex_, n);
+    return i == kNone ? nullptr : subkeys_[i].get();
 }
 
-Value* Key::findValue(std::string_view n) {
-    for (Value& v : values)
-        if (equalsNoCase(v.name, n)) return &v;
-    return nullptr;
+const Value* Key::findValue(std::string_view n) const {
+    const size_t i = positionOf(values_, valueIndex_, n);
+    return i == kNone ? nullptr : &values_[i];
 }
 
-const Value* Key::findValue(std::string_view n) const { return const_cast<Key*>(this)->findValue(n); }
+Key& Key::addSubkey(std::string n) {
+    appendNamed(subkeys_, subkeyIndex_, std::make_unique<Key>(std::move(n)));
+    return *subkeys_.back();
+}
 
 bool Key::setValue(Value v) {
-    if (Value* old = findValue(v.name)) {
-        if (old->isString == v.isString && old->data == v.data) return false;
-        old->isString = v.isString;  // the name keeps the case it was first written with
-        old->data = std::move(v.data);
+    const size_t i = positionOf(values_, valueIndex_, v.name);
+    if (i != kNone) {
+        Value& old = values_[i];
+        if (old.isString == v.isString && old.data == v.data) return false;
+        old.isString = v.isString;  // the name keeps the case it was first written with
+        old.data = std::move(v.data);
         return true;
     }
-    values.push_back(std::move(v));
+    appendNamed(values_, valueIndex_, std::move(v));
     return true;
 }
 
 bool Key::removeValue(std::string_view n) {
-    auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return equalsNoCase(v.name, n); });
-    if (it == values.end()) return false;
-    values.erase(it);
+    const size_t i = positionOf(values_, valueIndex_, n);
+    if (i == kNone) return false;
+    eraseNamed(values_, valueIndex_, i);
     return true;
 }
 
 bool Key::removeSubkey(std::string_view n) {
-    auto it = std::find_if(subkeys.begin(), subkeys.end(), [&](const auto& k) { return equalsNoCase(k->name, n); });
-    if (it == subkeys.end()) return false;
-    subkeys.erase(it);
+    const size_t i = positionOf(subkeys_, subkeyIndex_, n);
+    if (i == kNone) return false;
+    eraseNamed(subkeys_, subkeyIndex_, i);
     return true;
+}
+
+std::unique_ptr<Key> Key::clone() const {
+    auto top = std::make_unique<Key>(name);
+    std::vector<std::pair<const Key*, Key*>> pending{{this, top.get()}};
+    while (!pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        to->values_ = from->values_;
+        to->valueIndex_ = from->valueIndex_;
+        to->subkeyIndex_ = from->subkeyIndex_;  // same names at the same places
+        to->subkeys_.reserve(from->subkeys_.size());
+        for (const auto& sub : from->subkeys_) {
+            to->subkeys_.push_back(std::make_unique<Key>(sub->name));
+            pending.emplace_back(sub.get(), to->subkeys_.back().get());
+        }
+    }
+    return top;
 }
 
 const Key* findKey(const Key& root, const KeyPath& path) {
@@ -326,9 +472,7 @@ Key& ensureKey(Key& root, const KeyPath& path, bool& created) {
     for (const std::string& part : path) {
         Key* next = k->findSubkey(part);
         if (!next) {
-            k->subkeys.push_back(std::make_unique<Key>());
-            next = k->subkeys.back().get();
-            next->name = part;
+            next = &k->addSubkey(part);
             created = true;
         }
         k = next;
@@ -354,6 +498,35 @@ std::optional<KeyPath> splitKeyPath(std::string_view text) {
     return path;
 }
 
+std::string keyPathProblem(const KeyPath& path) {
+    if (path.size() > kMaxKeyDepth)
+        return "the key path is deeper than " + std::to_string(kMaxKeyDepth) + " levels (" +
+               std::to_string(path.size()) + ")";
+    size_t bytes = path.empty() ? 0 : path.size() - 1;
+    for (const std::string& part : path) {
+        if (part.size() > kMaxKeyNameChars && charCount(part) > kMaxKeyNameChars)
+            return "the key name \"" + shortened(part) + "\" is longer than " + std::to_string(kMaxKeyNameChars) +
+                   " characters";
+        bytes += part.size();
+    }
+    if (bytes > kMaxKeyPathBytes)
+        return "the key path is longer than " + std::to_string(kMaxKeyPathBytes) + " bytes (" + std::to_string(bytes) +
+               ")";
+    return {};
+}
+
+void checkKeyPath(const KeyPath& path) {
+    if (std::string why = keyPathProblem(path); !why.empty()) throw RegistryError(why);
+}
+
+std::string valueNameProblem(std::string_view name) {
+    if (!isPrintableName(name)) return "a value name cannot hold line breaks or NUL";
+    if (name.size() > kMaxValueNameChars && charCount(name) > kMaxValueNameChars)
+        return "the value name \"" + shortened(name) + "\" is longer than " + std::to_string(kMaxValueNameChars) +
+               " characters";
+    return {};
+}
+
 std::optional<RootKey> parseRootName(std::string_view name) {
     if (equalsNoCase(name, "HKEY_CLASSES_ROOT") || equalsNoCase(name, "HKCR")) return RootKey::ClassesRoot;
     if (equalsNoCase(name, "HKEY_LOCAL_MACHINE") || equalsNoCase(name, "HKLM")) return RootKey::LocalMachine;
@@ -362,21 +535,32 @@ std::optional<RootKey> parseRootName(std::string_view name) {
 
 const char* const kFileHeader = "Windows Registry Editor Version 5.00";
 
-std::vector<Entry> parseRegText(std::string_view bytes, const std::string& source) {
-    const std::string text = decodeText(bytes, source);
-    const std::vector<std::string_view> lines = splitLines(text);
-    if (lines.empty() || trimRight(lines[0]) != kFileHeader)
+namespace {
+
+// Receives a regedit file's sections and value lines as they are parsed.
+class SectionSink {
+public:
+    // `s` comes without values; those of a deleted key are not passed on.
+    virtual void section(Section&& s) = 0;
+    virtual void value(ValueChange&& v, int line) = 0;
+
+protected:
+    ~SectionSink() = default;
+};
+
+void parseInto(std::string_view bytes, const std::string& source, SectionSink& sink) {
+    std::string converted;
+    Lines lines(decodeText(bytes, source, converted));
+    std::string_view line;
+    if (!lines.next(line) || trimRight(line) != kFileHeader)
         fail(source, 1, std::string("the first line must be \"") + kFileHeader + "\"");
 
-    std::vector<Entry> entries;
     bool inSection = false;
     bool sectionDeleted = false;
-    RootKey root = RootKey::ClassesRoot;
-    KeyPath path;
 
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const int lineNo = static_cast<int>(i) + 1;
-        std::string_view line = trimLeft(lines[i]);
+    while (lines.next(line)) {
+        const int lineNo = lines.number();
+        line = trimLeft(line);
         if (trimRight(line).empty() || line.front() == ';') continue;
 
         if (line.front() == '[') {
@@ -395,24 +579,28 @@ std::vector<Entry> parseRegText(std::string_view bytes, const std::string& sourc
             KeyPath p;
             if (slash != std::string_view::npos) {
                 std::string_view rest = body.substr(slash + 1);
+                // Longer than any path allowed: refused before it is split into its many names.
+                if (rest.size() > kMaxKeyPathBytes)
+                    fail(source, lineNo,
+                         "the key path is longer than " + std::to_string(kMaxKeyPathBytes) + " bytes (" +
+                             std::to_string(rest.size()) + ")");
                 std::optional<KeyPath> parts;
                 if (!rest.empty() && rest.front() != '\\' && rest.back() != '\\') parts = splitKeyPath(rest);
                 if (!parts || parts->empty()) fail(source, lineNo, "malformed key path \"" + std::string(body) + "\"");
+                if (std::string why = keyPathProblem(*parts); !why.empty()) fail(source, lineNo, why);
                 p = std::move(*parts);
             }
             if (sectionDeleted && p.empty()) fail(source, lineNo, "a root key cannot be deleted");
-            root = *r;
-            path = p;
             inSection = true;
-            entries.push_back(
-                Entry{sectionDeleted ? Entry::Kind::DeleteKey : Entry::Kind::Key, root, path, {}, lineNo});
+            sink.section(Section{*r, std::move(p), sectionDeleted, lineNo, {}});
             continue;
         }
 
         if (line.front() != '"' && line.front() != '@') fail(source, lineNo, "unrecognised line");
         if (!inSection) fail(source, lineNo, "value outside of any key");
 
-        Value value;
+        ValueChange change;
+        Value& value = change.value;
         std::string_view rest;
         if (line.front() == '@') {
             rest = line.substr(1);
@@ -420,27 +608,28 @@ std::vector<Entry> parseRegText(std::string_view bytes, const std::string& sourc
             std::string error;
             size_t end = readQuoted(line, value.name, error);
             if (end == std::string_view::npos) fail(source, lineNo, "value name: " + error);
+            if (std::string why = valueNameProblem(value.name); !why.empty()) fail(source, lineNo, why);
             rest = line.substr(end);
         }
         rest = trimLeft(rest);
         if (rest.empty() || rest.front() != '=') fail(source, lineNo, "expected '=' after the value name");
         rest = trimLeft(rest.substr(1));
 
-        Entry entry{Entry::Kind::SetValue, root, path, {}, lineNo};
         if (!rest.empty() && rest.front() == '"') {
             std::string error;
             size_t end = readQuoted(rest, value.data, error);
             if (end == std::string_view::npos) fail(source, lineNo, "value data: " + error);
             if (!trimRight(rest.substr(end)).empty()) fail(source, lineNo, "unexpected text after the quoted value");
         } else if (!rest.empty() && rest.front() == '-' && trimRight(rest.substr(1)).empty()) {
-            entry.kind = Entry::Kind::DeleteValue;
+            change.remove = true;
         } else {
             // Kept as written, continuation lines included.
             std::string raw(rest);
+            std::string_view more;
             while (!trimRight(raw).empty() && trimRight(raw).back() == '\\') {
-                if (i + 1 >= lines.size()) fail(source, lineNo, "file ends inside a continued value");
+                if (!lines.next(more)) fail(source, lineNo, "file ends inside a continued value");
                 raw += '\n';
-                raw += lines[++i];
+                raw += more;
             }
             if (!validRawData(raw))
                 fail(source, lineNo, "unrecognised value data (expected \"text\", dword:, hex: or hex(N):)");
@@ -448,51 +637,75 @@ std::vector<Entry> parseRegText(std::string_view bytes, const std::string& sourc
             value.data = std::move(raw);
         }
         if (sectionDeleted) continue;  // regedit ignores values of a deleted key
-        entry.value = std::move(value);
-        entries.push_back(std::move(entry));
+        sink.value(std::move(change), lineNo);
     }
-    return entries;
 }
 
-bool applyEntries(const std::vector<Entry>& entries, Key* const roots[2]) {
+}  // namespace
+
+std::vector<Section> parseRegText(std::string_view bytes, const std::string& source) {
+    struct Collect final : SectionSink {
+        std::vector<Section> sections;
+        void section(Section&& s) override { sections.push_back(std::move(s)); }
+        void value(ValueChange&& v, int) override { sections.back().values.push_back(std::move(v)); }
+    } collect;
+    parseInto(bytes, source, collect);
+    return std::move(collect.sections);
+}
+
+bool applySections(const std::vector<Section>& sections, Key* const roots[2]) {
     bool changed = false;
-    for (const Entry& e : entries) {
-        Key& root = *roots[static_cast<int>(e.root)];
-        switch (e.kind) {
-            case Entry::Kind::Key:
-                ensureKey(root, e.path, changed);
-                break;
-            case Entry::Kind::DeleteKey: {
-                KeyPath parentPath(e.path.begin(), e.path.end() - 1);
-                if (Key* parent = findKey(root, parentPath)) changed |= parent->removeSubkey(e.path.back());
-                break;
-            }
-            case Entry::Kind::SetValue: {
-                Key& k = ensureKey(root, e.path, changed);
-                if (k.setValue(e.value)) changed = true;
-                break;
-            }
-            case Entry::Kind::DeleteValue:
-                if (Key* k = findKey(root, e.path)) changed |= k->removeValue(e.value.name);
-                break;
+    for (const Section& s : sections) {
+        Key& root = *roots[static_cast<int>(s.root)];
+        if (s.remove) {
+            KeyPath parentPath(s.path.begin(), s.path.end() - 1);
+            if (Key* parent = findKey(root, parentPath)) changed |= parent->removeSubkey(s.path.back());
+            continue;
+        }
+        Key& k = ensureKey(root, s.path, changed);
+        for (const ValueChange& v : s.values) {
+            if (v.remove)
+                changed |= k.removeValue(v.value.name);
+            else
+                changed |= k.setValue(v.value);
         }
     }
     return changed;
 }
 
 std::unique_ptr<Key> loadRootText(std::string_view bytes, RootKey root, const std::string& source) {
-    auto tree = std::make_unique<Key>();
-    tree->name = rootNameOf(root);
-    if (bytes.empty()) return tree;
-    std::vector<Entry> entries = parseRegText(bytes, source);
-    for (const Entry& e : entries) {
-        if (e.root != root) fail(source, e.line, "key of another root in this file");
-        if (e.kind == Entry::Kind::DeleteKey || e.kind == Entry::Kind::DeleteValue)
-            fail(source, e.line, "deletions do not belong in a store file");
-    }
-    Key* roots[2] = {tree.get(), tree.get()};
-    applyEntries(entries, roots);
-    return tree;
+    // Built as the file is read: a large store is never held twice over.
+    struct Load final : SectionSink {
+        RootKey root;
+        std::unique_ptr<Key> tree;
+        Key* current = nullptr;
+        // A file that is also malformed further on reports that first.
+        int misfitLine = 0;
+        const char* misfit = nullptr;
+
+        void note(int line, const char* what) {
+            if (!misfit) {
+                misfitLine = line;
+                misfit = what;
+            }
+        }
+        void section(Section&& s) override {
+            if (s.root != root) note(s.line, "key of another root in this file");
+            if (s.remove) note(s.line, "deletions do not belong in a store file");
+            bool created = false;
+            current = s.remove ? nullptr : &ensureKey(*tree, s.path, created);
+        }
+        void value(ValueChange&& v, int line) override {
+            if (v.remove) note(line, "deletions do not belong in a store file");
+            if (current && !v.remove) current->setValue(std::move(v.value));
+        }
+    } load;
+    load.root = root;
+    load.tree = std::make_unique<Key>(rootNameOf(root));
+    if (bytes.empty()) return std::move(load.tree);
+    parseInto(bytes, source, load);
+    if (load.misfit) fail(source, load.misfitLine, load.misfit);
+    return std::move(load.tree);
 }
 
 std::string formatValue(const Value& v) {
@@ -506,7 +719,7 @@ void formatSection(const Key& key, std::string_view fullName, std::string& out) 
     out += '[';
     out += fullName;
     out += "]\n";
-    for (const Value& v : key.values) {
+    for (const Value& v : key.values()) {
         out += formatValue(v);
         out += '\n';
     }
@@ -514,9 +727,30 @@ void formatSection(const Key& key, std::string_view fullName, std::string& out) 
 }
 
 void formatSections(const Key& root, RootKey rootKey, std::string& out) {
-    const std::string name = rootNameOf(rootKey);
-    if (!root.values.empty()) formatSection(root, name, out);
-    for (const auto& sub : root.subkeys) formatKeyRecursive(*sub, name + "\\" + sub->name, out);
+    std::string name = rootNameOf(rootKey);
+    if (!root.values().empty()) formatSection(root, name, out);
+    // Parents before their subkeys, walked with a stack of our own rather
+    // than by recursion, so no depth of tree can exhaust the call stack.
+    struct Frame {
+        const Key* key;
+        size_t next;        // the subkey to write next
+        size_t nameLength;  // of `name` before this key's name was added
+    };
+    std::vector<Frame> stack{{&root, 0, name.size()}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.key->subkeys().size()) {
+            name.resize(top.nameLength);
+            stack.pop_back();
+            continue;
+        }
+        const Key& sub = *top.key->subkeys()[top.next++];
+        const size_t before = name.size();
+        name += '\\';
+        name += sub.name;
+        formatSection(sub, name, out);
+        stack.push_back({&sub, 0, before});
+    }
 }
 
 std::string encodeHex1(std::string_view utf8) {

@@ -2,13 +2,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,13 +87,9 @@ Fd lockExclusive(const fs::path& folder) {
     return fd;
 }
 
-std::optional<std::string> readFile(const fs::path& p) {
-    Fd fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        failErrno("cannot read", p, errno);
-    }
+std::string readAll(const Fd& fd, const fs::path& p, off_t expected) {
     std::string data;
+    if (expected > 0) data.reserve(static_cast<size_t>(expected));
     char buf[65536];
     while (true) {
         ssize_t n = ::read(fd.get(), buf, sizeof buf);
@@ -102,15 +103,169 @@ std::optional<std::string> readFile(const fs::path& p) {
     return data;
 }
 
+// What tells one version of a store file from another without reading it.
+// Our writers replace the file by rename, which gives a new inode; an edit
+// in place changes the size or the times.
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    static FileId of(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
+    bool operator==(const FileId& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+// The file's status; nothing when it does not exist.
+std::optional<struct stat> statFile(const fs::path& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0) return st;
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    failErrno("cannot read", p, errno);
+}
+
+// A store file as parsed. The open descriptor keeps the inode alive, so its
+// number cannot be handed to a later file while we compare against it.
+struct Loaded {
+    std::string path;
+    Fd pin;
+    FileId id;
+    std::shared_ptr<Key> tree;
+};
+
+std::shared_ptr<Key> emptyRoot(RootKey r) { return std::make_shared<Key>(std::string(rootName(r))); }
+
+Loaded loadFile(const fs::path& file, RootKey r) {
+    Loaded l;
+    l.path = file.string();
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) failErrno("cannot read", file, errno);
+        l.tree = emptyRoot(r);
+        return l;
+    }
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) failErrno("cannot read", file, errno);
+    const std::string bytes = readAll(fd, file, st.st_size);
+    l.tree = loadRootText(bytes, r, l.path);
+    l.id = FileId::of(st);
+    l.pin = std::move(fd);
+    return l;
+}
+
+// The store files parsed last in this process, shared by every Registry.
+// A registry call then costs a stat of the file rather than a parse of it.
+class TreeCache {
+public:
+    std::shared_ptr<const Key> find(const std::string& path, const FileId& id) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->path != path) continue;
+            if (!(it->id == id)) return nullptr;
+            entries_.splice(entries_.begin(), entries_, it);
+            return it->tree;
+        }
+        return nullptr;
+    }
+
+    // Removes the entry for a writer, so no reader is handed a tree while it changes.
+    std::optional<Loaded> take(const std::string& path) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->path != path) continue;
+            Loaded l = std::move(*it);
+            entries_.erase(it);
+            return l;
+        }
+        return std::nullopt;
+    }
+
+    void put(Loaded l) {
+        if (l.pin.get() < 0) return;  // a missing file: nothing worth keeping
+        std::lock_guard<std::mutex> guard(mutex_);
+        entries_.remove_if([&](const Loaded& e) { return e.path == l.path; });
+        entries_.push_front(std::move(l));
+        if (entries_.size() > kEntries) entries_.pop_back();
+    }
+
+private:
+    // A process uses one store, two files; tests use many stores one after another.
+    static constexpr size_t kEntries = 8;
+    std::mutex mutex_;
+    std::list<Loaded> entries_;  // the most recently used first
+};
+
+TreeCache& treeCache() {
+    // Never destroyed: the end of the process need not take the trees apart.
+    static TreeCache* const cache = new TreeCache;
+    return *cache;
+}
+
+std::shared_ptr<const Key> currentTree(const fs::path& file, RootKey r) {
+    const std::optional<struct stat> st = statFile(file);
+    if (!st) return emptyRoot(r);
+    if (std::shared_ptr<const Key> tree = treeCache().find(file.string(), FileId::of(*st))) return tree;
+    Loaded l = loadFile(file, r);
+    std::shared_ptr<const Key> tree = l.tree;
+    treeCache().put(std::move(l));
+    return tree;
+}
+
+const char* const kTempInfix = ".reg.tmp.";
+
+// The pid in a temporary file's name "<root>.reg.tmp.<pid>.<random>"; 0 for
+// a name without one.
+pid_t writerOf(std::string_view name) {
+    const size_t at = name.find(kTempInfix);
+    if (at == std::string_view::npos) return 0;
+    std::string_view rest = name.substr(at + std::strlen(kTempInfix));
+    const size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot > 9) return 0;
+    pid_t pid = 0;
+    for (char c : rest.substr(0, dot)) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// A writer killed half way leaves its temporary file behind. Called under
+// the exclusive lock, when no writer of ours can be at work; still, only
+// files whose writer is gone are removed (and those named before writers put
+// their pid in the name, which only ever wrote under this lock).
+void removeStaleTemporaries(const fs::path& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (name.find(kTempInfix) == std::string_view::npos) continue;
+        const pid_t pid = writerOf(name);
+        if (pid == 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) stale.emplace_back(name);
+    }
+    // What cannot be removed now is tried again at the next write.
+    for (const std::string& name : stale) ::unlinkat(::dirfd(dir.get()), name.c_str(), 0);
+}
+
+struct Written {
+    Fd pin;
+    FileId id;
+};
+
 // Temporary file in the same folder, flushed to disk, renamed over the old
 // file, then the folder flushed so the rename itself survives a crash.
-void replaceFile(const fs::path& folder, const fs::path& target, const std::string& content) {
-    std::string tmpl = target.string() + ".tmp.XXXXXX";
+Written replaceFile(const fs::path& folder, const fs::path& target, const std::string& content) {
+    std::string tmpl = target.string() + kTempInfix + std::to_string(::getpid()) + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (fd.get() < 0) failErrno("cannot write a temporary file in", folder, errno);
     const fs::path tmpPath(name.data());
+    Written written;
     try {
         if (::fchmod(fd.get(), 0644) != 0) failErrno("cannot set the mode of", tmpPath, errno);
         size_t done = 0;
@@ -123,46 +278,76 @@ void replaceFile(const fs::path& folder, const fs::path& target, const std::stri
             done += static_cast<size_t>(n);
         }
         if (::fsync(fd.get()) != 0) failErrno("cannot flush", tmpPath, errno);
+        written.pin = Fd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+        if (written.pin.get() < 0) failErrno("cannot keep open", tmpPath, errno);
         if (fd.close() != 0) failErrno("cannot close", tmpPath, errno);
         if (::rename(tmpPath.c_str(), target.c_str()) != 0) failErrno("cannot replace", target, errno);
     } catch (...) {
         ::unlink(tmpPath.c_str());
         throw;
     }
+    // After the rename, which may have changed the inode's change time.
+    struct stat st;
+    if (::fstat(written.pin.get(), &st) != 0) failErrno("cannot read", target, errno);
+    written.id = FileId::of(st);
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0 || ::fsync(dir.get()) != 0) failErrno("cannot flush the folder", folder, errno);
-}
-
-Roots loadRoots(const fs::path& folder, std::initializer_list<RootKey> which) {
-    Roots roots;
-    for (RootKey r : which) {
-        const fs::path file = storeFile(folder, r);
-        std::optional<std::string> bytes = readFile(file);
-        roots.tree[static_cast<int>(r)] = loadRootText(bytes ? *bytes : std::string(), r, file.string());
-    }
-    return roots;
+    return written;
 }
 
 }  // namespace
 
 fs::path storeFile(const fs::path& folder, RootKey root) { return folder / (std::string(rootName(root)) + ".reg"); }
 
-Roots readStore(const fs::path& folder, std::initializer_list<RootKey> which) {
+Snapshot readStore(const fs::path& folder, std::initializer_list<RootKey> which) {
     Fd lock = lockShared(folder);
-    return loadRoots(folder, which);
+    Snapshot snapshot;
+    for (RootKey r : which) snapshot.tree[static_cast<int>(r)] = currentTree(storeFile(folder, r), r);
+    return snapshot;
 }
 
 void changeStore(const fs::path& folder, std::initializer_list<RootKey> which,
                  const std::function<void(Roots&)>& change) {
     Fd lock = lockExclusive(folder);
-    Roots roots = loadRoots(folder, which);
+    removeStaleTemporaries(folder);
+    // Each root as it is now, looked at again under the lock: another
+    // process may have written since this one last read. What is taken from
+    // the cache goes back only when it still matches its file, so a change
+    // that fails half way leaves no half-changed tree behind.
+    Roots roots;
+    std::optional<Loaded> loaded[2];
+    for (RootKey r : which) {
+        const int i = static_cast<int>(r);
+        const fs::path file = storeFile(folder, r);
+        std::optional<Loaded> cached = treeCache().take(file.string());
+        const std::optional<struct stat> st = statFile(file);
+        if (!st) {
+            roots.tree[i] = emptyRoot(r);
+            continue;
+        }
+        if (cached && cached->id == FileId::of(*st)) {
+            // A reader still holding the tree keeps it as it was.
+            if (cached->tree.use_count() > 1) cached->tree = std::shared_ptr<Key>(cached->tree->clone());
+            loaded[i] = std::move(cached);
+        } else {
+            loaded[i] = loadFile(file, r);
+        }
+        roots.tree[i] = loaded[i]->tree;
+    }
     change(roots);
+    // What was not changed goes back first, whatever becomes of the writes.
+    for (RootKey r : which) {
+        const int i = static_cast<int>(r);
+        if (!roots.changed[i] && loaded[i]) treeCache().put(std::move(*loaded[i]));
+    }
     for (RootKey r : which) {
         const int i = static_cast<int>(r);
         if (!roots.changed[i]) continue;
         std::string content = std::string(kFileHeader) + "\n\n";
         formatSections(*roots.tree[i], r, content);
-        replaceFile(folder, storeFile(folder, r), content);
+        const fs::path file = storeFile(folder, r);
+        Written w = replaceFile(folder, file, content);
+        treeCache().put(Loaded{file.string(), std::move(w.pin), w.id, roots.tree[i]});
     }
 }
 

@@ -23,6 +23,7 @@ void usage(std::ostream& out) {
            "  list KEY         print the values and the subkeys of one key, such as\n"
            "                   HKEY_CLASSES_ROOT\\VelantrixFirme\\CLSID\n"
            "  --help           print this text\n"
+           "  --version        print the release this tool belongs to\n"
            "\n"
            "Roots: HKEY_CLASSES_ROOT (HKCR) and HKEY_LOCAL_MACHINE (HKLM).\n"
            "The store folder is $VELANTRIX_REGISTRY, else $XDG_DATA_HOME/velantrix/registry,\n"
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         usage(std::cout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "velantrix-reg " << VELANTRIX_RELEASE << '\n';
         return 0;
     }
     const int extra = argc - 2;

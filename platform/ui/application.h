@@ -30,6 +30,12 @@ public:
     }
     // Keeps the windows painted during long synchronous work; processes no user input.
     virtual void ProcessPaintEvents() {}
+    // A question with the answers Yes and No: true for Yes. Where nobody can
+    // be asked (a terminal run), the answer is Yes.
+    virtual bool Confirm(const std::string& text, const std::string& caption) {
+        (void)text, (void)caption;
+        return true;
+    }
     // The standard exception display: shows the message, the program goes on.
     virtual void ShowException(const std::exception& error);
 };

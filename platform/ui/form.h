@@ -34,6 +34,8 @@ public:
     std::function<void()> OnShow;
     std::function<void()> OnActivate;
     std::function<void()> OnClose;
+    // Asked before the close box closes the window: false keeps it open.
+    std::function<bool()> OnCloseQuery;
 
     // Called by front ends when the platform reports the event.
     void Shown();

@@ -6,32 +6,6 @@
 
 namespace {
 
-TEST(CompanyDigits, FollowTheNamingRule) {
-    const struct {
-        std::string entry, digits;
-    } cases[] = {
-        {"RO123456", "123456"},
-        {" ro 0012345 ", "0012345"},
-        {"db0001234", "0001234"},
-        {"RO12a", "12A"},
-        {"_X1", "_X1"},
-        {"ABC", ""},
-        {"   ", "0"},
-        {"", "0"},
-        {"\t\r\n", "0"},
-        {"FIRMA", ""},
-        {" RO5 ", "5"},
-        {"RO1; DROP DATABASE db2", "1; DROP DATABASE DB2"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(companies::cifreFirma(c.entry), c.digits) << '"' << c.entry << '"';
-    EXPECT_EQ(companies::numeBaza("RO123456"), "db123456");
-    EXPECT_EQ(companies::numeSursaDate(" RO5 "), "db5PGSQLDSN");
-    EXPECT_EQ(companies::inverseaza("654321OR"), "RO123456");
-    EXPECT_EQ(companies::inverseaza(""), "");
-    EXPECT_EQ(companies::inverseaza("9ȘOR"), "ROȘ9");
-    EXPECT_EQ(companies::inverseaza(companies::inverseaza("Întreprindere ăâîșț 7")), "Întreprindere ăâîșț 7");
-}
-
 using CompanyRegisterTest = MainWindowTest;
 
 TEST_F(CompanyRegisterTest, ListStartsWithThreePlaceholders) {

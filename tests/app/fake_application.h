@@ -24,6 +24,14 @@ public:
         form.Shown();
         return 0;
     }
+    bool Confirm(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption, 0});
+        return answerYes;
+    }
+    void ProcessPaintEvents() override { ++paints; }
     std::vector<Box> boxes;
+    int paints = 0;
+    std::vector<Box> questions;  // asked with Confirm
+    bool answerYes = true;
     std::vector<std::string> modal;
 };

@@ -86,6 +86,69 @@ TEST_F(UpdateRunTest, ASecondCompanyFailingShowsThePanelAndListsIt) {
     EXPECT_TRUE(form.Timer1.Enabled());
 }
 
+// A company whose pass lock another session holds fails like a company that
+// could not be opened, without asking for other credentials.
+TEST_F(UpdateRunTest, ACompanyBeingUpdatedElsewhereFailsWithoutTheCredentialFields) {
+    writeRegister({"RO1", "RO2"});
+    form.onUpdate = [&](const std::string& name) {
+        if (name != "RO1") return;
+        form.ultimaTrecere = engine::PassOutcome::LockedElsewhere;
+        form.sesiuniBlocare = {{4242, "velantrix-update", "demo", "127.0.0.1", "2026-12-12 15:40:02", "active"}};
+    };
+    form.Shown();
+    form.Activated();
+
+    const auto lines = report();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 4),
+              (std::vector<std::string>{"\r\nFac update la firma RO1...",
+                                        "Update-ul firmei RO1 este in curs din alta sesiune (velantrix-update, "
+                                        "utilizator demo, 127.0.0.1, din 2026-12-12 15:40:02, activ)",
+                                        "NU S-A FACUT UPDATE pentru RO1"}));
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Update ERROR !",
+                                        "Update-ul NU s-a efectuat pentru firmele urmatoare :", "\r\nRO1"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE finalizat cu SUCCES pentru RO2"), lines.end());
+    EXPECT_FALSE(form.succesToateFirmele);
+    EXPECT_TRUE(form.Panel1.Visible());
+    EXPECT_FALSE(form.utilizatorEB.Showing());
+    EXPECT_FALSE(form.Timer1.Enabled());
+}
+
+// The close box during a run asks first; Yes stops the run at the company
+// under way (the engine ends its pass as interrupted), reports nothing done
+// and closes the window once the run has stopped; No lets the run go on.
+TEST_F(UpdateRunTest, TheCloseBoxDuringARunAsksAndStopsIt) {
+    writeRegister({"RO1", "RO2"});
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        app.answerYes = yes;
+        app.questions.clear();
+        form.updated.clear();
+        form.onUpdate = [&](const std::string& name) {
+            if (name != "RO1") return;
+            EXPECT_FALSE(form.OnCloseQuery());  // the window stays while the run is stopped
+            if (form.oprireCeruta) form.ultimaTrecere = engine::PassOutcome::Interrupted;
+        };
+        form.Shown();
+        form.actualizeazaVersiuneaBB.Click();
+        ASSERT_EQ(app.questions.size(), 1u);
+        EXPECT_EQ(app.questions[0].text, "Update-ul este in curs. Opriti update-ul?");
+        const auto lines = report();
+        if (!yes) {
+            EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1", "RO2"}));
+            EXPECT_FALSE(form.closed());
+            continue;
+        }
+        EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1"}));
+        EXPECT_EQ(lines.back(), "Update-ul firmei RO1 a fost intrerupt.");
+        for (const std::string& line : lines) EXPECT_EQ(line.find("SUCCES"), std::string::npos) << line;
+        EXPECT_FALSE(form.succesToateFirmele);
+        EXPECT_TRUE(form.closed());
+    }
+    // Once the run is over, the close box closes at once.
+    EXPECT_TRUE(form.OnCloseQuery());
+}
+
 TEST_F(UpdateRunTest, LegacyRenameRefillsTheListBeforeTheCompanies) {
     writeRegister({"RO0000000", "RO5"});
     form.legacyPresent = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +67,10 @@ protected:
     std::vector<std::string> report;
     std::vector<engine::RowFailure> failures;
     std::vector<std::string> notAppliedTexts;
+    std::vector<engine::Session> holders;  // of the pass lock, when another session held it
+    engine::Progress onProgress;
+    std::function<void(const std::string&)> onWaiting;
+    const std::atomic<bool>* stop = nullptr;
 
     EngineTest() {
         connection.SetDatabaseName("engine-test");
@@ -92,8 +98,11 @@ protected:
                               failures.push_back(row);
                               notAppliedTexts.emplace_back(row.text);
                           },
-                          {},
-                          loop};
+                          onProgress,
+                          loop,
+                          [this](const std::vector<engine::Session>& sessions) { holders = sessions; },
+                          onWaiting,
+                          stop};
         return engine::actualizeazaBaza(pass, entry);
     }
 

@@ -2,7 +2,12 @@
 
 #include <libpq-fe.h>
 
+#include "platform/db/query.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/other_session.h"
+#include "tests/engine/stalling_relay.h"
+#include "companies/naming.h"
+#include "platform/registry/registry.h"
 
 namespace {
 
@@ -103,27 +108,69 @@ TEST_P(StatementLogTest, AnInterruptedPassIsClosedAndPassedAgain) {
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM logupdate WHERE momentend IS NULL"), "0");
 }
 
-TEST_P(StatementLogTest, AnotherUpdaterAtWorkMakesThePassRefuse) {
+// Whoever holds the pass lock is at work on the database (an updater in its
+// pass, of this release or another, or the session of a killed updater that
+// the server has not ended yet): the pass is not made, nothing of the pass
+// log is touched, and the holder is named.
+TEST_P(StatementLogTest, ThePassLockHeldElsewhereLeavesThePassLogAlone) {
     createCompany("RO1");
     pass("RO1");  // creates logupdate
     label = "Update la versiunea urmatoare";
-    // Another updater holds the database: its pass is open and its lock held.
-    const std::string conninfo =
-        "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=db1 user=demo password=lynx";
-    PGconn* other = PQconnectdb(conninfo.c_str());
-    ASSERT_EQ(PQstatus(other), CONNECTION_OK);
-    PQclear(PQexec(other, "SELECT pg_advisory_lock(7381942051)"));
-    PQclear(PQexec(other,
-                   "INSERT INTO logupdate (versiuneUpdate, modul, descriere) VALUES "
-                   "('Update la versiunea urmatoare', 'Velantrix', 'update')"));
-    pass("RO1");
-    PQfinish(other);
+    const struct {
+        const char* holder;
+        std::string openPass;  // the release of the holder's open pass; none when empty
+    } cases[] = {
+        {"an updater of this release in its pass", label},
+        {"an updater of another release in its pass", "Update la versiunea de alaltaieri"},
+        {"a session with the lock and no pass", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holder);
+        testsupport::OtherSession other(cluster, "db1", "velantrix-alt");
+        other.exec("SELECT pg_advisory_lock(7381942051)");
+        if (!c.openPass.empty())
+            other.exec("INSERT INTO logupdate (versiuneUpdate, modul, descriere) VALUES ('" + c.openPass +
+                       "', 'Velantrix', 'update')");
+        const auto passLog = rows("RO1", "SELECT * FROM logupdate ORDER BY idlogupdate");
+        report.clear();
+        holders.clear();
 
-    EXPECT_EQ(report.back(), "UPDATE a fost deja efectuat pentru RO1");
-    EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "0");
-    // As before: the refusal stamps the open pass 'N'.
-    EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
-              (std::vector<std::string>{"Y", "N"}));
+        ASSERT_TRUE(open("RO1"));
+        EXPECT_EQ(runPass("RO1"), engine::PassOutcome::LockedElsewhere);
+        EXPECT_TRUE(report.empty());
+        ASSERT_EQ(holders.size(), 1u);
+        EXPECT_EQ(holders[0].pid, other.pid());
+        EXPECT_EQ(holders[0].applicationName, "velantrix-alt");
+        EXPECT_EQ(holders[0].user, "demo");
+        EXPECT_EQ(holders[0].clientAddress, "127.0.0.1");
+        EXPECT_FALSE(holders[0].since.empty());
+        EXPECT_EQ(rows("RO1", "SELECT * FROM logupdate ORDER BY idlogupdate"), passLog);
+        EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "0");
+    }
+    // With the lock free, the open passes left behind are dead: this
+    // release's is closed and the release passes.
+    pass("RO1");
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM tarziu"), "1");
+    EXPECT_EQ(column("RO1", "SELECT coalesce(executat, '-') FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"Y", "N", "-", "Y"}));
+}
+
+// The pass marks its own row, whatever else the pass log holds: here an open
+// pass of another release stamped later than now (another workstation's
+// clock ahead).
+TEST_P(StatementLogTest, ThePassMarksItsOwnRowDoneWhateverOtherRowsSay) {
+    createCompany("RO1");
+    pass("RO1");  // creates logupdate
+    cluster.execute("db1",
+                    "INSERT INTO logupdate (versiuneUpdate, modul, descriere, momentstart) VALUES ('Update la "
+                    "versiunea de maine', 'Velantrix', 'update', now() + interval '1 day')");
+    label = "Update la versiunea urmatoare";
+    pass("RO1");
+    EXPECT_EQ(
+        column("RO1",
+               "SELECT versiuneUpdate || ' ' || coalesce(executat, '-') FROM logupdate ORDER BY "
+               "idlogupdate"),
+        (std::vector<std::string>{kLabel + " Y", "Update la versiunea de maine -", "Update la versiunea urmatoare Y"}));
 }
 
 TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesIt) {
@@ -152,19 +199,133 @@ TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesI
               (std::vector<std::string>{"N", "Y"}));
 }
 
-TEST_P(StatementLogTest, ARowThatRemovesARecordMakesThatRowRunAgainInTheSamePass) {
-    static const std::vector<std::string_view> script = {
-        "SELECT 1",
-        "CREATE TABLE r (n integer)",
-        "DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)'",
-        "INSERT INTO r VALUES (1)",
-    };
+// A row that waits for a lock of another session waits as long as it takes,
+// and the wait is shown with the holder's name; here the holder lets go
+// when the wait is shown, and the pass completes.
+TEST_P(StatementLogTest, AWaitForAnotherSessionsLockIsShownAndThePassCompletes) {
+    static const std::vector<std::string_view> script = {"SELECT 1", "INSERT INTO tinta VALUES (1)",
+                                                         "INSERT INTO tinta VALUES (2)"};
     useStatements(script);
     createCompany("RO1");
+    cluster.execute("db1", "SET ROLE demo; CREATE TABLE tinta (n integer)");
+    testsupport::OtherSession holder(cluster, "db1", "velantrix-blocare");
+    holder.exec("BEGIN");
+    holder.exec("LOCK TABLE tinta IN ACCESS EXCLUSIVE MODE");
+    std::vector<std::string> waits;
+    onWaiting = [&](const std::string& what) {
+        waits.push_back(what);
+        if (!what.empty()) holder.exec("ROLLBACK");
+    };
+
+    ASSERT_TRUE(open("RO1"));
+    EXPECT_EQ(runPass("RO1"), engine::PassOutcome::Completed);
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_NE(waits[0].find("Se asteapta"), std::string::npos) << waits[0];
+    EXPECT_NE(waits[0].find("(velantrix-blocare, utilizator demo, 127.0.0.1, din "), std::string::npos) << waits[0];
+    EXPECT_EQ(waits[1], "");
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM tinta"), "2");
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate"), (std::vector<std::string>{"Y"}));
+}
+
+// A network that goes silent mid-pass (the relay in front of the server
+// stops carrying anything, the connection stays open): the pass ends with a
+// lost connection instead of waiting forever, its row stays open, and a run
+// over a working connection makes the pass again.
+TEST_P(StatementLogTest, AStalledConnectionEndsThePassAndTheNextRunCompletesIt) {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t{"SELECT 1"};
+        for (int i = 1; i <= 2000; ++i) t.push_back("INSERT INTO efect VALUES (" + std::to_string(i) + ")");
+        return t;
+    }();
+    useStatements(std::vector<std::string_view>(texts.begin(), texts.end()));
+    createCompany("RO1");
+    cluster.execute("db1", "SET ROLE demo; CREATE TABLE efect (n integer)");
+    testsupport::StallingRelay relay(store.path(), cluster.port());
+    auto pointAt = [](int port) {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO1"), false));
+        registry.WriteString("Port", std::to_string(port));
+    };
+    pointAt(relay.port());
+    bool stalled = false;
+    onProgress = [&](int done, int) {
+        if (done >= 100 && !stalled) {
+            relay.stall();
+            stalled = true;
+        }
+    };
+
+    ASSERT_TRUE(open("RO1"));
+    try {
+        runPass("RO1");
+        ADD_FAILURE() << "the pass ended normally over a stalled connection";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.sqlState(), "08006") << error.what();
+    }
+    EXPECT_TRUE(stalled);
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1");
+
+    // The stalled session ends once the relay carries the close through.
+    relay.resume();
+    ASSERT_TRUE(testsupport::eventually([&] {
+        return value("RO1", "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'velantrix-update'") == "0";
+    }));
+    onProgress = nullptr;
+    pointAt(cluster.port());
     pass("RO1");
-    label = "Update la versiunea urmatoare";
-    pass("RO1");
-    EXPECT_EQ(value("RO1", "SELECT count(*) FROM r"), "2");
+    EXPECT_EQ(value("RO1", "SELECT count(DISTINCT n) || '/' || count(*) FROM efect"), "2000/2000");
+    EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"N", "Y"}));
+}
+
+TEST_P(StatementLogTest, ARowThatRemovesARecordMakesThatRowRunAgainInTheSamePass) {
+    // However the removal is written, the removed record's row runs again.
+    const std::string removals[] = {
+        "DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)'",
+        "/* again */ DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)'",
+        "WITH d AS (DELETE FROM frazeupgrade WHERE fraza = 'INSERT INTO r VALUES (1)' RETURNING 1) SELECT count(*) "
+        "FROM d",
+    };
+    int company = 1;
+    for (const std::string& removal : removals) {
+        const std::string entry = "RO" + std::to_string(company++);
+        useStatements({"SELECT 1", "CREATE TABLE r (n integer)", removal, "INSERT INTO r VALUES (1)"});
+        label = kLabel;
+        createCompany(entry);
+        pass(entry);
+        label = "Update la versiunea urmatoare";
+        pass(entry);
+        EXPECT_EQ(value(entry, "SELECT count(*) FROM r"), "2") << removal;
+    }
+}
+
+TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
+    createCompany("RO1");
+    ASSERT_TRUE(open("RO1"));
+    auto settings = [&] {
+        db::Query setting;
+        setting.SetDatabaseName(connection.DatabaseName());
+        setting.SetSQL("SELECT current_setting('synchronous_commit') || ' ' || current_setting('DateStyle') s");
+        setting.Open();
+        return setting.FieldByName("s").AsString();
+    };
+    const std::string before = settings();
+    engine::Pass pass{connection,
+                      label,
+                      statements,
+                      {},
+                      {},
+                      [](int done, int) {
+                          if (done >= 2) throw std::runtime_error("the window went away");
+                      },
+                      loop};
+    EXPECT_THROW(engine::actualizeazaBaza(pass, "RO1"), std::runtime_error);
+    // Another session obtains the pass lock at once.
+    EXPECT_EQ(value("RO1", "SELECT pg_try_advisory_lock(7381942051)"), "t");
+    // The one-by-one loop keeps its connection: the settings are back.
+    if (connection.Connected()) EXPECT_EQ(settings(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLoops, StatementLogTest,

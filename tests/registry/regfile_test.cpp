@@ -89,6 +89,16 @@ const std::string kAfterImport =
     "\"Firmă\"=\"Ștefan\"\n"
     "\n";
 
+// UTF-16LE with a byte order mark, with U+0000 wherever `text` has a '~'.
+std::string utf16WithNul(const std::string& text) {
+    std::string bytes = toUtf16le(text);
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        if (bytes[i] == '~' && bytes[i + 1] == 0) bytes[i] = 0;
+    return bytes;
+}
+
+const std::string kHeaderLines = "Windows Registry Editor Version 5.00\n\n";
+
 }  // namespace
 
 TEST_F(StoreTest, ImportMergesLikeRegeditInEveryEncoding) {
@@ -125,6 +135,22 @@ TEST_F(StoreTest, BrokenImportChangesNothing) {
         {toUtf16le("Windows Registry Editor Version 5.00\r\n") + std::string("\x00\xD8", 2),
          "in.reg:2: invalid UTF-16LE"},
         {"", "in.reg:1: "},
+        // U+0000 decodes to a NUL that no store file may hold, wherever it stands.
+        {utf16WithNul("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\K]\r\n\"name~\"=\"x\"\r\n"),
+         "in.reg:4: NUL character (U+0000) in text"},
+        {utf16WithNul("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\K]\r\n\"a\"=\"x~y\"\r\n"),
+         "in.reg:4: NUL character (U+0000) in text"},
+        {utf16WithNul("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\K~]\r\n"),
+         "in.reg:3: NUL character (U+0000) in text"},
+        // Paths and names beyond the registry's limits.
+        {kHeaderLines + "[HKEY_CLASSES_ROOT\\" + keyPathOf(513) + "]\n",
+         "in.reg:3: the key path is deeper than 512 levels"},
+        {kHeaderLines + "[-HKEY_CLASSES_ROOT\\" + keyPathOf(100000) + "]\n",
+         "in.reg:3: the key path is longer than 16384 bytes"},
+        {kHeaderLines + "[HKEY_CLASSES_ROOT\\K\\" + std::string(256, 'n') + "]\n",
+         "in.reg:3: the key name \"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...\" is longer than 255 characters"},
+        {kHeaderLines + "[HKEY_CLASSES_ROOT\\K]\n\"" + std::string(16384, 'v') + "\"=\"x\"\n",
+         "in.reg:4: the value name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -224,6 +250,9 @@ ToolRun runTool(const std::filesystem::path& store, const std::string& args) {
 TEST_F(StoreTest, ToolCommandsAndExitStatus) {
     writeAll(base / "good.reg", crlf(kImport));
     writeAll(base / "bad.reg", "Windows Registry Editor Version 5.00\n\nnonsense\n");
+    writeAll(base / "nul.reg", utf16WithNul("Windows Registry Editor Version 5.00\r\n\r\n"
+                                            "[HKEY_CLASSES_ROOT\\VelantrixFirme\\CLSID]\r\n\"654321OR~\"=\"\"\r\n"));
+    writeAll(base / "deep.reg", kHeaderLines + "[HKEY_CLASSES_ROOT\\" + keyPathOf(100000) + "]\n");
     const std::string good = "'" + (base / "good.reg").string() + "'";
     const std::string bad = "'" + (base / "bad.reg").string() + "'";
     struct Case {
@@ -240,6 +269,9 @@ TEST_F(StoreTest, ToolCommandsAndExitStatus) {
         {"import a.reg b.reg", 2, "import takes one file name"},
         {"import /no/such/file.reg", 1, "cannot open /no/such/file.reg"},
         {"import " + bad, 1, "bad.reg:3: unrecognised line"},
+        // Refused whole: nothing reaches the store to spoil the commands after.
+        {"import '" + (base / "nul.reg").string() + "'", 1, "nul.reg:4: NUL character (U+0000) in text"},
+        {"import '" + (base / "deep.reg").string() + "'", 1, "deep.reg:3: the key path is longer than 16384 bytes"},
         {"list 'HKCR\\Nope'", 1, "no such key: HKEY_CLASSES_ROOT\\Nope"},
         {"list 'HKCU\\Software'", 1, "unknown root"},
         {"import " + good, 0, ""},

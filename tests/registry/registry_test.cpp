@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <set>
 
+#include "platform/registry/regfile.h"
 #include "platform/registry/registry.h"
 #include "store_fixture.h"
 
@@ -179,7 +181,7 @@ TEST_F(StoreTest, ReadsUtf16RegeditExportWithCrLf) {
 
 TEST_F(StoreTest, MalformedStoreFileIsReportedAndNeverRewritten) {
     struct Case {
-        const char* body;  // after the header line
+        std::string body;  // after the header line
         int line;
         const char* says;
     };
@@ -198,13 +200,14 @@ TEST_F(StoreTest, MalformedStoreFileIsReportedAndNeverRewritten) {
         {"\n[HKEY_LOCAL_MACHINE\\K]\n", 3, "another root"},
         {"\n[-HKEY_CLASSES_ROOT\\K]\n", 3, "deletions"},
         {"\n[HKEY_CLASSES_ROOT\\K]\n\"a\"=-\n", 4, "deletions"},
+        {"\n[HKEY_CLASSES_ROOT\\K]\n\n[HKEY_CLASSES_ROOT\\K\\" + keyPathOf(512) + "]\n", 5, "deeper than 512 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         std::filesystem::remove_all(store);
         Registry opened(RootKey::ClassesRoot, store);
         ASSERT_TRUE(opened.OpenKey("K", true));
-        const std::string bad = "Windows Registry Editor Version 5.00\r\n" + std::string(c.body);
+        const std::string bad = "Windows Registry Editor Version 5.00\r\n" + c.body;
         writeAll(classesFile(), bad);
 
         const std::string where = classesFile().string() + ":" + std::to_string(c.line) + ": ";
@@ -407,6 +410,102 @@ TEST_F(StoreTest, ValueCallsNeedAKeyThatStillExists) {
     EXPECT_THROW(r.WriteString("line\nbreak", "b"), RegistryError);
     EXPECT_THROW(r.WriteString("nul", std::string_view("a\0b", 3)), RegistryError);
     EXPECT_EQ(r.GetValueNames(), Names{});
+}
+
+TEST_F(StoreTest, KeysAtTheLimitsRoundTripAndOneStepMoreIsRefused) {
+    const std::string deepest = keyPathOf(reg::kMaxKeyDepth);
+    const std::string longName = repeated("ț", reg::kMaxKeyNameChars);  // 510 bytes
+    // 63 names of 255 bytes, one of 256 (two-byte characters) and 63 backslashes.
+    const std::string longest = keyPathOf(63, std::string(255, 'a')) + "\\" + repeated("ț", 128);
+    ASSERT_EQ(longest.size(), reg::kMaxKeyPathBytes);
+    const std::string valueName(reg::kMaxValueNameChars, 'v');
+    reg::importRegText(kHeader + "[HKEY_LOCAL_MACHINE\\" + deepest + "]\n\"" + valueName + "\"=\"deep\"\n\n" +
+                           "[HKEY_LOCAL_MACHINE\\Software\\" + longName + "]\n\n" + "[HKEY_CLASSES_ROOT\\" + longest +
+                           "]\n",
+                       "limits.reg", store);
+    const std::string exported = reg::exportStore(store);
+    reg::importRegText(exported, "exported.reg", base / "other");
+    EXPECT_EQ(reg::exportStore(base / "other"), exported);
+
+    Registry machine(RootKey::LocalMachine, store);
+    ASSERT_TRUE(machine.OpenKey(deepest, false));
+    EXPECT_EQ(machine.ReadString(valueName), "deep");
+    // One level, one character or one byte more: false from the calls that
+    // never throw, a RegistryError naming the limit from the others.
+    EXPECT_FALSE(machine.CreateKey("k"));
+    EXPECT_NE(errorOf([&] { machine.KeyExists("k"); }).find("deeper than 512 levels"), std::string::npos);
+    EXPECT_FALSE(machine.OpenKey(deepest + "\\k", true));
+    EXPECT_FALSE(machine.OpenKey("Software\\" + longName + "x", true));
+    EXPECT_NE(errorOf([&] { machine.DeleteKey("Software\\" + longName + "x"); }).find("longer than 255 characters"),
+              std::string::npos);
+    ASSERT_TRUE(machine.OpenKey("Software", false));
+    EXPECT_NE(errorOf([&] { machine.WriteString(valueName + "v", "x"); }).find("longer than 16383 characters"),
+              std::string::npos);
+    Registry classes(RootKey::ClassesRoot, store);
+    EXPECT_FALSE(classes.OpenKey(longest + "x", true));
+    EXPECT_NE(errorOf([&] { classes.KeyExists(longest + "x"); }).find("longer than 16384 bytes"), std::string::npos);
+    EXPECT_TRUE(classes.OpenKey(longest, false));
+    EXPECT_NE(errorOf([] {
+                  reg::listKey("HKLM\\" + keyPathOf(513), std::filesystem::path("/nonexistent"));
+              }).find("deeper than 512 levels"),
+              std::string::npos);
+    EXPECT_EQ(reg::exportStore(store), exported);
+
+    // A deep tree goes in one delete, by a call or by an import.
+    machine.CloseKey();
+    EXPECT_TRUE(machine.DeleteKey("k"));
+    reg::importRegText(kHeader + "[-HKEY_CLASSES_ROOT\\" + std::string(255, 'a') + "]\n", "delete.reg", store);
+    EXPECT_EQ(reg::exportStore(store),
+              kHeader + "[HKEY_LOCAL_MACHINE\\Software]\n\n[HKEY_LOCAL_MACHINE\\Software\\" + longName + "]\n\n");
+}
+
+TEST_F(StoreTest, ManyNamesInOneKeyKeepTheirOrderAndAnyCaseFindsThem) {
+    // Enough values and subkeys that lookups go by index rather than by scan.
+    constexpr int kCount = 40;
+    Registry r(RootKey::LocalMachine, store);
+    ASSERT_TRUE(r.OpenKey("Software\\ODBC\\ODBC.INI\\ODBC Data Sources", true));
+    Names names, keys;
+    for (int i = 0; i < kCount; ++i) {
+        names.push_back("db" + std::to_string(i) + "PGSQLDSN");
+        r.WriteString(names.back(), "PostgreSQL ANSI");
+        keys.push_back("Key" + std::to_string(i));
+        ASSERT_TRUE(r.CreateKey(keys.back()));
+    }
+    // Replaced in place under another case; removed from the middle and the
+    // ends; one written again goes to the end.
+    r.WriteString("DB7pgsqldsn", "other");
+    for (int i : {0, 13, 39}) {
+        EXPECT_TRUE(r.DeleteValue("DB" + std::to_string(i) + "PGSQLDSN"));
+        EXPECT_TRUE(r.DeleteKey("KEY" + std::to_string(i)));
+    }
+    for (int i : {39, 13, 0}) {
+        names.erase(names.begin() + i);
+        keys.erase(keys.begin() + i);
+    }
+    r.WriteString("Db13PgSqlDsn", "again");
+    names.push_back("Db13PgSqlDsn");
+    ASSERT_TRUE(r.CreateKey("kEY13"));
+    keys.push_back("kEY13");
+
+    EXPECT_EQ(r.GetValueNames(), names);
+    EXPECT_EQ(r.GetKeyNames(), keys);
+    for (const std::string& name : names) {
+        std::string upper = name;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(r.ValueExists(upper)) << upper;
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(r.KeyExists(key)) << key;
+    EXPECT_FALSE(r.ValueExists("db0PGSQLDSN"));
+    EXPECT_FALSE(r.KeyExists("key39"));
+    EXPECT_EQ(r.ReadString("db7PGSQLDSN"), "other");
+    EXPECT_EQ(r.ReadString("DB13PGSQLDSN"), "again");
+
+    // What this process holds is what the file says.
+    reg::importRegText(readAll(machineFile()), "copy.reg", base / "copy");
+    Registry copy(RootKey::LocalMachine, base / "copy");
+    ASSERT_TRUE(copy.OpenKey("Software\\ODBC\\ODBC.INI\\ODBC Data Sources", false));
+    EXPECT_EQ(copy.GetValueNames(), names);
+    EXPECT_EQ(copy.GetKeyNames(), keys);
 }
 
 TEST(StoreFolder, FollowsTheEnvironment) {

@@ -63,3 +63,17 @@ inline std::string toUtf16le(const std::string& utf8) {
     }
     return out;
 }
+
+// `levels` key names joined by backslashes, for paths at and over the limits.
+inline std::string keyPathOf(size_t levels, const std::string& name = "k") {
+    std::string path;
+    for (size_t i = 0; i < levels; ++i) path += (i ? "\\" : "") + name;
+    return path;
+}
+
+// `count` copies of `piece`.
+inline std::string repeated(const std::string& piece, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += piece;
+    return out;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <csignal>
+
+namespace app {
+
+// While it lives, SIGINT and SIGTERM stop the run instead of killing the
+// program: the handler only sets `stop` (the run checks it between rows and
+// in every wait slice, then cancels what the server runs and closes the
+// session). The previous handlers come back when it goes.
+class StopOnSignals {
+public:
+    explicit StopOnSignals(std::atomic<bool>& stop);
+    ~StopOnSignals();
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+    // The signal that came (the first one), 0 when none.
+    int received() const;
+
+private:
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
+
+}  // namespace app

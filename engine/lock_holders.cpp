@@ -1,0 +1,55 @@
+#include "engine/lock_holders.h"
+
+#include <string>
+
+#include "platform/db/database.h"
+#include "platform/db/pg_errors.h"
+
+namespace engine {
+
+namespace {
+
+// The columns of a session, in the order rowsToSessions reads them.
+constexpr const char* kSessionColumns =
+    "SELECT a.pid, coalesce(a.application_name, ''), coalesce(a.usename::text, ''), "
+    "coalesce(host(a.client_addr), ''), coalesce(to_char(a.backend_start, 'YYYY-MM-DD HH24:MI:SS'), ''), "
+    "coalesce(a.state, '') ";
+
+// The pass lock as the server stores a bigint advisory key (see
+// sql::kTryLock): its high half in classid, its low half in objid, objsubid 1.
+constexpr const char* kHolders =
+    "FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+    "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
+    "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+    "AND l.classid = (7381942051 >> 32)::oid AND l.objid = (7381942051 & 4294967295)::oid "
+    "AND l.pid <> pg_backend_pid() ORDER BY a.backend_start";
+
+std::vector<Session> rowsToSessions(const PGresult* result) {
+    std::vector<Session> sessions;
+    for (int r = 0; r < PQntuples(result); ++r)
+        sessions.push_back({std::stoi(PQgetvalue(result, r, 0)), PQgetvalue(result, r, 1), PQgetvalue(result, r, 2),
+                            PQgetvalue(result, r, 3), PQgetvalue(result, r, 4), PQgetvalue(result, r, 5)});
+    return sessions;
+}
+
+}  // namespace
+
+std::vector<Session> passLockHolders(db::Database& connection) {
+    const std::string sql = std::string(kSessionColumns) + kHolders;
+    db::pg::ResultPtr result =
+        connection.Execute(db::WaitKind::Statement, sql, [&](PGconn* conn) { return PQsendQuery(conn, sql.c_str()); });
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        throw db::pg::errorFromResult(result.get(), connection.handle());
+    return rowsToSessions(result.get());
+}
+
+std::string sessionsByPidSql(const std::vector<int>& pids) {
+    std::string list;
+    for (int pid : pids) list += (list.empty() ? "" : ",") + std::to_string(pid);
+    return std::string(kSessionColumns) + "FROM unnest('{" + list +
+           "}'::int[]) WITH ORDINALITY p(pid, n) JOIN pg_stat_activity a ON a.pid = p.pid ORDER BY p.n";
+}
+
+std::vector<Session> sessionsFrom(const PGresult* result) { return rowsToSessions(result); }
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/pass_watch.h"
+
+#include <sstream>
+
+#include <libpq-fe.h>
+
+#include "engine/lock_holders.h"
+#include "engine/texts.h"
+#include "platform/db/connect.h"
+#include "platform/db/pg_errors.h"
+#include "platform/db/sqlstate.h"
+#include "platform/db/wait.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSessionState =
+    "SELECT coalesce(state, ''), coalesce(wait_event_type, ''), coalesce(wait_event, ''), "
+    "array_to_string(pg_blocking_pids(pid), ',') FROM pg_stat_activity WHERE pid = ";
+
+std::vector<int> pidList(const std::string& text) {
+    std::vector<int> pids;
+    std::istringstream in(text);
+    for (std::string pid; std::getline(in, pid, ',');)
+        if (!pid.empty()) pids.push_back(std::stoi(pid));
+    return pids;
+}
+
+}  // namespace
+
+PassWatch::PassWatch(db::Database& connection, std::function<void(const std::string&)> waiting,
+                     const std::atomic<bool>* stop, Progress progress, int total)
+    : connection_(connection),
+      waiting_(std::move(waiting)),
+      stop_(stop),
+      callerProgress_(std::move(progress)),
+      total_(total) {
+    try {
+        target_ = connection.ResolveTarget();
+    } catch (const db::DbError&) {
+        // Opened without a data source record: the pass is not looked at.
+    }
+    progress_ = [this](int done, int total) {
+        done_ = done;
+        total_ = total;
+        lastKeepAlive_ = Clock::now();
+        if (callerProgress_) callerProgress_(done, total);
+    };
+}
+
+PassWatch::~PassWatch() {
+    if (!waitShown_ || !waiting_) return;
+    try {
+        waiting_("");
+    } catch (...) {
+    }
+}
+
+void PassWatch::checkStop() const {
+    if (stop_ && stop_->load()) throw Interrupted();
+}
+
+void PassWatch::keepAlive() {
+    const auto now = Clock::now();
+    if (now - lastKeepAlive_ < std::chrono::milliseconds(100)) return;
+    lastKeepAlive_ = now;
+    if (callerProgress_) callerProgress_(done_, total_);
+}
+
+void PassWatch::arrived() {
+    sawWaitForClient_ = false;
+    if (!waitShown_) return;
+    waitShown_ = false;
+    if (waiting_) waiting_("");
+}
+
+void PassWatch::waited(std::chrono::milliseconds silence) {
+    checkStop();
+    if (silence < lastSilence_) arrived();  // a new wait: the one before got its answer
+    lastSilence_ = silence;
+    keepAlive();
+    if (silence < kQuietBeforeLooking || Clock::now() - lastLook_ < kQuietBeforeLooking) return;
+
+    std::vector<Session> blockers;
+    std::string why;
+    const Seen seen = look(blockers, why);
+    lastLook_ = Clock::now();
+    switch (seen) {
+        case Seen::Gone:
+            lost(why);
+        case Seen::WaitsForClient:
+            // Seen twice in a row, the pass's messages are not getting through.
+            if (sawWaitForClient_) lost(texts::kNothingGetsThrough);
+            sawWaitForClient_ = true;
+            break;
+        case Seen::WaitingOnLock:
+            sawWaitForClient_ = false;
+            waitShown_ = true;
+            if (waiting_) waiting_(texts::waitingOnLock(blockers));
+            break;
+        case Seen::Working:
+            sawWaitForClient_ = false;
+            if (waitShown_) {
+                waitShown_ = false;
+                if (waiting_) waiting_("");
+            }
+            break;
+    }
+}
+
+PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why) {
+    const int pid = connection_.BackendPid();
+    if (!target_ || pid == 0) return Seen::Working;
+    const db::Database::Target& target = *target_;
+    // Not longer than kLookTimeout for the whole look, the window kept alive.
+    const auto start = Clock::now();
+    auto handler = [&](const db::Wait&) {
+        checkStop();
+        keepAlive();
+        if (Clock::now() - start > kLookTimeout)
+            throw db::DbError(texts::kServerDoesNotAnswer, db::sqlstate::kConnectionFailure);
+    };
+    try {
+        db::pg::Waiter waiter(handler, db::WaitKind::Connecting);
+        db::pg::ConnPtr conn = db::pg::connect({{"host", target.host},
+                                                {"port", target.port},
+                                                {"dbname", target.dbname},
+                                                {"user", target.user},
+                                                {"password", target.password},
+                                                {"sslmode", target.sslmode},
+                                                {"application_name", "velantrix-update"}},
+                                               kLookTimeout, &waiter);
+        auto run = [&](const std::string& sql) {
+            waiter.restart(db::WaitKind::Statement, sql);
+            db::pg::ResultPtr result =
+                db::pg::execute(conn.get(), waiter, [&](PGconn* c) { return PQsendQuery(c, sql.c_str()); });
+            if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+                throw db::pg::errorFromResult(result.get(), conn.get());
+            return result;
+        };
+        const db::pg::ResultPtr state = run(kSessionState + std::to_string(pid));
+        if (PQntuples(state.get()) == 0) {
+            why = texts::kSessionEnded;
+            return Seen::Gone;
+        }
+        const std::string status = PQgetvalue(state.get(), 0, 0);
+        const std::string waitType = PQgetvalue(state.get(), 0, 1), waitEvent = PQgetvalue(state.get(), 0, 2);
+        if (waitType == "Lock") {
+            const std::vector<int> pids = pidList(PQgetvalue(state.get(), 0, 3));
+            if (!pids.empty()) blockers = sessionsFrom(run(sessionsByPidSql(pids)).get());
+            return Seen::WaitingOnLock;
+        }
+        if (status.rfind("idle", 0) == 0 || waitEvent == "ClientRead" || waitEvent == "ClientWrite")
+            return Seen::WaitsForClient;
+        return Seen::Working;
+    } catch (const db::DbError& error) {
+        why = error.what();
+        return Seen::Gone;
+    }
+}
+
+void PassWatch::lost(const std::string& why) {
+    if (waitShown_) {
+        waitShown_ = false;
+        if (waiting_) waiting_("");
+    }
+    throw db::DbError(texts::connectionLost(why), db::sqlstate::kConnectionFailure);
+}
+
+}  // namespace engine
