@@ -3,6 +3,8 @@
 // component model, against the test cluster.
 #include <gtest/gtest.h>
 
+#include <libpq-fe.h>
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -438,6 +440,22 @@ TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     EXPECT_TRUE(form.succesToateFirmele);
     EXPECT_EQ(form.detaliiMM.Lines.Count(), 0);
     EXPECT_FALSE(form.detaliiPanel.Visible());
+}
+
+TEST_F(WindowDetailsTest, APassHeldByAnotherSessionHasItsCauseLine) {
+    addCompany("RO74");
+    const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(cluster.port()) +
+                                 " dbname=db74 user=demo password=lynx application_name=alt-updater";
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(conninfo.c_str()), &PQfinish);
+    ASSERT_EQ(PQstatus(other.get()), CONNECTION_OK);
+    PQclear(PQexec(other.get(), "SELECT pg_advisory_lock(7381942051)"));
+    runWindow();
+    EXPECT_FALSE(form.succesToateFirmele);
+    ASSERT_EQ(form.detaliiMM.Lines.Count(), 2);
+    expectInOrder(form.detaliiMM.Lines[0],
+                  {"Cauza pentru RO74: trecerea versiunii este tinuta de alta sesiune (", "alt-updater", ")"});
+    EXPECT_TRUE(
+        contains(testsupport::readFile(logFile()), "rezultat: neactualizata (trecere in curs din alta sesiune)"));
 }
 
 TEST_F(WindowDetailsTest, EveryConnectionTheRunOpensNamesTheProgram) {
