@@ -12,7 +12,10 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                       versiuneUpdateLL.Caption(),
                       utilityFM->listaFraze,
                       [this](const std::string& line) { executateMM.Lines.Add(line); },
-                      [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
+                      [this](const engine::RowFailure& row) {
+                          mesajeMM.Lines.Add(std::string(row.text));
+                          jurnal.rowNotApplied(row);
+                      },
                       [this](int done, int total) { raporteazaProgres(done, total); },
                       loopMode,
                       [this](const std::vector<engine::Session>& holders) { sesiuniBlocare = holders; },
@@ -24,4 +27,5 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                       &oprireCeruta};
     sesiuniBlocare.clear();
     ultimaTrecere = engine::actualizeazaBaza(pass, name);
+    jurnal.passEnded(ultimaTrecere, utilityFM->listaFraze.size());
 }

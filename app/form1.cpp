@@ -115,6 +115,17 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     progresLL.font.bold = false;
     progresPB.bounds = {212, 3, 324, 16};
 
+    detaliiPanel.align = ui::Align::Bottom;
+    detaliiPanel.bounds.height = 96;
+    detaliiPanel.SetVisible(false);
+    detaliiLL.bounds = {4, 2, 0, 0};
+    detaliiMM.bounds = {4, 18, 530, 74};
+    detaliiMM.readOnly = true;
+    detaliiMM.wordWrap = true;
+    detaliiMM.verticalScrollBar = true;
+    detaliiMM.Lines.added.connect([this](const std::string&) { detaliiPanel.SetVisible(true); });
+    detaliiMM.Lines.cleared.connect([this] { detaliiPanel.SetVisible(false); });
+
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };

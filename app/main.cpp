@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
     if (options.backupEntry) return app::runBackup(options);
     if (options.console || !app::displayAvailable()) return app::runConsole(options);
-    return app::runWindowed(argc, argv);
+    return app::runWindowed(argc, argv, options);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 
 void TForm1::actualizeazaVersiunea() {
+    const app::JournaledRun journaled(jurnal, versiuneUpdateLL.Caption());
     // The legacy single database of old installations.
     bazaDB.Close();
     setParamLine(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
@@ -16,7 +17,8 @@ void TForm1::actualizeazaVersiunea() {
     if (conecteazaFirma(companies::kLegacyDatabase)) {
         try {
             redenumesteBazaVeche();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            jurnal.legacyRenameFailed(error);
             ui::application().MessageBox(app::texts::kLegacyRenameFailed, app::texts::kLegacyRenameFailedCaption,
                                          ui::MB_ICONERROR);
             return;
@@ -55,17 +57,25 @@ void TForm1::actualizeazaVersiunea() {
         bazaDB.Params.Insert(0, "DATABASE NAME=" + company.database);
         bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
 
+        jurnal.companyStarted(entry, company.database);
         bool updated = false;
         if (conecteazaFirma(entry)) {
             status.Lines.Add(app::texts::statusStarting(entry));
             executateMM.Lines.Add(app::texts::companyStarting(entry));
             ultimaTrecere = engine::PassOutcome::Completed;
-            actualizeazaBaza(entry);
+            try {
+                actualizeazaBaza(entry);
+            } catch (const std::exception& error) {
+                jurnal.passFailed(error);
+                throw;
+            }
             if (ultimaTrecere == engine::PassOutcome::Interrupted) return stopped(entry);
             updated = ultimaTrecere != engine::PassOutcome::LockedElsewhere;
-            if (!updated)
-                executateMM.Lines.Add(
-                    app::texts::passInProgressElsewhere(entry, engine::texts::describeSessions(sesiuniBlocare)));
+            if (!updated) {
+                const std::string holders = engine::texts::describeSessions(sesiuniBlocare);
+                executateMM.Lines.Add(app::texts::passInProgressElsewhere(entry, holders));
+                jurnal.lockedElsewhere(holders);
+            }
         }
         if (updated) {
             status.Lines.Add(app::texts::companyUpdated(entry));
@@ -76,7 +86,9 @@ void TForm1::actualizeazaVersiunea() {
             succesToateFirmele = false;
             firmeEsuate += "\r\n" + entry;
         }
+        jurnal.companyEnded(updated);
     }
+    if (bazaCB.Count() == 0) jurnal.registerEmpty();
 
     Panel1.SetVisible(!succesToateFirmele);
     if (succesToateFirmele) {

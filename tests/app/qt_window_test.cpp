@@ -67,4 +67,25 @@ TEST_F(QtWindowTest, SomeFailed) {
     EXPECT_LE(report->geometry().bottom(), window->height() - 52);
 }
 
+TEST_F(QtWindowTest, TheDetailsAreaShowsBelowTheReportWhenItHasSomethingToSay) {
+    QWidget* window = runAndCapture({"RO1", "RO2"}, {"RO2"}, "main-details-hidden.png");
+    qtfront::FormView& view = *app.view(windows.form1);
+    QWidget* details = view.widgetFor(&windows.form1.detaliiPanel);
+    EXPECT_FALSE(details->isVisible());
+    windows.form1.detaliiMM.Lines.Add(
+        "Cauza pentru RO2: incercarea 1 prin sursa de date db2PGSQLDSN: nu exista "
+        "inregistrarea sursei de date db2PGSQLDSN");
+    QApplication::processEvents();
+    EXPECT_TRUE(details->isVisible());
+    QWidget* report = view.widgetFor(&windows.form1.executateMM);
+    EXPECT_LE(report->geometry().bottom(), details->geometry().top());
+    EXPECT_LE(details->geometry().bottom(), window->height() - 52);
+    auto* memo = static_cast<QPlainTextEdit*>(view.widgetFor(&windows.form1.detaliiMM));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->toPlainText().contains("nu exista inregistrarea"));
+    EXPECT_TRUE(window->grab().save(
+        QString::fromStdString((std::filesystem::path(SCREENSHOT_DIR) / "screenshots" / "main-details.png").string()),
+        "PNG"));
+}
+
 }  // namespace
