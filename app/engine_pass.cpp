@@ -22,7 +22,7 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                       [this, companyLine](const std::string& what) {
                           progresLL.SetCaption(what.empty() ? companyLine : what);
                           if (OnAsteptare) OnAsteptare(what);
-                          ui::application().ProcessPaintEvents();
+                          tineFereastraVie();
                       },
                       &oprireCeruta};
     sesiuniBlocare.clear();

@@ -46,6 +46,9 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     bazaDB.DriverName = "PostgreSQL ANSI";
     bazaDB.LoginPrompt = false;
     bazaDB.SessionName = "Default";
+    // Opening a company and the statements of the run wait on the server in
+    // short slices; the window answers between them.
+    bazaDB.SetWaitHandler([this](const db::Wait&) { tineFereastraVie(); });
     bazaDB.Params = initialParameters();
 
     // The hidden memo and its labels lie below the client area of the
@@ -149,11 +152,15 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     if (runInProgress_) return;
     runInProgress_ = true;
     closeAfterRun_ = false;
+    // The window keeps answering during the run (see tineFereastraVie); its
+    // controls take no input until the run ends.
+    inputBlocked = true;
     {
         struct Reset {
             TForm1& form;
             ~Reset() {
                 form.runInProgress_ = false;
+                form.inputBlocked = false;
                 form.progresPanel.SetVisible(false);
             }
         } reset{*this};
@@ -183,5 +190,12 @@ void TForm1::setParamLine(int index, const std::string& line) {
 void TForm1::raporteazaProgres(int done, int total) {
     progresPB.SetRange(total);
     progresPB.SetPosition(done);
-    ui::application().ProcessPaintEvents();
+    tineFereastraVie();
+}
+
+void TForm1::tineFereastraVie() {
+    // During a run every event is processed: the window repaints and its
+    // close box asks whether to stop; the controls take no input meanwhile.
+    if (runInProgress_) ui::application().ProcessEvents();
+    else ui::application().ProcessPaintEvents();
 }

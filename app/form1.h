@@ -113,6 +113,8 @@ public:
 
     // The engine's progress between statements: rows done of rows in all.
     void raporteazaProgres(int done, int total);
+    // Lets the window repaint and answer its close box during long work.
+    void tineFereastraVie();
 
 protected:
     // Replaces parameter line `index` of the main connection.
