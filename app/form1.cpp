@@ -196,6 +196,8 @@ void TForm1::raporteazaProgres(int done, int total) {
 void TForm1::tineFereastraVie() {
     // During a run every event is processed: the window repaints and its
     // close box asks whether to stop; the controls take no input meanwhile.
-    if (runInProgress_) ui::application().ProcessEvents();
-    else ui::application().ProcessPaintEvents();
+    if (runInProgress_)
+        ui::application().ProcessEvents();
+    else
+        ui::application().ProcessPaintEvents();
 }

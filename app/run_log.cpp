@@ -241,6 +241,13 @@ void RunJournal::lockedElsewhere(const std::string& holders) {
     detail(texts::causeFor(company_->entry, company_->cause));
 }
 
+void RunJournal::connectionLost(const std::exception& error) {
+    if (!company_) return;
+    company_->outcome = "conexiune pierduta";
+    company_->cause = texts::connectionLostCause(errorText(error));
+    detail(texts::causeFor(company_->entry, company_->cause));
+}
+
 void RunJournal::passFailed(const std::exception& error) {
     const std::string cause = texts::passStopped(errorText(error));
     if (!company_) {

@@ -65,6 +65,8 @@ public:
     void passEnded(engine::PassOutcome outcome, std::size_t rows);
     // The pass lock is held by the sessions described.
     void lockedElsewhere(const std::string& holders);
+    // The connection was lost during the pass: the company failed, the run goes on.
+    void connectionLost(const std::exception& error);
     // An error escaped the pass (or the run): the run ends here.
     void passFailed(const std::exception& error);
     void legacyRenameFailed(const std::exception& error);

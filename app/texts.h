@@ -24,6 +24,12 @@ inline std::string passInProgressElsewhere(const std::string& entry, const std::
     return "Update-ul firmei " + entry + " este in curs din alta sesiune" +
            (holders.empty() ? "" : " (" + holders + ")");
 }
+// The connection to the company's server was lost during its pass: the pass
+// stays open and is made again at the next run.
+inline std::string connectionLost(const std::string& entry) {
+    return "Conexiunea cu baza de date a firmei " + entry +
+           " s-a pierdut; update-ul nu s-a finalizat si se va relua la urmatoarea rulare.";
+}
 // The run was stopped (the close box, Ctrl-C) during this company's update.
 inline std::string companyInterrupted(const std::string& entry) {
     return "Update-ul firmei " + entry + " a fost intrerupt.";
@@ -82,6 +88,7 @@ inline std::string timedOut(int seconds) {
     return "serverul nu a raspuns, timpul de asteptare a expirat dupa " + std::to_string(seconds) + " s";
 }
 inline std::string passStopped(const std::string& error) { return "actualizarea s-a oprit cu eroarea: " + error; }
+inline std::string connectionLostCause(const std::string& error) { return "conexiunea s-a pierdut: " + error; }
 inline constexpr const char* kStoppedOnRequest = "actualizarea a fost oprita la cerere";
 inline std::string lockedElsewhere(const std::string& holders) {
     return "trecerea versiunii este tinuta de alta sesiune" + (holders.empty() ? std::string() : " (" + holders + ")");

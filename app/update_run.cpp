@@ -6,6 +6,7 @@
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
 #include "engine/texts.h"
+#include "platform/db/sqlstate.h"
 #include "platform/ui/application.h"
 
 void TForm1::actualizeazaVersiunea() {
@@ -63,15 +64,28 @@ void TForm1::actualizeazaVersiunea() {
             status.Lines.Add(app::texts::statusStarting(entry));
             executateMM.Lines.Add(app::texts::companyStarting(entry));
             ultimaTrecere = engine::PassOutcome::Completed;
+            bool connectionLost = false;
             try {
                 actualizeazaBaza(entry);
+            } catch (const db::DbError& error) {
+                // A lost connection ends this company's pass, not the run: the
+                // pass stays open (the next run closes it and passes again),
+                // its lock went with the session, the company failed.
+                if (!db::sqlstate::isConnectionClass(error.sqlState())) {
+                    jurnal.passFailed(error);
+                    throw;
+                }
+                bazaDB.Close();
+                jurnal.connectionLost(error);
+                executateMM.Lines.Add(app::texts::connectionLost(entry));
+                connectionLost = true;
             } catch (const std::exception& error) {
                 jurnal.passFailed(error);
                 throw;
             }
             if (ultimaTrecere == engine::PassOutcome::Interrupted) return stopped(entry);
-            updated = ultimaTrecere != engine::PassOutcome::LockedElsewhere;
-            if (!updated) {
+            updated = !connectionLost && ultimaTrecere != engine::PassOutcome::LockedElsewhere;
+            if (!updated && !connectionLost) {
                 const std::string holders = engine::texts::describeSessions(sesiuniBlocare);
                 executateMM.Lines.Add(app::texts::passInProgressElsewhere(entry, holders));
                 jurnal.lockedElsewhere(holders);
