@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/credentials.h"
 #include "app/console/console_frontend.h"
-#include "app/password_input.h"
 #include "app/windows.h"
 #include "backup/texts.h"
 #include "companies/naming.h"
@@ -101,15 +101,9 @@ int runBackup(const Options& options) {
     Windows<> windows;
     TForm1& form = windows.form1;
     TbackupDatabaseFM& dialog = windows.backup;
-    std::string password;
-    if (options.passwordFromStdin) {
-        password = readPasswordLine(std::cin, backup::texts::kPasswordPrompt);
-        if (stop.caught()) return stop.exitStatus();
-    } else if (const char* value = std::getenv("PGPASSWORD")) {
-        password = value;
-    }
     form.utilizatorEB.SetText(*options.user);
-    form.parolaNouaEB.SetText(password);
+    form.parolaNouaEB.SetText(readPassword(options, *options.user));
+    if (stop.caught()) return stop.exitStatus();
     if (companies::trim(*options.user).empty()) {
         // The backup button's own check and message.
         ui::dispatch([&] { form.backupBB.Click(); });

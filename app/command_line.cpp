@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: velantrix-update [--console]\n"
+    "Usage: velantrix-update [--console] [--user NAME [--password-stdin]]\n"
     "       velantrix-update [--console] --backup ENTRY --user NAME [--pg-dump PATH]\n"
     "                        [--password-stdin] [--format plain|custom]\n"
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
@@ -30,16 +30,22 @@ constexpr const char* kUsage =
     "              exit status 0 when the backup was saved, 1 otherwise;\n"
     "              Ctrl-C or SIGTERM stops the dump, removes its partial\n"
     "              file and exits with status 130 or 143\n"
-    "  --user NAME the administrator user name for --backup (required)\n"
+    "  --user NAME the administrator user name: for --backup (required), or\n"
+    "              for the update run, in place of the default administrator\n"
+    "              (demo, password lynx) and of what would be typed into the\n"
+    "              window's credential fields after a failure; the second\n"
+    "              attempt through the data source <name>_IP uses it too\n"
     "  --pg-dump PATH\n"
     "              the dump tool for --backup (default: the first of\n"
     "              /usr/bin/pg_dump, the newest /usr/lib/postgresql/*/bin/pg_dump\n"
     "              and /usr/local/bin/pg_dump that exists); a name without a\n"
     "              slash is looked up in PATH, as a shell would\n"
     "  --password-stdin\n"
-    "              read the administrator password for --backup from the\n"
-    "              first line of standard input (default: PGPASSWORD); on a\n"
-    "              terminal it is asked for and not echoed\n"
+    "              read the password of --user from the first line of\n"
+    "              standard input (asked for with echo off when standard\n"
+    "              input is a terminal); without it the password is\n"
+    "              PGPASSWORD, else, when standard input is a terminal,\n"
+    "              asked for there with echo off, else empty\n"
     "  --format plain|custom\n"
     "              the backup's format: plain SQL (the default; restore with\n"
     "              psql -d DB -f FILE) or pg_dump's custom archive, file name\n"
@@ -89,7 +95,13 @@ constexpr const char* kUsage =
     "  --version   show the release this program updates to\n"
     "\n"
     "Environment: VELANTRIX_REGISTRY names the registry store folder,\n"
-    "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool.\n";
+    "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool.\n"
+    "\n"
+    "Every update run appends what it did, company by company, with the cause\n"
+    "of every failure and every row that did not take effect, to the run log\n"
+    "$XDG_STATE_HOME/velantrix/update.log (default\n"
+    "~/.local/state/velantrix/update.log; VELANTRIX_LOG names another file);\n"
+    "past 1 MB it is moved to update.log.1 and started afresh.\n";
 
 }  // namespace
 
@@ -185,8 +197,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return parsed;
     }
     if (options.dumpFormat) return usageError("--format goes with --backup");
-    if (options.user || options.dumpTool || options.passwordFromStdin)
-        return usageError("--user, --pg-dump and --password-stdin go with --backup");
+    if (options.dumpTool) return usageError("--pg-dump goes with --backup");
+    // --user and --password-stdin alone: the update run with these credentials.
+    if (options.passwordFromStdin && !options.user) return usageError("--password-stdin needs --user");
     return parsed;
 }
 

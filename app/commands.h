@@ -9,7 +9,8 @@ namespace app {
 
 struct Options {
     bool console = false;
-    // --backup ENTRY with its own options.
+    // --backup ENTRY with its own options; --user (and --password-stdin)
+    // serve the update run as well.
     std::optional<std::string> backupEntry, user, dumpTool;
     bool passwordFromStdin = false;
     // --format plain|custom for --backup.
@@ -34,7 +35,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 // True when a window can be shown.
 bool displayAvailable();
 
-int runWindowed(int argc, char** argv);
+int runWindowed(int argc, char** argv, const Options& options);
 int runConsole(const Options& options);
 int runBackup(const Options& options);
 int runStatus(const Options& options);

@@ -11,10 +11,14 @@ engine::Credentials TForm1::credentialeTastate() const {
 
 bool TForm1::conecteazaFirma(const std::string& name) {
     ultimaConectare = engine::deschideConexiunea(bazaDB, credentialeTastate());
-    if (ultimaConectare.opened) return true;
+    if (ultimaConectare.opened) {
+        jurnal.connected(bazaDB.Params.Values("ODBC DSN"));
+        return true;
+    }
     // The legacy database's failures are silent: most workstations have none.
     if (bazaDB.Params[0].find("velantrix") == std::string::npos) {
         executateMM.Lines.Add(app::texts::connectionFailed(name));
+        jurnal.connectFailed(ultimaConectare);
         arataDateAdministrator();
     }
     return false;

@@ -3,16 +3,21 @@
 
 #include "app/commands.h"
 #include "app/console/console_frontend.h"
+#include "app/credentials.h"
 #include "app/stop_signals.h"
+#include "app/texts.h"
 #include "app/windows.h"
 
 namespace app {
 
-int runConsole(const Options&) {
+int runConsole(const Options& options) {
     consolefront::ConsoleApplication app(std::cout, std::cerr);
     Windows<> windows;
     TForm1& form = windows.form1;
+    applyCredentials(form, options);
     app.echo(form.executateMM);
+    // The causes of failures and the log file, beside the report.
+    app.echoToErrors(form.detaliiMM);
     app.showProgress(form.progresLL, form.progresPB);
     form.OnAsteptare = [&app](const std::string& what) {
         if (!what.empty()) app.status(what);
@@ -24,6 +29,7 @@ int runConsole(const Options&) {
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
+    if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';
     if (signals.received()) return 128 + signals.received();
     return updated ? 0 : 1;
 }

@@ -12,16 +12,20 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                       versiuneUpdateLL.Caption(),
                       utilityFM->listaFraze,
                       [this](const std::string& line) { executateMM.Lines.Add(line); },
-                      [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
+                      [this](const engine::RowFailure& row) {
+                          mesajeMM.Lines.Add(std::string(row.text));
+                          jurnal.rowNotApplied(row);
+                      },
                       [this](int done, int total) { raporteazaProgres(done, total); },
                       loopMode,
                       [this](const std::vector<engine::Session>& holders) { sesiuniBlocare = holders; },
                       [this, companyLine](const std::string& what) {
                           progresLL.SetCaption(what.empty() ? companyLine : what);
                           if (OnAsteptare) OnAsteptare(what);
-                          ui::application().ProcessPaintEvents();
+                          tineFereastraVie();
                       },
                       &oprireCeruta};
     sesiuniBlocare.clear();
     ultimaTrecere = engine::actualizeazaBaza(pass, name);
+    jurnal.passEnded(ultimaTrecere, utilityFM->listaFraze.size());
 }

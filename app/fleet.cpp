@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,7 +24,9 @@
 #include "engine/company_connection.h"
 #include "engine/statement_log.h"
 #include "engine/texts.h"
+#include "app/run_log.h"
 #include "platform/db/database.h"
+#include "platform/db/sqlstate.h"
 
 namespace app {
 
@@ -46,11 +49,12 @@ struct CompanyJob {
     std::string entry;
     int number = 0;  // its place in the list, from 1
     engine::ConnectResult connection;
-    std::vector<std::string> report;      // the engine's lines
-    std::vector<std::string> notApplied;  // the rows that did not take effect
+    std::string dataSource;                      // the one that opened
+    std::vector<std::string> report;             // the engine's lines
+    std::vector<engine::RowFailure> notApplied;  // the rows that did not take effect
     engine::PassOutcome outcome = engine::PassOutcome::Completed;
     std::vector<engine::Session> holders;  // when the pass lock was held elsewhere
-    std::optional<std::string> exception;
+    std::exception_ptr exception;          // what left the pass, as it left it
     std::atomic<int> done{0}, total{0};
     // What the pass waits for (another session's locks), "" when it does not.
     mutable std::mutex waitingMutex;
@@ -71,11 +75,12 @@ void passOn(CompanyJob& job, RunInputs& inputs) {
         job.connection = engine::deschideConexiunea(connection, inputs.credentials);
     }
     if (!job.connection.opened) return;
+    job.dataSource = connection.Params.Values("ODBC DSN");
     engine::Pass pass{connection,
                       inputs.label,
                       inputs.statements,
                       [&job](const std::string& line) { job.report.push_back(line); },
-                      [&job](const engine::RowFailure& row) { job.notApplied.emplace_back(row.text); },
+                      [&job](const engine::RowFailure& row) { job.notApplied.push_back(row); },
                       [&job](int done, int total) {
                           job.total = total;
                           job.done = done;
@@ -97,8 +102,8 @@ void passOn(CompanyJob& job, RunInputs& inputs) {
 void passCompany(CompanyJob& job, RunInputs& inputs) {
     try {
         passOn(job, inputs);
-    } catch (const std::exception& error) {
-        job.exception = error.what();
+    } catch (...) {
+        job.exception = std::current_exception();
     }
 }
 
@@ -127,6 +132,7 @@ void interrupted(TForm1& form, const std::string& entry) {
 }  // namespace
 
 void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int jobs, const FleetProgress& progress) {
+    const JournaledRun journaled(form.jurnal, form.versiuneUpdateLL.Caption());
     if (!form.pasulBazeiVechi()) return;
     form.bazaDB.Close();
     std::vector<std::string> entries;
@@ -164,7 +170,7 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
     // The serial run ends at a pass's error, and at a stop; what the
     // companies under way then did is not reported, as the serial run would
     // not have started them.
-    std::optional<std::string> error;
+    std::exception_ptr error;
     bool ended = false;
     auto lastProgress = std::chrono::steady_clock::time_point{};
     {
@@ -212,34 +218,62 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
                     break;
                 }
                 ++reported;
+                // The serial run's steps for this company, in its order.
+                form.jurnal.companyStarted(job.entry, companies::identityOf(job.entry).database);
                 form.ultimaConectare = job.connection;
-                if (job.exception && !job.connection.opened) {
-                    error = job.exception;
-                    break;
-                }
                 bool updated = false;
                 if (job.connection.opened) {
+                    form.jurnal.connected(job.dataSource);
                     status.Lines.Add(texts::statusStarting(job.entry));
                     form.executateMM.Lines.Add(texts::companyStarting(job.entry));
                     for (const std::string& line : job.report) form.executateMM.Lines.Add(line);
-                    for (const std::string& text : job.notApplied) form.mesajeMM.Lines.Add(text);
-                    if (job.exception) {
-                        error = job.exception;
-                        break;
+                    for (const engine::RowFailure& row : job.notApplied) {
+                        form.mesajeMM.Lines.Add(std::string(row.text));
+                        form.jurnal.rowNotApplied(row);
                     }
                     form.ultimaTrecere = job.outcome;
                     form.sesiuniBlocare = job.holders;
+                    bool connectionLost = false;
+                    if (job.exception) {
+                        try {
+                            std::rethrow_exception(job.exception);
+                        } catch (const db::DbError& lost) {
+                            // A lost connection fails this company, not the run.
+                            if (!db::sqlstate::isConnectionClass(lost.sqlState())) {
+                                form.jurnal.passFailed(lost);
+                                error = job.exception;
+                            } else {
+                                form.jurnal.connectionLost(lost);
+                                form.executateMM.Lines.Add(texts::connectionLost(job.entry));
+                                connectionLost = true;
+                            }
+                        } catch (const std::exception& other) {
+                            form.jurnal.passFailed(other);
+                            error = job.exception;
+                        } catch (...) {
+                            error = job.exception;
+                        }
+                        if (error) break;
+                    } else {
+                        form.jurnal.passEnded(job.outcome, inputs.statements.size());
+                    }
                     if (job.outcome == engine::PassOutcome::Interrupted) {
                         interrupted(form, job.entry);
                         ended = true;
                         break;
                     }
-                    updated = job.outcome != engine::PassOutcome::LockedElsewhere;
-                    if (!updated)
-                        form.executateMM.Lines.Add(
-                            texts::passInProgressElsewhere(job.entry, engine::texts::describeSessions(job.holders)));
+                    updated = !connectionLost && job.outcome != engine::PassOutcome::LockedElsewhere;
+                    if (!updated && !connectionLost) {
+                        const std::string holders = engine::texts::describeSessions(job.holders);
+                        form.executateMM.Lines.Add(texts::passInProgressElsewhere(job.entry, holders));
+                        form.jurnal.lockedElsewhere(holders);
+                    }
+                } else if (job.exception) {
+                    error = job.exception;
+                    break;
                 } else {
                     form.executateMM.Lines.Add(texts::connectionFailed(job.entry));
+                    form.jurnal.connectFailed(job.connection);
                     form.arataDateAdministrator();
                 }
                 if (updated) {
@@ -251,11 +285,13 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
                     form.succesToateFirmele = false;
                     firmeEsuate += "\r\n" + job.entry;
                 }
+                form.jurnal.companyEnded(updated);
             }
         }
     }
-    if (error) throw std::runtime_error(*error);
+    if (error) std::rethrow_exception(error);
     if (ended) return;
+    if (form.bazaCB.Count() == 0) form.jurnal.registerEmpty();
 
     // The run's own end, as actualizeazaVersiunea writes it.
     form.Panel1.SetVisible(!form.succesToateFirmele);

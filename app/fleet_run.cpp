@@ -8,8 +8,10 @@
 
 #include "app/commands.h"
 #include "app/console/console_frontend.h"
+#include "app/credentials.h"
 #include "app/fleet.h"
 #include "app/stop_signals.h"
+#include "app/texts.h"
 #include "app/windows.h"
 
 namespace app {
@@ -65,10 +67,14 @@ int runFleet(const Options& options) {
     consolefront::ConsoleApplication app(std::cout, std::cerr);
     Windows<> windows;
     TForm1& form = windows.form1;
+    applyCredentials(form, options);
     ProgressLine progress(std::cerr);
     // Connected before the echo, so the progress line is gone before a line is printed.
     form.executateMM.Lines.added.connect([&](const std::string&) { progress.clear(); });
     app.echo(form.executateMM);
+    // The causes of failures and the log file, beside the report.
+    form.detaliiMM.Lines.added.connect([&](const std::string&) { progress.clear(); });
+    app.echoToErrors(form.detaliiMM);
     // Ctrl-C and SIGTERM stop the run cleanly, as they stop the serial run.
     const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
@@ -83,6 +89,7 @@ int runFleet(const Options& options) {
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
+    if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';
     if (signals.received()) return 128 + signals.received();
     return updated ? 0 : 1;
 }

@@ -46,6 +46,9 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     bazaDB.DriverName = "PostgreSQL ANSI";
     bazaDB.LoginPrompt = false;
     bazaDB.SessionName = "Default";
+    // Opening a company and the statements of the run wait on the server in
+    // short slices; the window answers between them.
+    bazaDB.SetWaitHandler([this](const db::Wait&) { tineFereastraVie(); });
     bazaDB.Params = initialParameters();
 
     // The hidden memo and its labels lie below the client area of the
@@ -115,6 +118,17 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     progresLL.font.bold = false;
     progresPB.bounds = {212, 3, 324, 16};
 
+    detaliiPanel.align = ui::Align::Bottom;
+    detaliiPanel.bounds.height = 96;
+    detaliiPanel.SetVisible(false);
+    detaliiLL.bounds = {4, 2, 0, 0};
+    detaliiMM.bounds = {4, 18, 530, 74};
+    detaliiMM.readOnly = true;
+    detaliiMM.wordWrap = true;
+    detaliiMM.verticalScrollBar = true;
+    detaliiMM.Lines.added.connect([this](const std::string&) { detaliiPanel.SetVisible(true); });
+    detaliiMM.Lines.cleared.connect([this] { detaliiPanel.SetVisible(false); });
+
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
@@ -138,11 +152,15 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     if (runInProgress_) return;
     runInProgress_ = true;
     closeAfterRun_ = false;
+    // The window keeps answering during the run (see tineFereastraVie); its
+    // controls take no input until the run ends.
+    inputBlocked = true;
     {
         struct Reset {
             TForm1& form;
             ~Reset() {
                 form.runInProgress_ = false;
+                form.inputBlocked = false;
                 form.progresPanel.SetVisible(false);
             }
         } reset{*this};
@@ -172,5 +190,14 @@ void TForm1::setParamLine(int index, const std::string& line) {
 void TForm1::raporteazaProgres(int done, int total) {
     progresPB.SetRange(total);
     progresPB.SetPosition(done);
-    ui::application().ProcessPaintEvents();
+    tineFereastraVie();
+}
+
+void TForm1::tineFereastraVie() {
+    // During a run every event is processed: the window repaints and its
+    // close box asks whether to stop; the controls take no input meanwhile.
+    if (runInProgress_)
+        ui::application().ProcessEvents();
+    else
+        ui::application().ProcessPaintEvents();
 }

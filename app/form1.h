@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/run_log.h"
 #include "app/texts.h"
 #include "engine/company_connection.h"
 #include "engine/statement_log.h"
@@ -43,6 +44,11 @@ public:
     ui::Panel progresPanel{"progresPanel", this};
     ui::Label progresLL{"progresLL", &progresPanel, ""};
     ui::ProgressBar progresPB{"progresPB", &progresPanel};
+    // Why companies were not updated, and where the run log is: shown only
+    // when it has something to say.
+    ui::Panel detaliiPanel{"detaliiPanel", this};
+    ui::Label detaliiLL{"detaliiLL", &detaliiPanel, app::texts::kDetailsLabel};
+    ui::Memo detaliiMM{"detaliiMM", &detaliiPanel};
 
     // Members besides the components.
     bool updateFinalizat = false;
@@ -50,6 +56,8 @@ public:
     std::string bazaCurenta;
     // The statement loop of every pass; tests choose the one-by-one loop.
     engine::LoopMode loopMode = engine::LoopMode::Pipeline;
+    // The run log and the details area's causes.
+    app::RunJournal jurnal{detaliiMM};
 
     static constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01";
     static constexpr const char* kConnectionName = "baza";
@@ -108,6 +116,8 @@ public:
 
     // The engine's progress between statements: rows done of rows in all.
     void raporteazaProgres(int done, int total);
+    // Lets the window repaint and answer its close box during long work.
+    void tineFereastraVie();
 
 protected:
     // Replaces parameter line `index` of the main connection.

@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
     // The window keeps the serial run over the whole list.
     if (options.jobs > 1 || !options.only.empty()) return app::runFleet(options);
     if (options.console || !app::displayAvailable()) return app::runConsole(options);
-    return app::runWindowed(argc, argv);
+    return app::runWindowed(argc, argv, options);
 }

@@ -1,7 +1,6 @@
 // Where each company database stands, and what a pass would attempt on one:
 // read without changing anything in a database or in the registry store.
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -9,9 +8,8 @@
 
 #include "app/commands.h"
 #include "app/form1.h"
-#include "app/password_input.h"
+#include "app/credentials.h"
 #include "app/texts.h"
-#include "backup/texts.h"
 #include "companies/company_register.h"
 #include "engine/company_connection.h"
 #include "engine/status.h"
@@ -32,15 +30,12 @@ struct CompanyStatus {
     bool read = false;
 };
 
+// --user, with its password read as the run reads it; else the run's default
+// administrator.
 engine::Credentials credentialsOf(const Options& options) {
     if (!options.user) return {};
-    std::string password;
-    if (options.passwordFromStdin) {
-        password = readPasswordLine(std::cin, backup::texts::kPasswordPrompt);
-    } else if (const char* value = std::getenv("PGPASSWORD")) {
-        password = value;
-    }
-    return {companies::trim(*options.user), password};
+    const std::string user = companies::trim(*options.user);
+    return {user, readPassword(options, user)};
 }
 
 std::vector<std::string_view> scriptTexts() {

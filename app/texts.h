@@ -24,6 +24,12 @@ inline std::string passInProgressElsewhere(const std::string& entry, const std::
     return "Update-ul firmei " + entry + " este in curs din alta sesiune" +
            (holders.empty() ? "" : " (" + holders + ")");
 }
+// The connection to the company's server was lost during its pass: the pass
+// stays open and is made again at the next run.
+inline std::string connectionLost(const std::string& entry) {
+    return "Conexiunea cu baza de date a firmei " + entry +
+           " s-a pierdut; update-ul nu s-a finalizat si se va relua la urmatoarea rulare.";
+}
 // The run was stopped (the close box, Ctrl-C) during this company's update.
 inline std::string companyInterrupted(const std::string& entry) {
     return "Update-ul firmei " + entry + " a fost intrerupt.";
@@ -52,7 +58,52 @@ inline std::string connectionFailed(const std::string& name) {
            " esuata!\r\n\r\nReincercati introducand userul si parola administratorului aplicatiei.";
 }
 inline constexpr const char* kNoUser = "Nu ati preluat utilizatorul";
+// The password prompt on a terminal for --user without a password.
+inline std::string passwordPrompt(const std::string& user) { return "Parola pentru " + user + ": "; }
 inline constexpr const char* kNoUserCaption = "Atentionare";
+
+// The details area and the run log: why a company was not updated, said
+// alongside the report's own lines.
+inline constexpr const char* kDetailsLabel = "Detalii despre erori";
+inline std::string causeFor(const std::string& entry, const std::string& what) {
+    return "Cauza pentru " + entry + ": " + what;
+}
+inline std::string attemptThrough(int number, const std::string& dataSource) {
+    return "incercarea " + std::to_string(number) + " prin sursa de date " + dataSource;
+}
+inline std::string attemptTarget(const std::string& host, const std::string& port, const std::string& database,
+                                 const std::string& user) {
+    return " (server " + host + ", port " + port + ", baza " + database + ", utilizator " + user + ")";
+}
+inline std::string withSqlState(const std::string& message, const std::string& sqlState) {
+    return sqlState.empty() ? message : message + " [SQLSTATE " + sqlState + "]";
+}
+inline std::string noDataSourceRecord(const std::string& dataSource) {
+    return "nu exista inregistrarea sursei de date " + dataSource;
+}
+inline std::string storeUnreadable(const std::string& error) {
+    return "registrul de configurare nu a putut fi citit: " + error;
+}
+inline std::string timedOut(int seconds) {
+    return "serverul nu a raspuns, timpul de asteptare a expirat dupa " + std::to_string(seconds) + " s";
+}
+inline std::string passStopped(const std::string& error) { return "actualizarea s-a oprit cu eroarea: " + error; }
+inline std::string connectionLostCause(const std::string& error) { return "conexiunea s-a pierdut: " + error; }
+inline constexpr const char* kStoppedOnRequest = "actualizarea a fost oprita la cerere";
+inline std::string lockedElsewhere(const std::string& holders) {
+    return "trecerea versiunii este tinuta de alta sesiune" + (holders.empty() ? std::string() : " (" + holders + ")");
+}
+inline std::string legacyRenameStopped(const std::string& error) {
+    return "redenumirea bazei de date velantrix a esuat: " + error;
+}
+inline std::string emptyRegister(const std::string& folder, bool folderExisted) {
+    return std::string("Atentie: registrul de firme din ") + folder + " nu contine nicio firma (folderul " +
+           (folderExisted ? "exista" : "nu exista") + " inainte de rulare); nu s-a actualizat nicio baza de date.";
+}
+inline std::string runLogAt(const std::string& path) { return "Jurnalul rularii: " + path; }
+inline std::string runLogUnwritable(const std::string& path, const std::string& error) {
+    return "Jurnalul rularii nu a putut fi scris in " + path + ": " + error;
+}
 
 // The main window's controls.
 inline constexpr const char* kCaption = "Update Velantrix";

@@ -6,6 +6,7 @@
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
 #include "engine/texts.h"
+#include "platform/db/sqlstate.h"
 #include "platform/ui/application.h"
 
 bool TForm1::pasulBazeiVechi() {
@@ -16,7 +17,8 @@ bool TForm1::pasulBazeiVechi() {
     if (conecteazaFirma(companies::kLegacyDatabase)) {
         try {
             redenumesteBazaVeche();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            jurnal.legacyRenameFailed(error);
             ui::application().MessageBox(app::texts::kLegacyRenameFailed, app::texts::kLegacyRenameFailedCaption,
                                          ui::MB_ICONERROR);
             return false;
@@ -27,6 +29,7 @@ bool TForm1::pasulBazeiVechi() {
 }
 
 void TForm1::actualizeazaVersiunea() {
+    const app::JournaledRun journaled(jurnal, versiuneUpdateLL.Caption());
     if (!pasulBazeiVechi()) return;
 
     updateFinalizat = false;
@@ -60,17 +63,38 @@ void TForm1::actualizeazaVersiunea() {
         bazaDB.Params.Insert(0, "DATABASE NAME=" + company.database);
         bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
 
+        jurnal.companyStarted(entry, company.database);
         bool updated = false;
         if (conecteazaFirma(entry)) {
             status.Lines.Add(app::texts::statusStarting(entry));
             executateMM.Lines.Add(app::texts::companyStarting(entry));
             ultimaTrecere = engine::PassOutcome::Completed;
-            actualizeazaBaza(entry);
+            bool connectionLost = false;
+            try {
+                actualizeazaBaza(entry);
+            } catch (const db::DbError& error) {
+                // A lost connection ends this company's pass, not the run: the
+                // pass stays open (the next run closes it and passes again),
+                // its lock went with the session, the company failed.
+                if (!db::sqlstate::isConnectionClass(error.sqlState())) {
+                    jurnal.passFailed(error);
+                    throw;
+                }
+                bazaDB.Close();
+                jurnal.connectionLost(error);
+                executateMM.Lines.Add(app::texts::connectionLost(entry));
+                connectionLost = true;
+            } catch (const std::exception& error) {
+                jurnal.passFailed(error);
+                throw;
+            }
             if (ultimaTrecere == engine::PassOutcome::Interrupted) return stopped(entry);
-            updated = ultimaTrecere != engine::PassOutcome::LockedElsewhere;
-            if (!updated)
-                executateMM.Lines.Add(
-                    app::texts::passInProgressElsewhere(entry, engine::texts::describeSessions(sesiuniBlocare)));
+            updated = !connectionLost && ultimaTrecere != engine::PassOutcome::LockedElsewhere;
+            if (!updated && !connectionLost) {
+                const std::string holders = engine::texts::describeSessions(sesiuniBlocare);
+                executateMM.Lines.Add(app::texts::passInProgressElsewhere(entry, holders));
+                jurnal.lockedElsewhere(holders);
+            }
         }
         if (updated) {
             status.Lines.Add(app::texts::companyUpdated(entry));
@@ -81,7 +105,9 @@ void TForm1::actualizeazaVersiunea() {
             succesToateFirmele = false;
             firmeEsuate += "\r\n" + entry;
         }
+        jurnal.companyEnded(updated);
     }
+    if (bazaCB.Count() == 0) jurnal.registerEmpty();
 
     Panel1.SetVisible(!succesToateFirmele);
     if (succesToateFirmele) {

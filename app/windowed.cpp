@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/credentials.h"
 #include "app/qt/qt_frontend.h"
 #include "app/windows.h"
 
@@ -41,11 +42,12 @@ bool displayAvailable() {
     return display && *display && localXServerReachable(display);
 }
 
-int runWindowed(int argc, char** argv) {
+int runWindowed(int argc, char** argv, const Options& options) {
     QApplication qapp(argc, argv);
     qtfront::QtApplication app;
     try {
         Windows<> windows;
+        applyCredentials(windows.form1, options);
         app.bindTimer(windows.form1.Timer1);
         app.showMain(windows.form1);
         QApplication::exec();

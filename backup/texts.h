@@ -91,7 +91,4 @@ inline std::string restoreCustom(const std::string& file) {
     return "Restaurare (intr-o baza de date noua, goala): pg_restore -d BAZA_NOUA " + file;
 }
 
-// The prompt of --password-stdin on a terminal.
-inline constexpr const char* kPasswordPrompt = "Parola administratorului: ";
-
 }  // namespace backup::texts

@@ -17,11 +17,23 @@ struct Credentials {
     bool present() const { return !user.empty() || !password.empty(); }
 };
 
-// One failed attempt: the data source it went through and why it failed.
+// Why an attempt failed, as far as the program can tell.
+enum class ConnectFailure {
+    Refused,          // the server or libpq refused: see message and sqlState
+    TimedOut,         // no answer within the connect timeout
+    NoDataSource,     // the data source has no record
+    StoreUnreadable,  // the registry store holding the records could not be read
+};
+
+// One failed attempt: the data source it went through, what it aimed at
+// (empty when the data source gave no target) and why it failed.
 struct ConnectAttempt {
     std::string dataSource;
     std::string message;
     std::string sqlState;
+    ConnectFailure failure = ConnectFailure::Refused;
+    std::string host, port, database, user;
+    double seconds = 0;  // how long the attempt took
 };
 
 struct ConnectResult {

@@ -238,9 +238,18 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 case PGRES_TUPLES_OK:
                 case PGRES_EMPTY_QUERY:
                     break;
-                default:
-                    inFlight.front().failed = true;
+                default: {
+                    // The row's first error tells why; the results after it
+                    // in the row are only "aborted".
+                    RowInFlight& row = inFlight.front();
+                    if (!row.failed && PQresultStatus(result.get()) != PGRES_PIPELINE_ABORTED) {
+                        const db::DbError error = db::pg::errorFromResult(result.get(), conn);
+                        row.sqlState = error.sqlState();
+                        row.message = error.what();
+                    }
+                    row.failed = true;
                     break;
+                }
             }
         }
     };

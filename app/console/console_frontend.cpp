@@ -37,6 +37,14 @@ void ConsoleApplication::echo(ui::Memo& memo) {
     });
 }
 
+void ConsoleApplication::echoToErrors(ui::Memo& memo) {
+    memo.Lines.added.connect([this](const std::string& line) {
+        endProgressLine();
+        for (const std::string& l : ui::splitDisplayLines(line)) err_ << l << '\n';
+        err_.flush();
+    });
+}
+
 void ConsoleApplication::showProgress(ui::Label& label, ui::ProgressBar& bar) {
     bar.changed.connect([this, &label, &bar] {
         printProgress(label.Caption(), bar.Position(), bar.Max(), bar.Position() == bar.Max());

@@ -21,6 +21,8 @@ public:
 
     // Prints every line added to the memo from now on.
     void echo(ui::Memo& memo);
+    // Prints every line added to the memo from now on to standard error.
+    void echoToErrors(ui::Memo& memo);
     // Shows a progress line built from a label and a progress bar.
     void showProgress(ui::Label& label, ui::ProgressBar& bar);
     // A line of its own on standard error (a wait the run reports).

@@ -262,6 +262,20 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (form_.inputBlocked) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::ShortcutOverride:
+                return true;
+            default:
+                break;
+        }
+    }
     // Enter on a focused button clicks it, in every window; a dialog's
     // default-button handling is not wanted (Enter in a field clicks nothing).
     if (event->type() == QEvent::KeyPress) {

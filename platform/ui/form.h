@@ -37,6 +37,12 @@ public:
     // Asked before the close box closes the window: false keeps it open.
     std::function<bool()> OnCloseQuery;
 
+    // While set, the front end delivers no clicks and keys to the window's
+    // controls; the close box still reaches OnCloseQuery. Lets long work
+    // process every event (the window stays painted and its close box
+    // answers) without a button of the window starting other work inside it.
+    bool inputBlocked = false;
+
     // Called by front ends when the platform reports the event.
     void Shown();
     void Activated();

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -65,6 +69,69 @@ TEST_F(QtWindowTest, SomeFailed) {
     QWidget* report = view.widgetFor(&windows.form1.executateMM);
     EXPECT_GE(report->geometry().top(), panel->geometry().bottom());
     EXPECT_LE(report->geometry().bottom(), window->height() - 52);
+}
+
+TEST_F(QtWindowTest, TheDetailsAreaShowsBelowTheReportWhenItHasSomethingToSay) {
+    QWidget* window = runAndCapture({"RO1", "RO2"}, {"RO2"}, "main-details-hidden.png");
+    qtfront::FormView& view = *app.view(windows.form1);
+    QWidget* details = view.widgetFor(&windows.form1.detaliiPanel);
+    EXPECT_FALSE(details->isVisible());
+    windows.form1.detaliiMM.Lines.Add(
+        "Cauza pentru RO2: incercarea 1 prin sursa de date db2PGSQLDSN: nu exista "
+        "inregistrarea sursei de date db2PGSQLDSN");
+    QApplication::processEvents();
+    EXPECT_TRUE(details->isVisible());
+    QWidget* report = view.widgetFor(&windows.form1.executateMM);
+    EXPECT_LE(report->geometry().bottom(), details->geometry().top());
+    EXPECT_LE(details->geometry().bottom(), window->height() - 52);
+    auto* memo = static_cast<QPlainTextEdit*>(view.widgetFor(&windows.form1.detaliiMM));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->toPlainText().contains("nu exista inregistrarea"));
+    EXPECT_TRUE(window->grab().save(
+        QString::fromStdString((std::filesystem::path(SCREENSHOT_DIR) / "screenshots" / "main-details.png").string()),
+        "PNG"));
+}
+
+// During a run every event is processed, so the window repaints and its
+// close box asks whether to stop; its controls take no input meanwhile.
+TEST_F(QtWindowTest, DuringARunTheCloseBoxAsksButTheControlsTakeNoInput) {
+    writeRegister({"RO1"});
+    ScriptedForm& form = windows.form1;
+    int backupClicks = 0;
+    form.backupBB.OnClick = [&] { ++backupClicks; };
+    QString question;
+    form.onUpdate = [&](const std::string&) {
+        qtfront::FormView& view = *app.view(form);
+        auto* backupButton = static_cast<QPushButton*>(view.widgetFor(&form.backupBB));
+        const QPoint centre = backupButton->rect().center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(backupButton, new QMouseEvent(type, centre, backupButton->mapToGlobal(centre),
+                                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(view.window(), new QCloseEvent);
+        // The question box is answered with its close box: No.
+        QTimer::singleShot(200, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->close();
+            }
+        });
+        form.tineFereastraVie();
+    };
+    qtfront::FormView& view = app.showMain(form);
+    QApplication::processEvents();
+    if (!form.updateFinalizat) form.Activated();
+    ASSERT_EQ(form.updated, std::vector<std::string>{"RO1"});
+    EXPECT_EQ(question.toStdString(), app::texts::kStopQuestion);
+    EXPECT_FALSE(form.oprireCeruta);
+    EXPECT_EQ(backupClicks, 0);
+    EXPECT_TRUE(view.window()->isVisible());
+    EXPECT_TRUE(form.updateFinalizat);
+    EXPECT_FALSE(form.inputBlocked);
+    // After the run the same click reaches the button.
+    auto* backupButton = static_cast<QPushButton*>(view.widgetFor(&form.backupBB));
+    backupButton->setVisible(true);
+    backupButton->click();
+    EXPECT_EQ(backupClicks, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/db/db_error.h"
+
 #include "tests/app/main_window_fixture.h"
 
 namespace {
@@ -200,6 +202,33 @@ TEST_F(UpdateRunTest, AnEngineErrorEndsTheRunAndTheNextActivationStartsAgain) {
     const auto visits = form.updated.size();
     form.Activated();
     EXPECT_EQ(form.updated.size(), visits);
+}
+
+// A connection lost during a pass fails that company, not the run: the
+// other companies are updated and the run ends with the failure list.
+TEST_F(UpdateRunTest, AConnectionLostDuringAPassFailsThatCompanyAndTheRunGoesOn) {
+    writeRegister({"RO1", "RO2", "RO3"});
+    form.onUpdate = [](const std::string& name) {
+        if (name == "RO2") throw db::DbError("server closed the connection unexpectedly", "08006");
+    };
+    form.Shown();
+    ui::dispatch([&] { form.Activated(); });
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1", "RO2", "RO3"}));
+    const auto lines = report();
+    const auto lost = std::find(lines.begin(), lines.end(),
+                                "Conexiunea cu baza de date a firmei RO2 s-a pierdut; update-ul nu s-a finalizat si se "
+                                "va relua la urmatoarea rulare.");
+    ASSERT_NE(lost, lines.end());
+    EXPECT_EQ(*(lost + 1), "NU S-A FACUT UPDATE pentru RO2");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE finalizat cu SUCCES pentru RO3"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "UPDATE finalizat cu SUCCES pentru RO2"), lines.end());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Update ERROR !",
+                                        "Update-ul NU s-a efectuat pentru firmele urmatoare :", "\r\nRO2"}));
+    EXPECT_TRUE(form.updateFinalizat);
+    EXPECT_FALSE(form.succesToateFirmele);
+    EXPECT_FALSE(form.utilizatorEB.Showing());  // not a credentials problem
 }
 
 TEST_F(UpdateRunTest, AnActivationDuringARunDoesNotStartASecondRun) {

@@ -102,7 +102,7 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
          1,
          "ATENTIONARE: Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\n"
          "Selectati calea corecta spre fisierul pg_dump.exe \n"},
-        {"backup options alone", {"--user", "demo"}, 2, "go with --backup"},
+        {"the dump tool alone", {"--pg-dump", "/usr/bin/pg_dump"}, 2, "--pg-dump goes with --backup"},
         {"a format alone", {"--format", "custom"}, 2, "--format goes with --backup"},
         {"an unknown format",
          {"--backup", "RO123456", "--user", "demo", "--format", "tar"},
@@ -228,8 +228,8 @@ TEST_F(ConsoleBackup, ThePasswordFromATerminalIsAskedForAndNotEchoed) {
             screen.append(buffer, static_cast<std::size_t>(n));
         }
     };
-    readUntil("Parola administratorului: ");
-    EXPECT_NE(screen.find("Parola administratorului: "), std::string::npos) << screen;
+    readUntil("Parola pentru demo: ");
+    EXPECT_NE(screen.find("Parola pentru demo: "), std::string::npos) << screen;
     ASSERT_EQ(::write(terminal, "lynx\n", 5), 5);
     readUntil("\x01never");  // to the end
     ::close(terminal);

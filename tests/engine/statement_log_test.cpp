@@ -5,7 +5,8 @@
 #include "platform/db/query.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/other_session.h"
-#include "tests/engine/stalling_relay.h"
+#include "tests/engine/updater_process.h"
+#include "tests/support/relay.h"
 #include "companies/naming.h"
 #include "platform/registry/registry.h"
 
@@ -241,7 +242,7 @@ TEST_P(StatementLogTest, AStalledConnectionEndsThePassAndTheNextRunCompletesIt) 
     useStatements(std::vector<std::string_view>(texts.begin(), texts.end()));
     createCompany("RO1");
     cluster.execute("db1", "SET ROLE demo; CREATE TABLE efect (n integer)");
-    testsupport::StallingRelay relay(store.path(), cluster.port());
+    testsupport::Relay relay(cluster.host(), cluster.port());
     auto pointAt = [](int port) {
         reg::Registry registry(reg::RootKey::LocalMachine);
         ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO1"), false));

@@ -11,7 +11,15 @@ namespace fs = std::filesystem;
 namespace testsupport {
 namespace {
 constexpr const char* kStoreVariable = "VELANTRIX_REGISTRY";
+constexpr const char* kLogVariable = "VELANTRIX_LOG";
+
+void restore(const char* variable, const std::optional<std::string>& previous) {
+    if (previous)
+        setenv(variable, previous->c_str(), 1);
+    else
+        unsetenv(variable);
 }
+}  // namespace
 
 TempRegistryStore::TempRegistryStore() {
     std::string pattern = (fs::temp_directory_path() / "velantrix-registry-XXXXXX").string();
@@ -19,13 +27,13 @@ TempRegistryStore::TempRegistryStore() {
     path_ = pattern;
     if (const char* previous = std::getenv(kStoreVariable)) previous_ = previous;
     setenv(kStoreVariable, path_.c_str(), 1);
+    if (const char* previous = std::getenv(kLogVariable)) previousLog_ = previous;
+    setenv(kLogVariable, (path_ / "update.log").c_str(), 1);
 }
 
 TempRegistryStore::~TempRegistryStore() {
-    if (previous_)
-        setenv(kStoreVariable, previous_->c_str(), 1);
-    else
-        unsetenv(kStoreVariable);
+    restore(kStoreVariable, previous_);
+    restore(kLogVariable, previousLog_);
     std::error_code ignored;
     fs::remove_all(path_, ignored);
 }

@@ -7,7 +7,9 @@
 namespace testsupport {
 
 // A temporary registry store: creates a folder and points VELANTRIX_REGISTRY
-// at it; on destruction restores the variable and removes the folder.
+// at it, and VELANTRIX_LOG at update.log inside it, so that runs of tests
+// keep their run log to themselves; on destruction restores the variables
+// and removes the folder.
 class TempRegistryStore {
 public:
     TempRegistryStore();
@@ -19,7 +21,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::optional<std::string> previous_;
+    std::optional<std::string> previous_, previousLog_;
 };
 
 // Writes the data source record Software\ODBC\ODBC.INI\<dsn> of the machine

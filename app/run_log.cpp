@@ -1,0 +1,325 @@
+#include "app/run_log.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sstream>
+
+#include "app/texts.h"
+#include "companies/company_register.h"
+#include "platform/db/db_error.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/components.h"
+#include "script/builder.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+// One line per record: the server's messages may span lines; a line break
+// and the indentation after it become one blank.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        while (i + 1 < text.size() &&
+               (text[i + 1] == ' ' || text[i + 1] == '\t' || text[i + 1] == '\n' || text[i + 1] == '\r'))
+            ++i;
+        line += ' ';
+    }
+    return line;
+}
+
+std::string now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string secondsText(double seconds) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    out << seconds << " s";
+    return out.str();
+}
+
+std::string attemptCause(int number, const engine::ConnectAttempt& attempt) {
+    std::string text = texts::attemptThrough(number, attempt.dataSource);
+    if (!attempt.host.empty()) text += texts::attemptTarget(attempt.host, attempt.port, attempt.database, attempt.user);
+    text += ": ";
+    switch (attempt.failure) {
+        case engine::ConnectFailure::NoDataSource:
+            return text + texts::noDataSourceRecord(attempt.dataSource);
+        case engine::ConnectFailure::StoreUnreadable:
+            return text + texts::storeUnreadable(oneLine(attempt.message));
+        case engine::ConnectFailure::TimedOut:
+            return text + texts::withSqlState(texts::timedOut(static_cast<int>(std::lround(attempt.seconds))) + " (" +
+                                                  oneLine(attempt.message) + ")",
+                                              attempt.sqlState);
+        case engine::ConnectFailure::Refused:
+            break;
+    }
+    return text + texts::withSqlState(oneLine(attempt.message), attempt.sqlState);
+}
+
+std::string errorText(const std::exception& error) {
+    const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+    return texts::withSqlState(oneLine(error.what()), dbError ? dbError->sqlState() : std::string());
+}
+
+// Why the company register cannot be read, naming the store file; empty
+// when it can. The list then holds its placeholders, whose data sources
+// have no record for a reason the attempts alone do not show.
+std::string registerProblem() {
+    try {
+        const reg::Registry registry(reg::RootKey::ClassesRoot);
+        registry.KeyExists(companies::kRegisterKey);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+fs::path runLogPath() {
+    if (const char* path = std::getenv("VELANTRIX_LOG"); path && *path) return path;
+    // XDG says a relative XDG_STATE_HOME is to be ignored.
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / "velantrix" / "update.log";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* pw = ::getpwuid(::getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    if (!home || !*home) return {};
+    return fs::path(home) / ".local" / "state" / "velantrix" / "update.log";
+}
+
+RunLogFile::RunLogFile(fs::path path, std::uintmax_t maxSize) : path_(std::move(path)), maxSize_(maxSize) {}
+
+std::optional<std::string> RunLogFile::append(const std::vector<std::string>& lines) const {
+    if (path_.empty()) return std::string("no home folder: set VELANTRIX_LOG or HOME");
+    std::string block;
+    for (const std::string& line : lines) block += line + '\n';
+    std::error_code ec;
+    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+    if (ec) return ec.message();
+    const std::uintmax_t size = fs::file_size(path_, ec);
+    if (!ec && size > 0 && size + block.size() > maxSize_) {
+        fs::rename(path_, fs::path(path_.string() + ".1"), ec);
+        if (ec) return ec.message();
+    }
+    // One write with O_APPEND: blocks of two updaters at once do not mix.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string(std::strerror(errno));
+    std::optional<std::string> failure;
+    for (std::size_t done = 0; done < block.size();) {
+        const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure = std::strerror(n < 0 ? errno : ENOSPC);
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
+    return failure;
+}
+
+std::string connectCause(const std::vector<engine::ConnectAttempt>& attempts) {
+    std::string text;
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+        if (i > 0) text += "; ";
+        text += attemptCause(static_cast<int>(i + 1), attempts[i]);
+    }
+    return text;
+}
+
+int rowNumber(const engine::RowFailure& row) {
+    const auto& rows = script::rowsInOrder();
+    if (row.index < rows.size() && rows[row.index].text.data() == row.text.data()) return rows[row.index].number;
+    return static_cast<int>(row.index);
+}
+
+RunJournal::RunJournal(ui::Memo& details, RunLogFile log) : details_(details), log_(std::move(log)) {
+    // Whether the store folder is there before anything of the run creates it.
+    try {
+        storeFolder_ = reg::storeFolder();
+        std::error_code ec;
+        storeExisted_ = fs::is_directory(storeFolder_, ec);
+    } catch (const std::exception&) {
+    }
+}
+
+void RunJournal::detail(const std::string& line) { details_.Lines.Add(line); }
+
+void RunJournal::write(const std::vector<std::string>& lines) {
+    const std::optional<std::string> failure = log_.append(lines);
+    if (!failure || logFailureReported_) return;
+    logFailureReported_ = true;
+    detail(texts::runLogUnwritable(log_.path().string(), *failure));
+}
+
+void RunJournal::runStarted(const std::string& versionLabel) {
+    if (!firstRun_) {
+        std::error_code ec;
+        storeExisted_ = fs::is_directory(storeFolder_, ec);
+    }
+    firstRun_ = false;
+    inRun_ = true;
+    companies_ = updated_ = 0;
+    company_.reset();
+    logNamed_ = false;
+    details_.Lines.Clear();
+    write({now() + " inceput rulare: " + versionLabel, "  registru: " + storeFolder_.string() + " (folderul " +
+                                                           (storeExisted_ ? "exista" : "nu exista") +
+                                                           " inainte de rulare)"});
+}
+
+void RunJournal::companyStarted(const std::string& entry, const std::string& database) {
+    company_ = Company{entry, database, {}, {}, {}, std::chrono::steady_clock::now(), 0, {}};
+    ++companies_;
+}
+
+void RunJournal::connected(const std::string& dataSource) {
+    if (company_) company_->dataSource = dataSource;
+}
+
+void RunJournal::connectFailed(const engine::ConnectResult& result) {
+    if (!company_) return;
+    company_->cause = connectCause(result.failures);
+    if (const std::string problem = registerProblem(); !problem.empty())
+        company_->cause = texts::storeUnreadable(oneLine(problem)) + "; " + company_->cause;
+    detail(texts::causeFor(company_->entry, company_->cause));
+}
+
+void RunJournal::rowNotApplied(const engine::RowFailure& row) {
+    if (company_) company_->notApplied.push_back({rowNumber(row), row.sqlState, oneLine(row.message)});
+}
+
+void RunJournal::passEnded(engine::PassOutcome outcome, std::size_t rows) {
+    if (!company_) return;
+    company_->rows = rows;
+    switch (outcome) {
+        case engine::PassOutcome::Completed:
+            company_->outcome = "actualizata";
+            break;
+        case engine::PassOutcome::AlreadyDone:
+            company_->outcome = "refuzata (versiunea era deja trecuta)";
+            break;
+        case engine::PassOutcome::LockedElsewhere:
+            company_->outcome = "neactualizata (trecere in curs din alta sesiune)";
+            break;
+        case engine::PassOutcome::Interrupted:
+            company_->outcome = "intrerupta la cerere";
+            company_->cause = texts::kStoppedOnRequest;
+            detail(texts::causeFor(company_->entry, company_->cause));
+            break;
+    }
+}
+
+void RunJournal::lockedElsewhere(const std::string& holders) {
+    if (!company_) return;
+    company_->cause = texts::lockedElsewhere(holders);
+    detail(texts::causeFor(company_->entry, company_->cause));
+}
+
+void RunJournal::connectionLost(const std::exception& error) {
+    if (!company_) return;
+    company_->outcome = "conexiune pierduta";
+    company_->cause = texts::connectionLostCause(errorText(error));
+    detail(texts::causeFor(company_->entry, company_->cause));
+}
+
+void RunJournal::passFailed(const std::exception& error) {
+    const std::string cause = texts::passStopped(errorText(error));
+    if (!company_) {
+        detail(cause);
+        write({"  " + cause});
+        return;
+    }
+    company_->outcome = "oprita de o eroare";
+    company_->cause = cause;
+    detail(texts::causeFor(company_->entry, cause));
+    writeCompany();
+}
+
+void RunJournal::legacyRenameFailed(const std::exception& error) {
+    const std::string cause = texts::legacyRenameStopped(errorText(error));
+    detail(cause);
+    write({"  " + cause});
+}
+
+void RunJournal::companyEnded(bool updated) {
+    if (!company_) return;
+    if (updated) ++updated_;
+    if (!updated && company_->outcome.empty()) company_->outcome = "neconectata";
+    writeCompany();
+}
+
+void RunJournal::writeCompany() {
+    Company& c = *company_;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - c.started).count();
+    std::string line = "firma " + c.entry + ": baza " + c.database;
+    if (!c.dataSource.empty()) line += "; sursa de date " + c.dataSource;
+    line += "; rezultat: " + c.outcome + "; durata " + secondsText(seconds);
+    if (c.rows > 0)
+        line += "; randuri cu efect " + std::to_string(c.rows - c.notApplied.size()) + ", fara efect " +
+                std::to_string(c.notApplied.size());
+    if (!c.cause.empty()) line += "; cauza: " + c.cause;
+    std::vector<std::string> lines{line};
+    for (const RowRecord& row : c.notApplied)
+        lines.push_back("  rand " + std::to_string(row.number) +
+                        " fara efect: " + texts::withSqlState(row.message, row.sqlState));
+    write(lines);
+    company_.reset();
+}
+
+void RunJournal::registerEmpty() {
+    const std::string warning = texts::emptyRegister(storeFolder_.string(), storeExisted_);
+    detail(warning);
+    write({"  " + warning});
+}
+
+void RunJournal::runEnded() {
+    if (!inRun_) return;
+    inRun_ = false;
+    if (company_) writeCompany();  // a company the run left halfway
+    write({now() + " sfarsit rulare: " + std::to_string(updated_) + " din " + std::to_string(companies_) +
+           " firme actualizate" + (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")});
+    if (details_.Lines.Count() > 0) {
+        detail(texts::runLogAt(log_.path().string()));
+        logNamed_ = true;
+    }
+}
+
+JournaledRun::JournaledRun(RunJournal& journal, const std::string& versionLabel) : journal_(journal) {
+    journal_.runStarted(versionLabel);
+}
+
+JournaledRun::~JournaledRun() {
+    try {
+        journal_.runEnded();
+    } catch (...) {
+        // The run's own outcome matters more than its log.
+    }
+}
+
+}  // namespace app
