@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -199,6 +200,12 @@ int main(int argc, char** argv) {
                 continue;
             }
             setNonBlocking(server);
+            // Each held-back chunk leaves at once, as the ends would send it:
+            // without this, Nagle's wait for the peer's delayed ACK adds up to
+            // 40 ms to a reply written in two parts.
+            const int on = 1;
+            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             pairs.emplace_back(client, server);
         }
         // Sockets whose peer has gone read as ready; reading and writing
