@@ -60,6 +60,10 @@ private:
 
 class FleetTest : public EngineTest {
 protected:
+    // The run log of every run of a test, in its own store folder.
+    FleetTest() { setenv("VELANTRIX_LOG", (store.path() / "update.log").c_str(), 1); }
+    ~FleetTest() override { unsetenv("VELANTRIX_LOG"); }
+
     void registerCompany(const std::string& entry) {
         reg::Registry registry(reg::RootKey::ClassesRoot);
         ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
@@ -411,7 +415,7 @@ TEST_F(FleetTest, AnErrorOfAPassEndsTheReportAsInTheSerialRun) {
 TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
     const std::vector<std::string> entries{"RO7601", "RO7602", "RO7603", "RO7604"};
     struct Memos {
-        std::vector<std::string> report, status, notApplied;
+        std::vector<std::string> report, status, notApplied, details;
         bool finished, updated;
     };
     auto run = [&](bool serial) {
@@ -429,7 +433,8 @@ TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
             app::actualizeazaFirmele(form, {}, 3, {});
         form.bazaDB.Close();
         return Memos{form.executateMM.Lines.lines(), windows.status.statusUpdateMM.Lines.lines(),
-                     form.mesajeMM.Lines.lines(), form.updateFinalizat, form.succesToateFirmele};
+                     form.mesajeMM.Lines.lines(),    form.detaliiMM.Lines.lines(),
+                     form.updateFinalizat,           form.succesToateFirmele};
     };
     const Memos serial = run(true);
     const Memos threeAtOnce = run(false);
@@ -441,6 +446,8 @@ TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
     EXPECT_EQ(threeAtOnce.status, serial.status);
     EXPECT_GT(serial.notApplied.size(), 3 * 100u);
     EXPECT_TRUE(threeAtOnce.notApplied == serial.notApplied) << "the rows that did not take effect differ";
+    EXPECT_FALSE(serial.details.empty());
+    EXPECT_EQ(threeAtOnce.details, serial.details);
 }
 
 // Options that do not go together are refused before anything is read.
