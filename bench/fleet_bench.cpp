@@ -42,6 +42,8 @@ struct Measured {
 class FleetBench {
 public:
     FleetBench() : cluster_(testsupport::TestCluster::get()) {
+        // The program's run log beside the bench's registry store.
+        setenv("VELANTRIX_LOG", (store_.path() / "update.log").c_str(), 1);
         // One template database with the older tables and the statement log:
         // each company database is a copy of it, made in a moment.
         cluster_.dropDatabase(kTemplate);
