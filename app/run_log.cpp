@@ -15,6 +15,7 @@
 #include "companies/company_register.h"
 #include "platform/db/db_error.h"
 #include "platform/registry/registry.h"
+#include "platform/system/system.h"
 #include "platform/ui/components.h"
 #include "script/builder.h"
 
@@ -40,15 +41,6 @@ std::string oneLine(const std::string& text) {
         line += ' ';
     }
     return line;
-}
-
-std::string now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
 }
 
 std::string secondsText(double seconds) {
@@ -188,9 +180,9 @@ void RunJournal::runStarted(const std::string& versionLabel) {
     company_.reset();
     logNamed_ = false;
     details_.Lines.Clear();
-    write({now() + " inceput rulare: " + versionLabel, "  registru: " + storeFolder_.string() + " (folderul " +
-                                                           (storeExisted_ ? "exista" : "nu exista") +
-                                                           " inainte de rulare)"});
+    write({sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput rulare: " + versionLabel,
+           "  registru: " + storeFolder_.string() + " (folderul " + (storeExisted_ ? "exista" : "nu exista") +
+               " inainte de rulare)"});
 }
 
 void RunJournal::companyStarted(const std::string& entry, const std::string& database) {
@@ -302,8 +294,9 @@ void RunJournal::runEnded() {
     if (!inRun_) return;
     inRun_ = false;
     if (company_) writeCompany();  // a company the run left halfway
-    write({now() + " sfarsit rulare: " + std::to_string(updated_) + " din " + std::to_string(companies_) +
-           " firme actualizate" + (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")});
+    write({sys::localTime("%Y-%m-%d %H:%M:%S") + " sfarsit rulare: " + std::to_string(updated_) + " din " +
+           std::to_string(companies_) + " firme actualizate" +
+           (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")});
     if (details_.Lines.Count() > 0) {
         detail(texts::runLogAt(log_.path().string()));
         logNamed_ = true;

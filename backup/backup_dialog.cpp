@@ -171,15 +171,6 @@ private:
     std::function<void()> undo_;
 };
 
-std::string localTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d-%H-%M-%S", &local);
-    return text;
-}
-
 // The company's data source record, or the alternative one the connection
 // falls back to; nothing when neither exists or the store cannot be read.
 std::optional<db::DataSourceRecord> companyDataSource(const std::string& numeBaza) {
@@ -326,7 +317,8 @@ void TbackupDatabaseFM::BitBtn1Click() {
 }
 
 void TbackupDatabaseFM::pregatesteComandaDump(const std::string& numeBaza) {
-    fisierBackup = numeBaza + "_backup_" + localTimestamp() + (formatDump == FormatDump::Custom ? ".dump" : "");
+    fisierBackup =
+        numeBaza + "_backup_" + sys::localTime("%Y-%m-%d-%H-%M-%S") + (formatDump == FormatDump::Custom ? ".dump" : "");
     // The dump tool goes to the server of the company's data source, not to
     // its own default one.
     argumenteDump_ = {unealtaDump_.empty() ? caleFisierDumpEB.Text() : unealtaDump_.string()};

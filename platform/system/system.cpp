@@ -19,6 +19,14 @@ extern char** environ;
 
 namespace sys {
 
+std::string localTime(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &local));
+}
+
 std::filesystem::path systemDirectory() {
     if (const char* dir = std::getenv("VELANTRIX_SYSTEM_DIR"); dir && *dir) return dir;
     return "/usr/lib/velantrix/system";

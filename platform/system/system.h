@@ -20,6 +20,9 @@ std::filesystem::path systemDirectory();
 // The folder of the running program, ending with a path separator.
 std::string programDirectory();
 
+// The local date and time now, written with strftime's `format`.
+std::string localTime(const char* format);
+
 struct RunOptions {
     // Variables set (or replaced) in the child's environment.
     std::vector<std::pair<std::string, std::string>> environment;
