@@ -10,13 +10,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: velantrix-script --list | --stats | --sql\n"
+    "Usage: velantrix-script --list | --stats | --sql | --version\n"
     "\n"
     "  --list   one line per row: the row number, a TAB, and the text with\n"
     "           backslash, TAB, CR and LF written as \\\\, \\t, \\r and \\n\n"
     "  --stats  the number of rows of each kind, and in all\n"
     "  --sql    the whole script as one file that psql can run (each row a\n"
-    "           statement of its own, preceded by its number)\n";
+    "           statement of its own, preceded by its number)\n"
+    "  --version the release this script brings the databases to\n";
 
 void list() {
     for (const script::ScriptRow& row : script::rowsInOrder()) std::cout << row.number << '\t' << script::escapedRow(row.text) << '\n';
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     else if (option == "--stats") stats();
     else if (option == "--sql") sql();
     else if (option == "--help" || option == "-h") std::cout << kUsage;
+    else if (option == "--version") std::cout << "velantrix-script " << VELANTRIX_RELEASE << '\n';
     else {
         std::cerr << kUsage;
         return 2;
