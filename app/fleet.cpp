@@ -129,6 +129,32 @@ void interrupted(TForm1& form, const std::string& entry) {
     form.updateFinalizat = true;
 }
 
+// What a company under way did, for the run log alone.
+void journalOnly(RunJournal& journal, const CompanyJob& job, std::size_t rows) {
+    journal.companyStarted(job.entry, companies::identityOf(job.entry).database);
+    if (!job.connection.opened) {
+        if (!job.exception) journal.connectFailed(job.connection);
+        journal.companyEnded(false);
+        return;
+    }
+    journal.connected(job.dataSource);
+    for (const engine::RowFailure& row : job.notApplied) journal.rowNotApplied(row);
+    if (job.exception) {
+        try {
+            std::rethrow_exception(job.exception);
+        } catch (const std::exception& failure) {
+            journal.passFailed(failure);
+            return;
+        } catch (...) {
+        }
+        journal.companyEnded(false);
+        return;
+    }
+    journal.passEnded(job.outcome, rows);
+    journal.companyEnded(job.outcome == engine::PassOutcome::Completed ||
+                         job.outcome == engine::PassOutcome::AlreadyDone);
+}
+
 }  // namespace
 
 void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int jobs, const FleetProgress& progress) {
@@ -289,7 +315,16 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
             }
         }
     }
-    if (error) std::rethrow_exception(error);
+    if (error) {
+        // The report ends at the error, as the serial run's does; companies
+        // later in the list that were already under way ran on meanwhile,
+        // and the run log says what they did.
+        for (std::size_t k = reported; k < companies.size(); ++k) {
+            const CompanyJob& job = *companies[k];
+            if (job.started && job.finished) journalOnly(form.jurnal, job, inputs.statements.size());
+        }
+        std::rethrow_exception(error);
+    }
     if (ended) return;
     if (form.bazaCB.Count() == 0) form.jurnal.registerEmpty();
 
