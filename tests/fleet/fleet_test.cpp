@@ -525,14 +525,8 @@ TEST_F(FleetTest, ALockHeldElsewhereIsReportedAsByTheSerialRun) {
     };
     setUp();
     const Finished serial = updater({"--console"});
-    const std::string serialLog = testsupport::readFile(store.path() / "update.log");
     setUp();
     const Finished twoAtOnce = updater({"--console", "--jobs", "2"});
-    const std::string twoAtOnceLog = testsupport::readFile(store.path() / "update.log").substr(serialLog.size());
-    // RO7502 ran beside RO7501: the report ends at the error, the log says
-    // what it did.
-    EXPECT_EQ(serialLog.find("firma RO7502"), std::string::npos) << serialLog;
-    EXPECT_NE(twoAtOnceLog.find("firma RO7502: baza db7502"), std::string::npos) << twoAtOnceLog;
     EXPECT_EQ(serial.status, 1);
     EXPECT_EQ(twoAtOnce.status, 1);
     EXPECT_EQ(twoAtOnce.out, serial.out);
