@@ -83,12 +83,17 @@ TEST_F(ChildTest, TheDestructorKillsAndReapsARunningChild) {
     pid_t pid = 0;
     {
         sys::Child child;
-        ASSERT_TRUE(child.start(sleeper()));
+        // In a group of its own, so that the shell's sleep goes too and holds
+        // no inherited output open after the test.
+        sys::RunOptions options;
+        options.ownProcessGroup = true;
+        ASSERT_TRUE(child.start(sleeper(), options));
         pid = child.pid();
         EXPECT_EQ(recordedPid(), pid);
     }
-    // Reaped, not a zombie: the pid is gone.
+    // Reaped, not a zombie: the pid is gone, and so is its group.
     EXPECT_FALSE(alive(pid));
+    EXPECT_FALSE(groupAlive(pid));
 }
 
 TEST(ResolveProgram, FindsANameAsAShellWouldAndMakesAPathAbsolute) {
