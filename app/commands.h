@@ -5,6 +5,8 @@
 #include <vector>
 
 // The program's front ends and their command line.
+class TForm1;
+
 namespace app {
 
 struct Options {
@@ -42,6 +44,12 @@ int runStatus(const Options& options);
 int runPending(const Options& options);
 // The run on the console over --only's companies, --jobs of them at once.
 int runFleet(const Options& options);
+
+class StopOnSignals;
+// The end of an update run on the console: the window closes (its exit step
+// runs), the run log is named, and the exit status says whether every
+// company was updated (0) or not (1), or which signal stopped the run.
+int endConsoleRun(TForm1& form, const StopOnSignals& stop);
 // The registered entries named by `only` (all when empty), in the register's
 // order; nullopt, after listing the register's entries on standard error,
 // when one is not registered.

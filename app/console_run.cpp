@@ -26,11 +26,15 @@ int runConsole(const Options& options) {
     const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
     ui::dispatch([&] { form.Activated(); });
+    return endConsoleRun(form, signals);
+}
+
+int endConsoleRun(TForm1& form, const StopOnSignals& stop) {
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
     if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';
-    if (signals.received()) return 128 + signals.received();
+    if (stop.received()) return 128 + stop.received();
     return updated ? 0 : 1;
 }
 

@@ -17,6 +17,7 @@
 #include "backup/texts.h"
 #include "companies/company_register.h"
 #include "platform/db/data_source.h"
+#include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/system/system.h"
 #include "platform/ui/application.h"
@@ -415,8 +416,8 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
                                      companies::trim(parolaAdministrator ? parolaAdministrator() : std::string()));
     // The connection settings the updater's own connections use.
     if (!record->sslmode.empty()) options.environment.emplace_back("PGSSLMODE", record->sslmode);
-    options.environment.emplace_back("PGCONNECT_TIMEOUT", "10");
-    options.environment.emplace_back("PGAPPNAME", "velantrix-update");
+    options.environment.emplace_back("PGCONNECT_TIMEOUT", std::to_string(db::kConnectTimeout.count()));
+    options.environment.emplace_back("PGAPPNAME", db::kApplicationName);
     options.standardOutput = partial;
     std::string failure = ruleazaDump(argv, options);
     if (rezultat_ == Rezultat::Anulat) {

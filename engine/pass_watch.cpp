@@ -7,6 +7,7 @@
 #include "engine/lock_holders.h"
 #include "engine/texts.h"
 #include "platform/db/connect.h"
+#include "platform/db/database.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/sqlstate.h"
 #include "platform/db/wait.h"
@@ -131,7 +132,7 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
                                                 {"user", target.user},
                                                 {"password", target.password},
                                                 {"sslmode", target.sslmode},
-                                                {"application_name", "velantrix-update"}},
+                                                {"application_name", db::kApplicationName}},
                                                kLookTimeout, &waiter);
         auto run = [&](const std::string& sql) {
             waiter.restart(db::WaitKind::Statement, sql);

@@ -8,8 +8,34 @@
 
 namespace consolefront {
 
+ProgressLine::ProgressLine(std::ostream& err, std::chrono::milliseconds terminalEvery,
+                           std::chrono::milliseconds logEvery)
+    : err_(err), interactive_(isatty(STDERR_FILENO) == 1), terminalEvery_(terminalEvery), logEvery_(logEvery) {}
+
+void ProgressLine::show(const std::string& text, bool force) {
+    if (text.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && now - last_ < (interactive_ ? terminalEvery_ : logEvery_)) return;
+    last_ = now;
+    if (interactive_) {
+        err_ << '\r' << text << "\033[K";
+        shown_ = true;
+    } else {
+        err_ << text << '\n';
+    }
+    err_.flush();
+}
+
+void ProgressLine::clear() {
+    if (!shown_) return;
+    err_ << "\r\033[K";
+    err_.flush();
+    shown_ = false;
+}
+
+// A terminal gets a line that updates itself; a log gets a line now and then.
 ConsoleApplication::ConsoleApplication(std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), interactive_(isatty(STDERR_FILENO) == 1) {
+    : out_(out), err_(err), progress_(err, std::chrono::milliseconds(200), std::chrono::milliseconds(2000)) {
     ui::setApplication(this);
 }
 
@@ -58,29 +84,11 @@ void ConsoleApplication::status(const std::string& line) {
 }
 
 void ConsoleApplication::printProgress(const std::string& label, int position, int max, bool force) {
-    auto now = std::chrono::steady_clock::now();
-    // A terminal gets a line that updates itself; a log gets a line now and then.
-    auto every = interactive_ ? std::chrono::milliseconds(200) : std::chrono::milliseconds(2000);
-    if (!force && now - lastProgress_ < every) return;
     if (position == 0) return;
-    lastProgress_ = now;
-    int percent = max > 0 ? static_cast<int>(100LL * position / max) : 0;
-    std::string text =
-        label + "  " + std::to_string(position) + "/" + std::to_string(max) + " (" + std::to_string(percent) + "%)";
-    if (interactive_) {
-        err_ << '\r' << text << "\033[K";
-        progressShown_ = true;
-    } else {
-        err_ << text << '\n';
-    }
-    err_.flush();
-}
-
-void ConsoleApplication::endProgressLine() {
-    if (!progressShown_) return;
-    err_ << "\r\033[K";
-    err_.flush();
-    progressShown_ = false;
+    const int percent = max > 0 ? static_cast<int>(100LL * position / max) : 0;
+    progress_.show(
+        label + "  " + std::to_string(position) + "/" + std::to_string(max) + " (" + std::to_string(percent) + "%)",
+        force);
 }
 
 }  // namespace consolefront

@@ -9,6 +9,28 @@
 
 namespace consolefront {
 
+// A progress line on standard error: on a terminal one line that rewrites
+// itself, at most every `terminalEvery`; in a log a line every `logEvery`.
+class ProgressLine {
+public:
+    ProgressLine(std::ostream& err, std::chrono::milliseconds terminalEvery, std::chrono::milliseconds logEvery);
+    ~ProgressLine() { clear(); }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    // An empty text shows nothing; `force` shows it however recent the last.
+    void show(const std::string& text, bool force = false);
+    // Takes the line away before other output, on a terminal.
+    void clear();
+
+private:
+    std::ostream& err_;
+    bool interactive_;
+    std::chrono::milliseconds terminalEvery_, logEvery_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point last_{};
+};
+
 // The component model on a terminal: report memos print their lines to
 // standard output as they are added, message boxes go to standard error as
 // "Caption: text", progress shows on standard error a few times a second.
@@ -30,13 +52,11 @@ public:
 
 private:
     void printProgress(const std::string& label, int position, int max, bool force);
-    void endProgressLine();
+    void endProgressLine() { progress_.clear(); }
 
     std::ostream& out_;
     std::ostream& err_;
-    bool interactive_;
-    bool progressShown_ = false;
-    std::chrono::steady_clock::time_point lastProgress_{};
+    ProgressLine progress_;
 };
 
 }  // namespace consolefront

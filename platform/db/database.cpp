@@ -10,11 +10,6 @@
 #include "platform/db/sqlstate.h"
 
 namespace db {
-namespace {
-
-constexpr auto kConnectTimeout = std::chrono::seconds(10);
-
-}  // namespace
 
 Database::Database() = default;
 
@@ -61,7 +56,7 @@ void Database::Open() {
             {"user", target.user},
             {"password", target.password},
             {"sslmode", target.sslmode},
-            {"application_name", "velantrix-update"},
+            {"application_name", kApplicationName},
             {"client_encoding", "UTF8"},
             {"connect_timeout", std::to_string(kConnectTimeout.count())},
         },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,12 @@
 #include "platform/db/wait.h"
 
 namespace db {
+
+// How long opening a connection may take in all; the dump tool gets the same.
+inline constexpr std::chrono::seconds kConnectTimeout{10};
+// How every session of the program, the dump tool's included, names itself
+// to the server (pg_stat_activity).
+inline constexpr const char* kApplicationName = "velantrix-update";
 
 // The connection component. Queries reach it through its connection name
 // (DatabaseName), which is registered in a process-wide table for as long as

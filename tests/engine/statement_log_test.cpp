@@ -321,12 +321,16 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
                       [](int done, int) {
                           if (done >= 2) throw std::runtime_error("the window went away");
                       },
-                      loop};
+                      loop,
+                      {},
+                      {}};
     EXPECT_THROW(engine::actualizeazaBaza(pass, "RO1"), std::runtime_error);
     // Another session obtains the pass lock at once.
     EXPECT_EQ(value("RO1", "SELECT pg_try_advisory_lock(7381942051)"), "t");
     // The one-by-one loop keeps its connection: the settings are back.
-    if (connection.Connected()) EXPECT_EQ(settings(), before);
+    if (connection.Connected()) {
+        EXPECT_EQ(settings(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLoops, StatementLogTest,
