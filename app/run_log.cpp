@@ -144,11 +144,13 @@ std::string connectCause(const std::vector<engine::ConnectAttempt>& attempts) {
     return text;
 }
 
-int rowNumber(const engine::RowFailure& row) {
+long long scriptRowNumber(std::size_t index, std::string_view text) {
     const auto& rows = script::rowsInOrder();
-    if (row.index < rows.size() && rows[row.index].text.data() == row.text.data()) return rows[row.index].number;
-    return static_cast<int>(row.index);
+    if (index < rows.size() && rows[index].text.data() == text.data()) return rows[index].number;
+    return static_cast<long long>(index);
 }
+
+int rowNumber(const engine::RowFailure& row) { return static_cast<int>(scriptRowNumber(row.index, row.text)); }
 
 RunJournal::RunJournal(ui::Memo& details, RunLogFile log) : details_(details), log_(std::move(log)) {
     // Whether the store folder is there before anything of the run creates it.

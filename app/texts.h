@@ -30,6 +30,13 @@ inline std::string connectionLost(const std::string& entry) {
     return "Conexiunea cu baza de date a firmei " + entry +
            " s-a pierdut; update-ul nu s-a finalizat si se va relua la urmatoarea rulare.";
 }
+// Another fault of the server or its surroundings ended the pass: it stays
+// open and is made again at the next run.
+inline std::string passEndedByFault(const std::string& entry) {
+    return "Update-ul firmei " + entry +
+           " s-a oprit din cauza unei erori a serverului; update-ul nu s-a finalizat si se va relua la urmatoarea "
+           "rulare.";
+}
 // The run was stopped (the close box, Ctrl-C) during this company's update.
 inline std::string companyInterrupted(const std::string& entry) {
     return "Update-ul firmei " + entry + " a fost intrerupt.";
