@@ -1,6 +1,7 @@
 // Where each company database stands, and what a pass would attempt on one:
 // read without changing anything in a database or in the registry store.
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,7 +13,9 @@
 #include "app/texts.h"
 #include "companies/company_register.h"
 #include "engine/company_connection.h"
+#include "engine/lock_holders.h"
 #include "engine/status.h"
+#include "engine/texts.h"
 #include "platform/db/database.h"
 #include "platform/registry/registry.h"
 #include "script/builder.h"
@@ -28,7 +31,24 @@ struct CompanyStatus {
     std::string readError;  // the connection opened, but reading the state failed
     engine::DatabaseStatus status;
     bool read = false;
+    // The state could not be had in time: a lock on the log tables, a
+    // server that stopped answering. Why, and who holds the tables.
+    std::string unknownCause;
+    std::vector<engine::Session> holders;
 };
+
+// Nothing that only reads waits long: a company's connection and its read
+// each end within these, whatever the server or the network does.
+db::Timeouts readerTimeouts() {
+    db::Timeouts t;
+    t.connect = std::chrono::seconds(5);
+    t.keepalivesIdle = std::chrono::seconds(2);
+    t.keepalivesInterval = std::chrono::seconds(1);
+    t.keepalivesCount = 3;
+    t.tcpUserTimeout = std::chrono::seconds(5);
+    return t;
+}
+constexpr std::chrono::seconds kReadDeadline{8};
 
 // --user, with its password read as the run reads it; else the run's default
 // administrator.
@@ -49,17 +69,38 @@ std::vector<std::string_view> scriptTexts() {
 CompanyStatus readCompany(const std::string& entry, const engine::Credentials& credentials,
                           const std::vector<std::string_view>& statements) {
     const companies::Identity company = companies::identityOf(entry);
-    CompanyStatus result{entry, company.database, {}, {}, {}, {}, false};
+    CompanyStatus result{entry, company.database, {}, {}, {}, {}, false, {}, {}};
     db::Database connection;
     connection.SetDatabaseName("stare");
     connection.Params = {"DATABASE NAME=" + company.database, "ODBC DSN=" + company.dataSource, "USER NAME=demo",
                          "PASSWORD=lynx"};
+    connection.timeouts = readerTimeouts();
     result.connection = engine::deschideConexiunea(connection, credentials);
     if (!result.connection.opened) return result;
     result.dataSource = connection.Params.Values("ODBC DSN");
+    const auto started = std::chrono::steady_clock::now();
+    connection.SetWaitHandler([started](const db::Wait&) {
+        if (std::chrono::steady_clock::now() - started > kReadDeadline)
+            throw db::ConnectionLost(engine::texts::kServerDoesNotAnswer, "08006");
+    });
+    auto lockedOut = [&](const db::DbError& error) {
+        try {
+            result.holders = engine::logTableHolders(connection);
+        } catch (const db::DbError&) {
+        }
+        result.unknownCause = result.holders.empty()
+                                  ? texts::statusNoAnswerInTime(error.what())
+                                  : texts::statusLogTablesLocked(engine::texts::describeSessions(result.holders));
+    };
     try {
         result.status = engine::citesteStarea(connection, TForm1::kVersionLabel, statements);
         result.read = true;
+    } catch (const db::Conflict& error) {
+        lockedOut(error);
+    } catch (const db::Canceled& error) {
+        lockedOut(error);
+    } catch (const db::ConnectionLost& error) {
+        result.unknownCause = error.what();
     } catch (const std::exception& error) {
         result.readError = error.what();
     }
@@ -208,6 +249,21 @@ void printJson(const std::vector<CompanyStatus>& companies) {
                 << "}";
         }
         out << "]}";
+        if (!c.unknownCause.empty()) {
+            out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel)
+                << ", \"state\": \"unknown\", \"cause\": " << json(c.unknownCause)
+                << ", \"started_at\": null, \"ended_at\": null, \"holder\": ";
+            if (!c.holders.empty()) {
+                const engine::Session& h = c.holders.front();
+                out << "{\"pid\": " << h.pid << ", \"application_name\": " << json(h.applicationName)
+                    << ", \"user\": " << json(h.user) << ", \"client_addr\": " << jsonOrNull(h.clientAddress)
+                    << ", \"since\": " << jsonOrNull(h.since) << "}";
+            } else {
+                out << "null";
+            }
+            out << "}, \"pending_rows\": null, \"last_pass\": null, \"tables\": null}";
+            continue;
+        }
         if (!c.read) {
             out << ", \"release\": null, \"pending_rows\": null, \"last_pass\": null, \"tables\": null}";
             continue;
@@ -264,6 +320,10 @@ void printTable(const std::vector<CompanyStatus>& companies) {
         if (!c.connection.opened) {
             row.push_back(texts::kStatusNotConnected + connectionError(c.connection));
             row.insert(row.end(), {"-", "-", "-"});
+        } else if (!c.unknownCause.empty()) {
+            row.push_back("ok");
+            row.push_back(texts::kStatusUnknown + c.unknownCause);
+            row.insert(row.end(), {"-", "-"});
         } else if (!c.read) {
             row.push_back(texts::kStatusReadFailed + c.readError);
             row.insert(row.end(), {"-", "-", "-"});
@@ -324,6 +384,10 @@ int runPending(const Options& options) {
     const CompanyStatus company = readCompany(chosen.entries.front(), credentialsOf(options), statements);
     if (!company.connection.opened) {
         std::cerr << "velantrix-update: " << texts::kStatusNotConnected << connectionError(company.connection) << '\n';
+        return 1;
+    }
+    if (!company.unknownCause.empty()) {
+        std::cerr << "velantrix-update: " << texts::kStatusUnknown << company.unknownCause << '\n';
         return 1;
     }
     if (!company.read) {

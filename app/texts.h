@@ -141,6 +141,14 @@ inline constexpr const char* kStatusNoLogupdate = "neefectuat (lipseste logupdat
 inline constexpr const char* kStatusNoFrazeupgrade = " (lipseste frazeupgrade)";
 inline constexpr const char* kStatusNotConnected = "conectare esuata: ";
 inline constexpr const char* kStatusReadFailed = "citire esuata: ";
+// The state could not be read in time; the cause follows.
+inline constexpr const char* kStatusUnknown = "necunoscuta: ";
+inline std::string statusLogTablesLocked(const std::string& holders) {
+    return "tabelele logupdate si frazeupgrade sunt blocate de alta sesiune (" + holders + ")";
+}
+inline std::string statusNoAnswerInTime(const std::string& error) {
+    return "serverul nu a raspuns in timp util: " + error;
+}
 inline std::string statusHolder(const std::string& application, const std::string& user, const std::string& address,
                                 const std::string& since) {
     return "blocat de " + (application.empty() ? std::string("?") : application) + " " +

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "script/listing.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/relay.h"
 
 extern char** environ;
 
@@ -257,6 +259,68 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
         const std::string line = table.out.substr(at + 1, table.out.find('\n', at + 1) - at - 1);
         EXPECT_NE(line.find(word), std::string::npos) << line;
     }
+}
+
+// Nothing that only reads hangs: a company whose log tables another session
+// has locked, and one whose server has gone silent, each get an answer:
+// state unknown with the holder, or a connection that timed out; valid
+// JSON, exit 1.
+TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
+    createCompany("RO7801");
+    createCompany("RO7802");
+    for (const char* entry : {"RO7801", "RO7802"}) registerCompany(entry);
+    pass("RO7801");
+    connection.Close();
+    Session locker(cluster, "db7801", "alt-program");
+    locker.execute("BEGIN");
+    locker.execute("LOCK TABLE frazeupgrade IN ACCESS EXCLUSIVE MODE");
+    testsupport::Relay relay(cluster.host(), cluster.port());
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO7802"), false));
+        registry.WriteString("Port", std::to_string(relay.port()));
+    }
+    relay.stall();
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--status", "--json"}, std::vector<std::string>{"--pending", "RO7801"}}) {
+        const pid_t pid = start(args);
+        // A safety net for a program that would hang, not a measure.
+        bool ended = false;
+        for (int i = 0; i < 600 && !ended; ++i) {
+            ended = waitpid(pid, nullptr, WNOHANG) == pid;
+            if (!ended) usleep(100000);
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << args[0] << " hung";
+        }
+    }
+    const Finished json = updater({"--status", "--json"});
+    EXPECT_EQ(json.status, 1) << json.err;
+    const std::size_t locked = json.out.find("\"entry\": \"RO7801\"");
+    ASSERT_NE(locked, std::string::npos) << json.out;
+    const std::string first = json.out.substr(locked, json.out.find("\n", locked) - locked);
+    EXPECT_NE(first.find("\"state\": \"unknown\""), std::string::npos) << first;
+    EXPECT_NE(first.find("blocate de alta sesiune (alt-program"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"application_name\": \"alt-program\""), std::string::npos) << first;
+    const std::size_t silent = json.out.find("\"entry\": \"RO7802\"");
+    ASSERT_NE(silent, std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("timeout expired", silent), std::string::npos) << json.out;
+    // Valid JSON, as a program reading it would check.
+    std::ofstream(store.path() / "status.json") << json.out;
+    EXPECT_EQ(sys::run({"python3", "-c", "import json,sys; json.load(open(sys.argv[1]))",
+                        (store.path() / "status.json").string()})
+                  .exitStatus,
+              0)
+        << json.out;
+
+    const Finished pending = updater({"--pending", "RO7801"});
+    EXPECT_EQ(pending.status, 1);
+    EXPECT_NE(pending.err.find("necunoscuta: tabelele logupdate si frazeupgrade sunt blocate"), std::string::npos)
+        << pending.err;
+    locker.execute("ROLLBACK");
 }
 
 TEST_F(FleetTest, StatusWithWrongCredentialsGivesEachAttemptsCause) {
