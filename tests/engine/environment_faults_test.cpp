@@ -19,6 +19,8 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/registry/registry.h"
+#include "companies/company_register.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/updater_process.h"
 
@@ -340,6 +342,50 @@ TEST_P(EnvironmentFaultsTest, ThePassWaitsAsLongAsTheUpdateNeedsAndGivesTheSetti
     EXPECT_EQ(rows("RO7100", "SELECT st, lt, it, cc FROM seen"),
               (std::vector<std::vector<std::string>>{{"0", "0", "0", "2s"}}));
     EXPECT_EQ(settings(), before);
+}
+
+// The whole program: a company whose disk fills mid-pass is not updated,
+// says why on the report and in its cause line, exits 1 and keeps its pass
+// open; the other company is updated. Once the disk has room, the next run
+// brings it to every row a clean database has.
+TEST_F(EngineTest, ADiskFullMidPassIsACompanyNotUpdatedAndTheNextRunCompletesIt) {
+    for (const char* entry : {"RO7201", "RO7202"}) {
+        createCompany(entry);
+        reg::Registry registry(reg::RootKey::ClassesRoot);
+        ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
+        registry.WriteString(companies::inverseaza(entry), "");
+    }
+    cluster.execute("db7201",
+                    "CREATE SCHEMA testare; CREATE SEQUENCE testare.ddl_numar; CREATE FUNCTION testare.plin() RETURNS "
+                    "event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN IF nextval('testare.ddl_numar') >= "
+                    "40 THEN RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = "
+                    "'53100'; END IF; END $$; CREATE EVENT TRIGGER disc_plin ON ddl_command_start EXECUTE FUNCTION "
+                    "testare.plin()");
+
+    testsupport::UpdaterProcess full(store.path(), "plin");
+    EXPECT_EQ(full.wait(), 1);
+    const std::string out = full.out(), err = full.err();
+    EXPECT_NE(out.find("Update-ul firmei RO7201 s-a oprit din cauza unei erori a serverului; update-ul nu s-a "
+                       "finalizat si se va relua la urmatoarea rulare."),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("NU S-A FACUT UPDATE pentru RO7201"), std::string::npos) << out;
+    EXPECT_EQ(out.find("UPDATE finalizat cu SUCCES pentru RO7201"), std::string::npos) << out;
+    EXPECT_NE(out.find("UPDATE finalizat cu SUCCES pentru RO7202"), std::string::npos) << out;
+    const std::size_t cause = err.find("Cauza pentru RO7201: actualizarea s-a oprit cu eroarea: randul ");
+    ASSERT_NE(cause, std::string::npos) << err;
+    const std::string line = err.substr(cause, err.find('\n', cause) - cause);
+    EXPECT_NE(line.find("No space left on device"), std::string::npos) << line;
+    EXPECT_NE(line.find("[SQLSTATE 53100]"), std::string::npos) << line;
+    EXPECT_EQ(column("RO7201", "SELECT coalesce(executat, 'NULL') FROM logupdate"), (std::vector<std::string>{"NULL"}));
+
+    cluster.execute("db7201", "DROP EVENT TRIGGER disc_plin");
+    testsupport::UpdaterProcess again(store.path(), "din-nou");
+    EXPECT_EQ(again.wait(), 0) << again.out() << again.err();
+    EXPECT_EQ(column("RO7201", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"N", "Y"}));
+    const std::string recorded = "SELECT fraza FROM frazeupgrade ORDER BY fraza";
+    EXPECT_TRUE(column("RO7201", recorded) == column("RO7202", recorded));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLoops, EnvironmentFaultsTest,
