@@ -1,6 +1,7 @@
 // Where each company database stands, and what a pass would attempt on one:
 // read without changing anything in a database or in the registry store.
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -85,16 +86,31 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
 std::optional<std::vector<std::string>> selectEntries(const std::vector<std::string>& registered,
                                                       const std::vector<std::string>& only) {
     if (only.empty()) return registered;
+    // The naming rule upper-cases entries: ro123 names RO123's database.
+    auto sameLetters = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    std::vector<bool> chosen(registered.size(), false);
     for (const std::string& wanted : only) {
-        if (std::find(registered.begin(), registered.end(), wanted) == registered.end()) {
+        const auto exact = std::find(registered.begin(), registered.end(), wanted);
+        bool found = exact != registered.end();
+        if (found) {
+            chosen[static_cast<std::size_t>(exact - registered.begin())] = true;
+        } else {
+            for (std::size_t i = 0; i < registered.size(); ++i)
+                if (sameLetters(registered[i], wanted)) chosen[i] = found = true;
+        }
+        if (!found) {
             std::cerr << "velantrix-update: '" << wanted << "' is not in the company register; its entries: "
                       << (registered.empty() ? std::string("(none)") : joined(registered, ", ")) << '\n';
             return std::nullopt;
         }
     }
     std::vector<std::string> entries;
-    for (const std::string& entry : registered)
-        if (std::find(only.begin(), only.end(), entry) != only.end()) entries.push_back(entry);
+    for (std::size_t i = 0; i < registered.size(); ++i)
+        if (chosen[i]) entries.push_back(registered[i]);
     return entries;
 }
 

@@ -37,10 +37,14 @@ protected:
         return {result.exitStatus, readLines(tools.path() / "out"), readFile(tools.path() / "err")};
     }
     std::vector<std::string> successLines(const std::string& file) const {
-        return {"Salvarea bazei de date db123456 s-a efectuat cu SUCCES!",
-                "S-a creat fisierul '" + file + "' in directorul '" + work.path().string() + "'",
-                "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " +
-                    backup::shellQuote((work.path() / file).string())};
+        return successLinesIn("db123456", file, work.path());
+    }
+    std::vector<std::string> successLinesIn(const std::string& db, const std::string& file,
+                                            const fs::path& folder) const {
+        return {"Salvarea bazei de date " + db + " s-a efectuat cu SUCCES!",
+                "S-a creat fisierul '" + file + "' in directorul '" + folder.string() + "'", dataSourceLine(db),
+                "Restaurare (intr-o baza de date noua, goala): createdb --maintenance-db=" + db +
+                    " BAZA_NOUA && psql -d BAZA_NOUA -f " + backup::shellQuote((folder / file).string())};
     }
     // The one backup file in the work folder.
     std::string backupFile() const {
@@ -79,8 +83,8 @@ TEST_F(ConsoleBackup, ReportsAFailedDumpWithTheDialogsLinesAndMessages) {
     // Then what the dump tool said, and why the dump failed.
     EXPECT_EQ(failed.out[expected.size() + 1], "Mesajele programului pg_dump:");
     EXPECT_NE(failed.out[expected.size() + 2].find("password authentication failed"), std::string::npos);
-    EXPECT_EQ(failed.out.back(), "Motivul: EXEC: exit status 1");
-    EXPECT_NE(failed.err.find("EXEC: exit status 1\n"), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.out.back(), "Motivul: EXEC: pg_dump s-a terminat cu codul 1");
+    EXPECT_NE(failed.err.find("EXEC: pg_dump s-a terminat cu codul 1\n"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("ATENTIONARE: Baza de date nu a fost salvata! \n"), std::string::npos) << failed.err;
     EXPECT_EQ(command.find("gresita"), std::string::npos);
 }
@@ -96,7 +100,19 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
     const Case cases[] = {
         {"no user", {"--backup", "RO123456"}, 2, "--backup needs --user"},
         {"a blank user", {"--backup", "RO123456", "--user", "  "}, 1, "Atentionare: Nu ati preluat utilizatorul\n"},
-        {"no such company", {"--backup", "RO999", "--user", "demo"}, 1, "'RO999' is not in the company register"},
+        {"no such company",
+         {"--backup", "RO999", "--user", "demo"},
+         2,
+         "'RO999' is not in the company register; its entries: RO123456"},
+        {"one of several unknown",
+         {"--backup", "RO123456", "RO999", "--user", "demo"},
+         2,
+         "'RO999' is not in the company register; its entries: RO123456"},
+        {"both --backup and --backup-all",
+         {"--backup", "RO123456", "--backup-all", "--user", "demo"},
+         2,
+         "--backup and --backup-all go alone"},
+        {"an output folder alone", {"--output", "/tmp"}, 2, "--output goes with --backup"},
         {"no dump tool",
          {"--backup", "RO123456", "--user", "demo", "--pg-dump", "/nu/exista/pg_dump"},
          1,
@@ -123,7 +139,8 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
     std::string text;
     for (const std::string& line : help.out) text += line + "\n";
     for (const char* option : {"--backup ENTRY", "--user NAME", "--pg-dump PATH", "--password-stdin", "PGPASSWORD",
-                               "--format plain|custom", "pg_restore -d DB FILE", "psql -d DB -f FILE", "130", "143"})
+                               "--format plain|custom", "pg_restore -d DB FILE", "psql -d DB -f FILE", "130", "143",
+                               "--backup-all", "--output DIR"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
@@ -135,9 +152,11 @@ TEST_F(ConsoleBackup, SavesACustomArchiveWithItsOwnNameAndRestoreNote) {
     const std::string file = backupFile();
     EXPECT_EQ(fs::path(file).extension(), ".dump");
     EXPECT_EQ(readFile(work.path() / file).substr(0, 5), "PGDMP");
-    ASSERT_EQ(saved.out.size(), 3u);
-    EXPECT_EQ(saved.out[2], "Restaurare (intr-o baza de date noua, goala): pg_restore -d BAZA_NOUA " +
-                                backup::shellQuote((work.path() / file).string()));
+    ASSERT_EQ(saved.out.size(), 4u);
+    EXPECT_EQ(saved.out[3],
+              "Restaurare (intr-o baza de date noua, goala): createdb --maintenance-db=db123456 BAZA_NOUA && "
+              "pg_restore -d BAZA_NOUA " +
+                  backup::shellQuote((work.path() / file).string()));
 }
 
 // Ctrl-C or SIGTERM during the dump stops the dump tool and what it started,
@@ -169,7 +188,7 @@ TEST_F(ConsoleBackup, AStopSignalEndsTheDumpAndLeavesNothingBehind) {
         };
         for (int i = 0; i < 600 && !partialWritten() && !program.wait(std::chrono::milliseconds(50));) ++i;
         ASSERT_TRUE(partialWritten()) << readFile(tools.path() / "err");
-        ASSERT_EQ(::kill(program.pid(), number), 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), number), 0);
         EXPECT_EQ(program.waitForExit(), 128 + number) << readFile(tools.path() / "err");
         EXPECT_TRUE(work.names().empty());
         EXPECT_FALSE(groupAlive(std::stoi(readFile(pidFile))));
@@ -196,7 +215,7 @@ TEST_F(ConsoleBackup, TheDumpToolEndsWhenTheProgramIsKilled) {
     for (int i = 0; i < 600 && readFile(pidFile).empty() && !program.wait(std::chrono::milliseconds(50));) ++i;
     ASSERT_FALSE(readFile(pidFile).empty()) << readFile(tools.path() / "err");
     const pid_t group = std::stoi(readFile(pidFile));
-    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
     EXPECT_EQ(program.waitForExit(), 128 + SIGKILL);
     // The kernel's signal to the orphan is not instantaneous (bounded wait).
     for (int i = 0; i < 500 && groupAlive(group); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
