@@ -34,8 +34,12 @@ void LineTail::append(std::string_view bytes) {
 }
 
 std::vector<std::string> LineTail::lines() const {
-    std::vector<std::string> result(lines_.begin(), lines_.end());
-    if (!current_.empty()) result.push_back(current_);
+    // The line being written counts among the last ones.
+    const bool unfinished = !current_.empty();
+    auto from = lines_.begin();
+    if (unfinished && lines_.size() >= limits_.lines && from != lines_.end()) ++from;
+    std::vector<std::string> result(from, lines_.end());
+    if (unfinished && limits_.lines > 0) result.push_back(current_);
     return result;
 }
 

@@ -58,6 +58,28 @@ TEST_F(DumpTest, AFailedDumpShowsTheToolsOwnMessagesAndTheReason) {
     EXPECT_NE(errors.find("EXEC: pg_dump s-a terminat cu codul 1"), std::string::npos) << errors;
 }
 
+// A company the update reaches only through its alternative data source
+// (<name>_IP) is dumped from that source's server, and the report names it.
+TEST_F(DumpTest, TheDumpFollowsTheDataSourceThatOpens) {
+    addCompany("RO123456");
+    testsupport::writeDataSource("db123456PGSQLDSN_IP", "db123456");
+    setDataSourceValue("db123456PGSQLDSN", "Port", std::to_string(unusedPort()));
+    open();
+    const std::string errors = clickBackup();
+    ASSERT_EQ(dialog.ultimaSalvare, std::optional<bool>(true)) << errors;
+    EXPECT_EQ(report().at(1), dataSourceLine("db123456", "PGSQLDSN_IP"));
+    EXPECT_NE(dialog.comandaDump.find(" -p " + port + " "), std::string::npos) << dialog.comandaDump;
+    EXPECT_TRUE(backup::dumpComplete(work.path() / dialog.fisierBackup));
+
+    // When neither opens, the company's own record is the one the tool is
+    // pointed at, and named.
+    setDataSourceValue("db123456PGSQLDSN_IP", "Port", std::to_string(unusedPort()));
+    clickBackup();
+    EXPECT_EQ(dialog.ultimaSalvare, std::optional<bool>(false));
+    const std::vector<std::string> lines = report();
+    EXPECT_EQ(lines.at(lines.size() - 2).rfind("Sursa de date folosita: db123456PGSQLDSN (", 0), 0u);
+}
+
 // The updater's connection settings reach the dump tool through its environment.
 TEST_F(DumpTest, TheToolGetsTheDataSourcesSslModeAndTheUpdatersConnectionSettings) {
     addCompany("RO123456");

@@ -130,13 +130,14 @@ TEST_F(ChildTest, ACapturedStreamKeepsItsLastLinesEachCut) {
     EXPECT_EQ(result.exitStatus, 4);
     EXPECT_EQ(result.errors, (std::vector<std::string>{"linia499", "linia499", "linia499"}));
     EXPECT_EQ(result.output, (std::vector<std::string>{"scurt", "01234567", "fara sfa"}));
+    EXPECT_EQ(result.output.size(), 3u);
 
     sys::LineTail tail({2, 4});
     tail.append("ab");
     tail.append("cdef\ng");
     tail.append("h\n\nxyz");
-    // Two complete lines kept, and the one being written.
-    EXPECT_EQ(tail.lines(), (std::vector<std::string>{"gh", "", "xyz"}));
+    // The last two lines, the one being written among them.
+    EXPECT_EQ(tail.lines(), (std::vector<std::string>{"", "xyz"}));
     EXPECT_TRUE(tail.shortened());
 }
 
