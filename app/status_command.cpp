@@ -127,7 +127,9 @@ Selection selection(const Options& options) {
         return result;
     }
     if (!registered) {
-        std::cerr << "velantrix-update: there is no company register (" << companies::kRegisterKey << ")\n";
+        // Under sudo or cron the store may not be the one meant: name it.
+        std::cerr << "velantrix-update: there is no company register (" << companies::kRegisterKey
+                  << ") in the registry store " << reg::storeFolder().string() << '\n';
         result.exitNow = 1;
         return result;
     }
