@@ -113,8 +113,8 @@ short Waiter::wait(PGconn* conn, short events, std::chrono::milliseconds limit) 
     pollfd socket{fd, events, 0};
     const int ready = poll(&socket, 1, static_cast<int>(limit.count()));
     if (ready < 0 && errno != EINTR)
-        throw DbError(std::string("could not wait for the database server: ") + std::strerror(errno),
-                      kind_ == WaitKind::Connecting ? sqlstate::kCannotConnect : sqlstate::kConnectionFailure);
+        throw ConnectionLost(std::string("could not wait for the database server: ") + std::strerror(errno),
+                             kind_ == WaitKind::Connecting ? sqlstate::kCannotConnect : sqlstate::kConnectionFailure);
     const short got = ready > 0 ? socket.revents : 0;
     if (handler_ && (got == 0 || Clock::now() - lastReport_ >= kWaitReportEvery)) {
         handler_(Wait{kind_, elapsed(), database_, conn, sql_});
