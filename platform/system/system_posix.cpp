@@ -366,6 +366,17 @@ bool Child::reap() {
 
 bool Child::await(int timeoutMs) {
     if (pid_ <= 0 || ended_) return true;
+    if (handle_ < 0) {
+        // No handle to sleep on (it could not be opened): only the end of an
+        // unlimited wait is waited for.
+        if (timeoutMs >= 0) return reap();
+        int status = 0;
+        while (::waitpid(static_cast<pid_t>(pid_), &status, 0) < 0 && errno == EINTR) {
+        }
+        ended_ = true;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
         pollfd fds[3];
