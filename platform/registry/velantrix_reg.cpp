@@ -17,6 +17,7 @@
 
 #include "platform/registry/regfile.h"
 #include "platform/registry/registry.h"
+#include "velantrix_release.h"
 
 namespace {
 
