@@ -242,6 +242,54 @@ TEST_F(RealRegistryTest, TheToolImportsAWorkstationsRegeditFileAndListsIt) {
     EXPECT_EQ(missing.second, 1);
 }
 
+// export prints the program's two trees; what it prints imports back to
+// the same registry content.
+TEST_F(RealRegistryTest, TheExportOfTheProgramsKeysImportsBackToTheSame) {
+    const auto removeTrees = [] {
+        Registry(RootKey::ClassesRoot).DeleteKey("\\VelantrixFirme");
+        Registry(RootKey::LocalMachine).DeleteKey("\\Software\\ODBC\\ODBC.INI");
+    };
+    removeTrees();
+    {
+        Registry classes(RootKey::ClassesRoot);
+        ASSERT_TRUE(classes.OpenKey("VelantrixFirme\\CLSID", true));
+        classes.WriteString("654321OR", "");
+        classes.WriteString("\xC8\x99" "7OR", "");
+        Registry machine(RootKey::LocalMachine);
+        ASSERT_TRUE(machine.OpenKey("Software\\ODBC\\ODBC.INI\\db123456PGSQLDSN", true));
+        machine.WriteString("Database", "db123456");
+        machine.WriteString("ConnSettings", "");
+        machine.WriteString("Note", "two\r\nlines");
+        HKEY key = nullptr;
+        ASSERT_EQ(::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\ODBC\\ODBC.INI\\db123456PGSQLDSN", 0,
+                                  KEY_ALL_ACCESS | KEY_WOW64_32KEY, &key),
+                  ERROR_SUCCESS);
+        const DWORD n = 42;
+        ::RegSetValueExW(key, L"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&n), sizeof n);
+        const BYTE bytes[] = {1, 2, 0xfe};
+        ::RegSetValueExW(key, L"Raw", 0, REG_BINARY, bytes, sizeof bytes);
+        ::RegCloseKey(key);
+    }
+    const auto first = run(g_tool + " export");
+    ASSERT_EQ(first.second, 0);
+    const std::string& text = first.first;
+    EXPECT_EQ(text.rfind("Windows Registry Editor Version 5.00\r\n\r\n", 0), 0u);
+    for (const char* part : {"[HKEY_CLASSES_ROOT\\VelantrixFirme\\CLSID]\r\n", "\"654321OR\"=\"\"\r\n",
+                             "[HKEY_LOCAL_MACHINE\\Software\\ODBC\\ODBC.INI\\db123456PGSQLDSN]\r\n",
+                             "\"Count\"=dword:0000002a\r\n", "\"Raw\"=hex:01,02,fe\r\n", "\"ConnSettings\"=\"\"\r\n",
+                             "\"Note\"=hex(1):"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+
+    removeTrees();
+    EXPECT_NO_THROW(reg::importRegText(text, "export", {}));
+    const auto second = run(g_tool + " export");
+    EXPECT_EQ(second.first, text);
+    Registry machine(RootKey::LocalMachine);
+    ASSERT_TRUE(machine.OpenKey("Software\\ODBC\\ODBC.INI\\db123456PGSQLDSN", false));
+    EXPECT_EQ(machine.ReadString("Note"), "two\r\nlines");
+    removeTrees();
+}
+
 TEST_F(RealRegistryTest, AMalformedFileChangesNothing) {
     const std::string text = "Windows Registry Editor Version 5.00\n\n[HKEY_CLASSES_ROOT\\" + classesKey +
                              "\\CLSID]\n\"a\"=\"\"\n\"b\"=bogus\n";
