@@ -81,11 +81,21 @@ Outcome pass(Connection& company, const std::string& entry, engine::LoopMode loo
         return texts;
     }();
     Outcome result{};
-    engine::Pass p{company.db, kLabel, statements, [&](const std::string& line) { result.report.push_back(line); },
-                   [&](const engine::RowFailure& row) {
-                       result.notApplied.insert(std::string(row.text) + ": " + row.sqlState);
-                   },
-                   nullptr, loop};
+    const engine::Pass p{
+        .connection = company.db,
+        .versionLabel = kLabel,
+        .statements = statements,
+        .report = [&](const std::string& line) { result.report.push_back(line); },
+        .notApplied =
+            [&](const engine::RowFailure& row) {
+                result.notApplied.insert(std::string(row.text) + ": " + row.sqlState);
+            },
+        .progress = {},
+        .loop = loop,
+        .lockedElsewhere = {},
+        .waiting = {},
+        .stop = nullptr,
+    };
     result.outcome = engine::actualizeazaBaza(p, entry);
     return result;
 }
