@@ -26,7 +26,7 @@
 #include "engine/texts.h"
 #include "app/run_log.h"
 #include "platform/db/database.h"
-#include "platform/db/sqlstate.h"
+#include "platform/db/db_error.h"
 
 namespace app {
 
@@ -263,16 +263,11 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
                     if (job.exception) {
                         try {
                             std::rethrow_exception(job.exception);
-                        } catch (const db::DbError& lost) {
+                        } catch (const db::ConnectionLost& lost) {
                             // A lost connection fails this company, not the run.
-                            if (!db::sqlstate::isConnectionClass(lost.sqlState())) {
-                                form.jurnal.passFailed(lost);
-                                error = job.exception;
-                            } else {
-                                form.jurnal.connectionLost(lost);
-                                form.executateMM.Lines.Add(texts::connectionLost(job.entry));
-                                connectionLost = true;
-                            }
+                            form.jurnal.connectionLost(lost);
+                            form.executateMM.Lines.Add(texts::connectionLost(job.entry));
+                            connectionLost = true;
                         } catch (const std::exception& other) {
                             form.jurnal.passFailed(other);
                             error = job.exception;

@@ -6,7 +6,7 @@
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
 #include "engine/texts.h"
-#include "platform/db/sqlstate.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/application.h"
 
 bool TForm1::pasulBazeiVechi() {
@@ -72,14 +72,10 @@ void TForm1::actualizeazaVersiunea() {
             bool connectionLost = false;
             try {
                 actualizeazaBaza(entry);
-            } catch (const db::DbError& error) {
+            } catch (const db::ConnectionLost& error) {
                 // A lost connection ends this company's pass, not the run: the
                 // pass stays open (the next run closes it and passes again),
                 // its lock went with the session, the company failed.
-                if (!db::sqlstate::isConnectionClass(error.sqlState())) {
-                    jurnal.passFailed(error);
-                    throw;
-                }
                 bazaDB.Close();
                 jurnal.connectionLost(error);
                 executateMM.Lines.Add(app::texts::connectionLost(entry));

@@ -39,7 +39,7 @@ std::vector<Session> passLockHolders(db::Database& connection) {
     db::pg::ResultPtr result =
         connection.Execute(db::WaitKind::Statement, sql, [&](PGconn* conn) { return PQsendQuery(conn, sql.c_str()); });
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        throw db::pg::errorFromResult(result.get(), connection.handle());
+        std::rethrow_exception(db::pg::errorFromResult(result.get(), connection.handle()));
     return rowsToSessions(result.get());
 }
 

@@ -122,7 +122,7 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
         checkStop();
         keepAlive();
         if (Clock::now() - start > kLookTimeout)
-            throw db::DbError(texts::kServerDoesNotAnswer, db::sqlstate::kConnectionFailure);
+            throw db::ConnectionLost(texts::kServerDoesNotAnswer, db::sqlstate::kConnectionFailure);
     };
     try {
         db::pg::Waiter waiter(handler, db::WaitKind::Connecting);
@@ -139,7 +139,7 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
             db::pg::ResultPtr result =
                 db::pg::execute(conn.get(), waiter, [&](PGconn* c) { return PQsendQuery(c, sql.c_str()); });
             if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-                throw db::pg::errorFromResult(result.get(), conn.get());
+                std::rethrow_exception(db::pg::errorFromResult(result.get(), conn.get()));
             return result;
         };
         const db::pg::ResultPtr state = run(kSessionState + std::to_string(pid));
@@ -168,7 +168,7 @@ void PassWatch::lost(const std::string& why) {
         waitShown_ = false;
         if (waiting_) waiting_("");
     }
-    throw db::DbError(texts::connectionLost(why), db::sqlstate::kConnectionFailure);
+    throw db::ConnectionLost(texts::connectionLost(why), db::sqlstate::kConnectionFailure);
 }
 
 }  // namespace engine

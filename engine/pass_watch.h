@@ -25,7 +25,7 @@ public:
 // through a short-lived connection of its own, and
 //  - reports a wait for locks of other sessions (`waiting`, with their
 //    names; "" when the wait is over);
-//  - ends the pass with db::DbError (SQLSTATE 08006) when the session is
+//  - ends the pass with db::ConnectionLost (SQLSTATE 08006) when the session is
 //    gone, or waits for us while we wait for it (the connection carries
 //    nothing), or the server cannot be reached at all;
 //  - leaves a session that runs its statement alone, however long.

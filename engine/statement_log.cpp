@@ -19,46 +19,36 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-// The watch closed the connection (it found it lost): that error is the
-// pass's, not the statement's.
-bool lostConnection(const std::string& connectionName) {
-    const db::Database* connection = db::Database::Find(connectionName);
-    return connection && !connection->Connected();
-}
-
-// True when the relation is visible; any error of the statement counts as absent.
-bool relationExists(const std::string& connectionName, const char* probe) {
+// True when the relation is visible. A statement error of the probe (a
+// server without to_regclass) counts as absent; a fault of the environment
+// goes through.
+bool relationExists(db::Database& connection, const char* probe) {
     try {
-        db::Query query;
-        query.SetDatabaseName(connectionName);
+        db::Query query(connection);
         query.SetSQL(probe);
         query.Open();
         return !trimmed(query.FieldByName("existaTabela").AsString()).empty();
-    } catch (const Interrupted&) {
-        throw;
-    } catch (const std::exception&) {
-        if (lostConnection(connectionName)) throw;
+    } catch (const db::StatementError&) {
         return false;
     }
 }
 
 // Runs the statements in order, each committing by itself; stops silently at
-// the first that fails (the connection's loss and a stop go through).
+// the first that fails for a reason of its own (a grant to a group the
+// server does not have). A fault of the environment (no privilege to
+// create, a read-only server, a full disk) goes through: it, and not the
+// missing table met later, is why the pass cannot run.
 template <std::size_t N>
-void createTable(const std::string& connectionName, const char* create, const char* const (&grants)[N]) {
+void createTable(db::Database& connection, const char* create, const char* const (&grants)[N]) {
     try {
-        db::Query query;
-        query.SetDatabaseName(connectionName);
+        db::Query query(connection);
         query.SetSQL(create);
         query.ExecSQL();
         for (const char* grant : grants) {
             query.SetSQL(grant);
             query.ExecSQL();
         }
-    } catch (const Interrupted&) {
-        throw;
-    } catch (const std::exception&) {
-        if (lostConnection(connectionName)) throw;
+    } catch (const db::StatementError&) {
     }
 }
 
@@ -80,15 +70,15 @@ private:
 
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
     watch.checkStop();
-    const std::string& connectionName = pass.connection.DatabaseName();
+    db::Database& connection = pass.connection;
     const std::string label(pass.versionLabel);
 
-    if (!relationExists(connectionName, sql::kProbeLogupdate))
-        createTable(connectionName, sql::kCreateLogupdate, sql::kGrantsLogupdate);
+    if (!relationExists(connection, sql::kProbeLogupdate))
+        createTable(connection, sql::kCreateLogupdate, sql::kGrantsLogupdate);
     // A new company database has no statement log yet; without one it could
     // never be updated.
-    if (!relationExists(connectionName, sql::kProbeFrazeupgrade))
-        createTable(connectionName, sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
+    if (!relationExists(connection, sql::kProbeFrazeupgrade))
+        createTable(connection, sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
 
     const AdvisoryLock lock(pass.connection);
     if (!lock.held()) {
@@ -97,8 +87,7 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         if (pass.lockedElsewhere) pass.lockedElsewhere(holders);
         return PassOutcome::LockedElsewhere;
     }
-    db::Query log;
-    log.SetDatabaseName(connectionName);
+    db::Query log(connection);
     log.SetSQL(sql::kCloseDeadPasses);
     log.ParamByName("pversiuneUpdate").SetAsString(label);
     log.ExecSQL();

@@ -65,7 +65,7 @@ enum class PassOutcome {
 // Runs one pass of the release over the database. `name` is the company
 // entry, used only in the already-done line. Errors of the log statements
 // leave as exceptions, and so does a connection found lost while the pass
-// waits on it (db::DbError, SQLSTATE 08006; the pass stays open); errors of
+// waits on it (db::ConnectionLost, SQLSTATE 08006; the pass stays open); errors of
 // single rows go to `notApplied`.
 PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name);
 

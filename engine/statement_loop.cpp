@@ -49,10 +49,8 @@ private:
 
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch) {
-    db::Query record, statement;
-    record.SetDatabaseName(connection.DatabaseName());
+    db::Query record(connection), statement(connection);
     record.SetSQL(sql::kRecord);
-    statement.SetDatabaseName(connection.DatabaseName());
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
     for (std::size_t i = 0; i < statements.size(); ++i) {
         if (watch) watch->checkStop();
@@ -67,10 +65,11 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
             statement.SetSQL(text);
             statement.ExecSQL();
             transaction->commit();
-        } catch (const db::DbError& error) {
+        } catch (const db::ConnectionLost&) {
             // Without its connection the pass cannot go on (the watch closed
             // it, or it broke): the row is not the one at fault.
-            if (!connection.Connected()) throw;
+            throw;
+        } catch (const db::DbError& error) {
             notApplied({i, statements[i], error.sqlState(), error.what()});
             // A failure here ends the pass.
             if (transaction)
@@ -89,19 +88,21 @@ constexpr std::size_t kRowsInFlight = 256;
 
 using Result = db::pg::ResultPtr;
 
-[[noreturn]] void fail(PGconn* conn) { throw db::pg::errorFromResult(nullptr, conn); }
+[[noreturn]] void fail(PGconn* conn) { std::rethrow_exception(db::pg::errorFromResult(nullptr, conn)); }
 
 // Leaves pipeline mode on every way out; after an error the session is in
 // an unknown state, so the connection is closed instead.
 class PipelineSession {
 public:
     PipelineSession(db::Database& connection) : connection_(connection), conn_(connection.handle()) {
-        if (!conn_) throw db::DbError("the connection is not open");
+        if (!conn_) throw db::ConnectionLost("the connection is not open", db::sqlstate::kConnectionClosed);
         Result prepared(PQprepare(conn_, kRecordStatement, "INSERT INTO frazeupgrade (fraza) VALUES ($1)", 1, nullptr));
         if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-            db::DbError error = db::pg::errorFromResult(prepared.get(), conn_);
-            // Already prepared by an earlier pass over this connection.
-            if (error.sqlState() != db::sqlstate::kDuplicatePreparedStatement) throw error;
+            try {
+                std::rethrow_exception(db::pg::errorFromResult(prepared.get(), conn_));
+            } catch (const db::AlreadyExists&) {
+                // Already prepared by an earlier pass over this connection.
+            }
         }
     }
     void enter() {
@@ -129,12 +130,12 @@ private:
 struct RowInFlight {
     std::size_t index;
     bool sent;  // false: settled here, without the server
-    bool failed;
-    std::string sqlState, message;  // the row's first error
+    std::exception_ptr error;  // the row's first error, if any
 };
 
 // A row settled here would have failed at its record.
 constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
+constexpr const char* kUniqueViolation = "23505";
 
 // The texts recorded before the pass. A row whose text is among them would
 // be refused at its record, so it is settled without a round trip: the
@@ -185,7 +186,15 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     std::string text;
 
     auto settle = [&](const RowInFlight& row) {
-        if (row.failed) notApplied({row.index, statements[row.index], row.sqlState, row.message});
+        if (row.error) {
+            try {
+                std::rethrow_exception(row.error);
+            } catch (const db::ConnectionLost&) {
+                throw;
+            } catch (const db::DbError& error) {
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what()});
+            }
+        }
         throttle.update(static_cast<int>(++done));
     };
     // Rows settled here leave the queue as soon as every row before them has.
@@ -199,7 +208,8 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     auto send = [&](std::size_t i) {
         text.assign(statements[i]);
         if (i > 0 && recorded.count(text)) {
-            inFlight.push_back({i, false, true, db::sqlstate::kUniqueViolation, kAlreadyRecorded});
+            inFlight.push_back(
+                {i, false, std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation))});
             return;
         }
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
@@ -211,7 +221,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         // The synchronisation point closes the row's implicit transaction:
         // record and statement commit together or roll back together.
         if (!PQpipelineSync(conn)) fail(conn);
-        inFlight.push_back({i, true, false, {}, {}});
+        inFlight.push_back({i, true, {}});
     };
 
     // Takes every result that has arrived; a row sent to the server is
@@ -241,12 +251,10 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                     // The row's first error tells why; the results after it
                     // in the row are only "aborted".
                     RowInFlight& row = inFlight.front();
-                    if (!row.failed && PQresultStatus(result.get()) != PGRES_PIPELINE_ABORTED) {
-                        const db::DbError error = db::pg::errorFromResult(result.get(), conn);
-                        row.sqlState = error.sqlState();
-                        row.message = error.what();
-                    }
-                    row.failed = true;
+                    if (!row.error)
+                        row.error = PQresultStatus(result.get()) == PGRES_PIPELINE_ABORTED
+                                        ? std::make_exception_ptr(db::StatementError("the row was aborted"))
+                                        : db::pg::errorFromResult(result.get(), conn);
                     break;
                 }
             }

@@ -57,8 +57,7 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
     const SessionSetting readOnly(connection, "SET default_transaction_read_only = on",
                                   "RESET default_transaction_read_only");
     Transaction transaction(connection);
-    db::Query query;
-    query.SetDatabaseName(connection.DatabaseName());
+    db::Query query(connection);
     query.SetSQL("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
     query.ExecSQL();
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/pg_errors.h"
+#include "platform/db/sqlstate.h"
 
 namespace db::pg {
 
@@ -32,7 +33,7 @@ ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings
     // before the server answers, and verbose errors are the only way to learn
     // the SQLSTATE of a refused connection (28P01, 3D000, ...).
     ConnPtr conn(PQconnectStartParams(keys.data(), values.data(), /*expand_dbname=*/0));
-    if (!conn) throw DbError("out of memory while connecting", kCannotConnect);
+    if (!conn) throw ResourceError("out of memory while connecting");
     PQsetErrorVerbosity(conn.get(), PQERRORS_VERBOSE);
 
     Waiter onlyWaits({}, WaitKind::Connecting);
@@ -42,11 +43,13 @@ ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings
     while (PQstatus(conn.get()) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) throw DbError("timeout expired while connecting to the database server", kCannotConnect);
+        if (left.count() <= 0)
+            throw ConnectionLost("timeout expired while connecting to the database server", sqlstate::kCannotConnect);
         if (slices.wait(conn.get(), state == PGRES_POLLING_READING ? POLLIN : POLLOUT, left))
             state = PQconnectPoll(conn.get());
     }
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw errorFromVerboseConnect(PQerrorMessage(conn.get()));
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        std::rethrow_exception(errorFromVerboseConnect(PQerrorMessage(conn.get())));
 
     PQsetErrorVerbosity(conn.get(), PQERRORS_DEFAULT);
     // Notices and warnings of the server (a grant on a sequence, an existing

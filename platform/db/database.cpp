@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/db/connect.h"
-#include "platform/db/connection_names.h"
 #include "platform/db/data_source.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/sqlstate.h"
@@ -13,17 +12,7 @@ namespace db {
 
 Database::Database() = default;
 
-Database::~Database() {
-    connection_names::remove(this, name_);
-    Close();
-}
-
-void Database::SetDatabaseName(std::string connectionName) {
-    connection_names::rename(this, name_, connectionName);
-    name_ = std::move(connectionName);
-}
-
-Database* Database::Find(std::string_view connectionName) { return connection_names::find(connectionName); }
+Database::~Database() { Close(); }
 
 Database::Target Database::ResolveTarget() const {
     const std::string dsn = Params.Values("ODBC DSN");
@@ -77,7 +66,9 @@ bool Database::InTransaction() const {
 }
 
 pg::ResultPtr Database::Execute(WaitKind kind, std::string_view sql, const std::function<int(PGconn*)>& send) {
-    if (!conn_) throw DbError("Cannot run " + std::string(sql) + ": the database is not open");
+    if (!conn_)
+        throw ConnectionLost("Cannot run " + std::string(sql) + ": the database is not open",
+                             sqlstate::kConnectionClosed);
     pg::Waiter waiter(waitHandler_, kind, this, sql);
     try {
         return pg::execute(conn_.get(), waiter, send);
@@ -88,10 +79,10 @@ pg::ResultPtr Database::Execute(WaitKind kind, std::string_view sql, const std::
 }
 
 std::string Database::transactionCommand(const char* sql) {
-    if (!conn_) throw DbError(std::string("Cannot run ") + sql + ": the database is not open");
     pg::ResultPtr result =
         Execute(WaitKind::TransactionCommand, sql, [sql](PGconn* conn) { return PQsendQuery(conn, sql); });
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw pg::errorFromResult(result.get(), conn_.get());
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        std::rethrow_exception(pg::errorFromResult(result.get(), conn_.get()));
     return PQcmdStatus(result.get());
 }
 
@@ -104,8 +95,8 @@ void Database::Commit() {
     // The server answers COMMIT of a failed transaction by rolling it back
     // without an error; a caller must not take that for a commit.
     if (transactionCommand("COMMIT") == "ROLLBACK")
-        throw DbError("The transaction had failed and was rolled back instead of committed",
-                      sqlstate::kInFailedTransaction);
+        throw StatementError("The transaction had failed and was rolled back instead of committed",
+                             sqlstate::kInFailedTransaction);
 }
 
 void Database::Rollback() { transactionCommand("ROLLBACK"); }

@@ -111,8 +111,8 @@ short Waiter::wait(PGconn* conn, short events, std::chrono::milliseconds limit) 
     std::string error;
     const int ready = detail::waitSocket(fd, events, static_cast<int>(limit.count()), error);
     if (ready < 0)
-        throw DbError("could not wait for the database server: " + error,
-                      kind_ == WaitKind::Connecting ? sqlstate::kCannotConnect : sqlstate::kConnectionFailure);
+        throw ConnectionLost("could not wait for the database server: " + error,
+                             kind_ == WaitKind::Connecting ? sqlstate::kCannotConnect : sqlstate::kConnectionFailure);
     const short got = static_cast<short>(ready);
     if (handler_ && (got == 0 || Clock::now() - lastReport_ >= kWaitReportEvery)) {
         handler_(Wait{kind_, elapsed(), database_, conn, sql_});

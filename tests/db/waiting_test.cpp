@@ -56,8 +56,8 @@ protected:
 
     // The single value of a one-row query, through a fresh query component.
     std::string value(const std::string& sql) {
-        db::Query query;
-        query.SetDatabaseName("baza");
+        if (!database.Connected()) database.Open();
+        db::Query query(database);
         query.SetSQL(sql);
         query.Open();
         return query.FieldByName("v").AsString();
@@ -179,8 +179,8 @@ TEST_F(WaitTest, ACancelRequestEndsTheStatementAndTheConnectionStaysUsable) {
         try {
             exec("SELECT pg_sleep(30)");
             ADD_FAILURE() << "the statement ran to its end";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.sqlState(), db::sqlstate::kQueryCanceled) << e.what();
+        } catch (const db::Canceled& e) {
+            EXPECT_EQ(e.sqlState(), "57014") << e.what();
         }
         if (helper.joinable()) helper.join();
         if (from == From::SignalHandler) requested = g_cancelSent == 1;
@@ -331,7 +331,7 @@ TEST_F(WaitTest, ResultsAreThoseOfPQexecAndACopyIsEndedAtOnce) {
     };
     for (const Case& c : {
              Case{"SELECT 1 AS v; SELECT 2 AS v", PGRES_TUPLES_OK, "2"},  // the last result
-             Case{"SELECT 1; SELECT * FROM tabela_lipsa; SELECT 3", PGRES_FATAL_ERROR, db::sqlstate::kUndefinedTable},
+             Case{"SELECT 1; SELECT * FROM tabela_lipsa; SELECT 3", PGRES_FATAL_ERROR, "42P01"},
              Case{"INSERT INTO zavor VALUES (1); SELECT 1 / 0", PGRES_FATAL_ERROR, "22012"},
              Case{"COPY zavor FROM STDIN", PGRES_COPY_IN, ""},
              Case{"COPY (SELECT 1) TO STDOUT; SELECT 4", PGRES_COPY_OUT, ""},

@@ -261,7 +261,7 @@ TEST_P(StatementLogTest, AStalledConnectionEndsThePassAndTheNextRunCompletesIt) 
     try {
         runPass("RO1");
         ADD_FAILURE() << "the pass ended normally over a stalled connection";
-    } catch (const db::DbError& error) {
+    } catch (const db::ConnectionLost& error) {
         EXPECT_EQ(error.sqlState(), "08006") << error.what();
     }
     EXPECT_TRUE(stalled);
@@ -306,8 +306,7 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
     createCompany("RO1");
     ASSERT_TRUE(open("RO1"));
     auto settings = [&] {
-        db::Query setting;
-        setting.SetDatabaseName(connection.DatabaseName());
+        db::Query setting(connection);
         setting.SetSQL("SELECT current_setting('synchronous_commit') || ' ' || current_setting('DateStyle') s");
         setting.Open();
         return setting.FieldByName("s").AsString();

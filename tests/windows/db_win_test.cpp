@@ -65,8 +65,7 @@ protected:
 TEST_F(WindowsDbTest, OpensThroughTheRecordAndCarriesTextBothWays) {
     database.Open();
     ASSERT_TRUE(database.Connected());
-    db::Query query;
-    query.SetDatabaseName("baza");
+    db::Query query(database);
     query.SetSQL("SELECT current_database() AS d, current_user AS u, current_setting('client_encoding') AS e, "
                  "'firm\xC4\x83 \xC8\x99i \xC8\x9B' || chr(537) AS t");
     query.Open();
@@ -78,8 +77,7 @@ TEST_F(WindowsDbTest, OpensThroughTheRecordAndCarriesTextBothWays) {
 
     // A transaction and a statement error with the server's SQLSTATE.
     database.StartTransaction();
-    db::Query bad;
-    bad.SetDatabaseName("baza");
+    db::Query bad(database);
     bad.SetSQL("SELECT * FROM no_such_table");
     try {
         bad.Open();

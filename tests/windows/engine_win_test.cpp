@@ -49,14 +49,12 @@ public:
         reg::Registry(reg::RootKey::LocalMachine).DeleteKey("\\Software\\ODBC\\ODBC.INI\\" + dsn_);
     }
     void exec(const std::string& sql) {
-        db::Query q;
-        q.SetDatabaseName(db.DatabaseName());
+        db::Query q(db);
         q.SetSQL(sql);
         q.ExecSQL();
     }
     std::string value(const std::string& sql) {
-        db::Query q;
-        q.SetDatabaseName(db.DatabaseName());
+        db::Query q(db);
         q.SetSQL(sql);
         q.Open();
         return q.FieldByName("v").AsString();
