@@ -155,7 +155,9 @@ for program in "${programs[@]}"; do
   { LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=400 man -E UTF-8 -l "$page" 2>/dev/null || true; } | col -b |
     sed 's/\xe2\x88\x92/-/g; s/\xe2\x80\x90/-/g' >"$tmp/$program.man"
   grep -q "^ *$program - " "$tmp/$program.man" || fail "$program.1 has no NAME line for $program"
-  options=$(grep -oE -- '--[a-z][a-z-]*' "$tmp/$program.help" | sort -u)
+  # Lines quoting PostgreSQL's own tools (restore recipes) name their options, not ours.
+  options=$(grep -vE '(createdb|dropdb|psql|pg_restore|pg_dump) ' "$tmp/$program.help" |
+    grep -oE -- '--[a-z][a-z-]*' | sort -u)
   [ -n "$options" ] || fail "$program --help names no long option"
   # Each one heads an entry of its own (a tagged paragraph), not only a
   # mention in the synopsis.
