@@ -24,7 +24,9 @@ void TForm1::actualizeazaBaza(const std::string& name) {
                           if (OnAsteptare) OnAsteptare(what);
                           tineFereastraVie();
                       },
-                      &oprireCeruta};
+                      &oprireCeruta,
+                      [&list = utilityFM->listaFraze](std::size_t i) { return app::scriptRowNumber(i, list[i]); },
+                      {}};
     sesiuniBlocare.clear();
     ultimaTrecere = engine::actualizeazaBaza(pass, name);
     jurnal.passEnded(ultimaTrecere, utilityFM->listaFraze.size());

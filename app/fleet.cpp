@@ -91,7 +91,9 @@ void passOn(CompanyJob& job, RunInputs& inputs) {
                           const std::lock_guard lock(job.waitingMutex);
                           job.waiting = what;
                       },
-                      inputs.stop};
+                      inputs.stop,
+                      [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
+                      {}};
     job.outcome = engine::actualizeazaBaza(pass, job.entry);
     connection.Close();
 }
@@ -267,6 +269,11 @@ void actualizeazaFirmele(TForm1& form, const std::vector<std::string>& only, int
                             // A lost connection fails this company, not the run.
                             form.jurnal.connectionLost(lost);
                             form.executateMM.Lines.Add(texts::connectionLost(job.entry));
+                            connectionLost = true;
+                        } catch (const db::EnvironmentError& fault) {
+                            // So does any other fault of the environment.
+                            form.jurnal.passFailed(fault);
+                            form.executateMM.Lines.Add(texts::passEndedByFault(job.entry));
                             connectionLost = true;
                         } catch (const std::exception& other) {
                             form.jurnal.passFailed(other);

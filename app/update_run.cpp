@@ -80,6 +80,13 @@ void TForm1::actualizeazaVersiunea() {
                 jurnal.connectionLost(error);
                 executateMM.Lines.Add(app::texts::connectionLost(entry));
                 connectionLost = true;
+            } catch (const db::EnvironmentError& error) {
+                // So does any other fault of the environment (a full disk, a
+                // privilege, a timeout): its cause names the row.
+                bazaDB.Close();
+                jurnal.passFailed(error);
+                executateMM.Lines.Add(app::texts::passEndedByFault(entry));
+                connectionLost = true;
             } catch (const std::exception& error) {
                 jurnal.passFailed(error);
                 throw;

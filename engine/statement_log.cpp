@@ -1,5 +1,7 @@
 #include "engine/statement_log.h"
 
+#include <optional>
+
 #include "engine/guards.h"
 #include "engine/log_statements.h"
 #include "engine/pass_watch.h"
@@ -39,7 +41,7 @@ bool relationExists(db::Database& connection, const char* probe) {
 // create, a read-only server, a full disk) goes through: it, and not the
 // missing table met later, is why the pass cannot run.
 template <std::size_t N>
-void createTable(db::Database& connection, const char* create, const char* const (&grants)[N]) {
+void createTable(db::Database& connection, const char* table, const char* create, const char* const (&grants)[N]) {
     try {
         db::Query query(connection);
         query.SetSQL(create);
@@ -49,8 +51,30 @@ void createTable(db::Database& connection, const char* create, const char* const
             query.ExecSQL();
         }
     } catch (const db::StatementError&) {
+    } catch (db::EnvironmentError& error) {
+        error.prefix(std::string("tabela ") + table + " nu a putut fi creata: ");
+        throw;
     }
 }
+
+// The session settings of a pass, given back when it ends.
+class PassSettings {
+public:
+    explicit PassSettings(db::Database& connection)
+        : statementTimeout_(connection, sql::kNoStatementTimeout, sql::kResetStatementTimeout),
+          lockTimeout_(connection, sql::kNoLockTimeout, sql::kResetLockTimeout),
+          idleTimeout_(connection, sql::kNoIdleTimeout, sql::kResetIdleTimeout) {
+        try {
+            checkClient_.emplace(connection, sql::kCheckClient, sql::kResetCheckClient);
+        } catch (const db::StatementError&) {
+            // A server before PostgreSQL 14 does not know the setting.
+        }
+    }
+
+private:
+    SessionSetting statementTimeout_, lockTimeout_, idleTimeout_;
+    std::optional<SessionSetting> checkClient_;
+};
 
 // The watch sees every wait of the connection for as long as this lives.
 class WatchedWaits {
@@ -68,17 +92,32 @@ private:
     db::WaitHandler previous_;
 };
 
+// Refuses (db::PrivilegeError, 42501) an administrator who could not run
+// the script through: the rows it may not run would not take effect, and the
+// release would be marked done without them.
+void checkPrivileges(db::Database& connection) {
+    db::Query query(connection);
+    query.SetSQL(sql::kPrivileges);
+    query.Open();
+    const std::string user = query.FieldByName("utilizator").AsString();
+    if (query.FieldByName("superutilizator").AsString() == "t") return;
+    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
+    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
+        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
+}
+
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
     watch.checkStop();
     db::Database& connection = pass.connection;
     const std::string label(pass.versionLabel);
 
+    const PassSettings settings(connection);
     if (!relationExists(connection, sql::kProbeLogupdate))
-        createTable(connection, sql::kCreateLogupdate, sql::kGrantsLogupdate);
+        createTable(connection, "logupdate", sql::kCreateLogupdate, sql::kGrantsLogupdate);
     // A new company database has no statement log yet; without one it could
     // never be updated.
     if (!relationExists(connection, sql::kProbeFrazeupgrade))
-        createTable(connection, sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
+        createTable(connection, "frazeupgrade", sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
 
     const AdvisoryLock lock(pass.connection);
     if (!lock.held()) {
@@ -106,6 +145,7 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         return PassOutcome::AlreadyDone;
     }
 
+    checkPrivileges(connection);
     log.SetSQL(sql::kDeleteRerunDeletes);
     log.ExecSQL();
     log.SetSQL(sql::kDeleteRerunSetting193);
@@ -125,9 +165,11 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
         const NotApplied notApplied = pass.notApplied ? pass.notApplied : [](const RowFailure&) {};
         if (pass.loop == LoopMode::Pipeline)
-            runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
+            runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
+                                   pass.rowNumber);
         else
-            runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
+            runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
+                                  pass.rowNumber);
         // Back to durable commits: the end of the pass makes all before it durable.
         asynchronousCommit.restore();
     }
@@ -142,7 +184,8 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
 }  // namespace
 
 PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
-    PassWatch watch(pass.connection, pass.waiting, pass.stop, pass.progress, static_cast<int>(pass.statements.size()));
+    PassWatch watch(pass.connection, pass.waiting, pass.stop, pass.progress, static_cast<int>(pass.statements.size()),
+                    pass.watchTimes);
     const WatchedWaits watched(pass.connection, watch);
     try {
         return passOver(pass, name, watch);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/guards.h"
@@ -47,36 +48,92 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A row that lost to another session (deadlock, serialization, a lock not
+// had) runs again this often in all, waiting a little longer each time.
+constexpr int kConflictTries = 4;
+constexpr std::chrono::milliseconds kConflictBackoff{100};
+
+std::string rowContext(std::size_t index, const RowNumber& rowNumber) {
+    return "randul " + std::to_string(rowNumber ? rowNumber(index) : static_cast<long long>(index)) + ": ";
+}
+
+// Sleeps, stopping when the pass is told to.
+void pause(std::chrono::milliseconds length, PassWatch* watch) {
+    const auto end = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < end) {
+        if (watch) watch->checkStop();
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            std::chrono::milliseconds(20), end - std::chrono::steady_clock::now()));
+    }
+}
+
+// Rolls back a failed row; a failure here ends the pass.
+void rollBack(db::Database& connection, std::optional<Transaction>& transaction) {
+    if (transaction)
+        transaction->rollback();
+    else
+        connection.Rollback();
+}
+
+// One row in its own transaction together with its record (none for row 0).
+// The row's own failure goes to `notApplied`; a conflict with another
+// session runs it again; a fault of the environment ends the pass, naming
+// the row (a stop asked for ends it as Interrupted).
+void runRow(db::Database& connection, db::Query& record, db::Query& statement, std::size_t i, std::string_view text,
+            const NotApplied& notApplied, PassWatch* watch, const RowNumber& rowNumber) {
+    const std::string owned(text);
+    for (int attempt = 1;; ++attempt) {
+        std::optional<Transaction> transaction;
+        try {
+            transaction.emplace(connection);
+            if (i > 0) {
+                record.ParamByName("pfraza").SetAsString(owned);
+                record.ExecSQL();
+            }
+            statement.SetSQL(owned);
+            statement.ExecSQL();
+            transaction->commit();
+            return;
+        } catch (const db::StatementError& error) {
+            notApplied({i, text, error.sqlState(), error.what()});
+            rollBack(connection, transaction);
+            return;
+        } catch (const db::PrivilegeError& error) {
+            // A row may ask for more than an administrator has (a function
+            // given to postgres): its own failure. Whether the administrator
+            // may update at all is checked before the pass.
+            notApplied({i, text, error.sqlState(), error.what()});
+            rollBack(connection, transaction);
+            return;
+        } catch (db::Conflict& error) {
+            if (attempt >= kConflictTries) {
+                if (watch) watch->checkStop();
+                error.prefix(rowContext(i, rowNumber));
+                throw;
+            }
+            rollBack(connection, transaction);
+            pause(kConflictBackoff * attempt, watch);
+        } catch (db::EnvironmentError& error) {
+            if (watch) watch->checkStop();  // our own stop cancelled it
+            error.prefix(rowContext(i, rowNumber));
+            throw;
+        }
+    }
+}
+
+}  // namespace
+
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
-                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch) {
+                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
+                           const RowNumber& rowNumber) {
     db::Query record(connection), statement(connection);
     record.SetSQL(sql::kRecord);
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
     for (std::size_t i = 0; i < statements.size(); ++i) {
         if (watch) watch->checkStop();
-        const std::string text(statements[i]);
-        std::optional<Transaction> transaction;
-        try {
-            transaction.emplace(connection);
-            if (i > 0) {
-                record.ParamByName("pfraza").SetAsString(text);
-                record.ExecSQL();
-            }
-            statement.SetSQL(text);
-            statement.ExecSQL();
-            transaction->commit();
-        } catch (const db::ConnectionLost&) {
-            // Without its connection the pass cannot go on (the watch closed
-            // it, or it broke): the row is not the one at fault.
-            throw;
-        } catch (const db::DbError& error) {
-            notApplied({i, statements[i], error.sqlState(), error.what()});
-            // A failure here ends the pass.
-            if (transaction)
-                transaction->rollback();
-            else
-                connection.Rollback();
-        }
+        runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber);
         throttle.update(static_cast<int>(i + 1));
     }
 }
@@ -107,6 +164,11 @@ public:
     }
     void enter() {
         if (PQsetnonblocking(conn_, 1) != 0 || PQenterPipelineMode(conn_) != 1) fail(conn_);
+    }
+    // Out of pipeline mode for a while (every result taken), for rows run
+    // one by one; enter() goes back.
+    void leave() {
+        if (PQexitPipelineMode(conn_) != 1) fail(conn_);
     }
     ~PipelineSession() {
         if (finished_) return;
@@ -175,7 +237,8 @@ bool mayRemoveRecords(std::string_view text) {
 }
 
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
-                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch) {
+                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
+                            const RowNumber& rowNumber) {
     PipelineSession session(connection);
     PGconn* conn = session.conn();
     std::unordered_set<std::string> recorded = recordedTexts(conn);
@@ -184,18 +247,49 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     std::deque<RowInFlight> inFlight;
     std::size_t next = 0, done = 0;
     std::string text;
+    // After a row lost to another session, it and every later row that
+    // failed run again one by one, in order, once the rows in flight are in:
+    // a later row may have failed only for want of the first.
+    std::vector<std::size_t> again;
+    // The first fault of the environment: it ends the pass once the rows in
+    // flight are in.
+    std::exception_ptr fault;
 
     auto settle = [&](const RowInFlight& row) {
-        if (row.error) {
+        if (row.error && row.sent && !again.empty()) {
+            again.push_back(row.index);
+        } else if (row.error) {
             try {
                 std::rethrow_exception(row.error);
-            } catch (const db::ConnectionLost&) {
-                throw;
-            } catch (const db::DbError& error) {
+            } catch (const db::StatementError& error) {
                 notApplied({row.index, statements[row.index], error.sqlState(), error.what()});
+            } catch (const db::PrivilegeError& error) {
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what()});
+            } catch (const db::Conflict&) {
+                again.push_back(row.index);
+            } catch (db::ConnectionLost& error) {
+                if (watch) watch->checkStop();
+                error.prefix(rowContext(row.index, rowNumber));
+                throw;
+            } catch (db::EnvironmentError& error) {
+                if (watch) watch->checkStop();  // our own stop cancelled it
+                // The server is there: the rows in flight are let in first,
+                // so that the session ends the pass in a known state.
+                if (!fault) {
+                    error.prefix(rowContext(row.index, rowNumber));
+                    fault = std::current_exception();
+                }
             }
         }
         throttle.update(static_cast<int>(++done));
+    };
+    auto runAgain = [&] {
+        session.leave();
+        db::Query record(connection), statement(connection);
+        record.SetSQL(sql::kRecord);
+        for (std::size_t i : again) runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber);
+        again.clear();
+        session.enter();
     };
     // Rows settled here leave the queue as soon as every row before them has.
     auto settleLocalRows = [&] {
@@ -266,16 +360,17 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     db::pg::Waiter waiter(
         watch ? db::WaitHandler([watch](const db::Wait& wait) { watch->waited(wait.elapsed); }) : db::WaitHandler(),
         db::WaitKind::Statement, &connection);
-    while (next < statements.size() || !inFlight.empty()) {
+    while ((next < statements.size() && !fault) || !inFlight.empty()) {
         if (watch) watch->checkStop();
-        while (next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
+        if (!again.empty() && inFlight.empty() && !fault) runAgain();
+        while (!fault && again.empty() && next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
         const int flushing = PQflush(conn);
         if (flushing < 0) fail(conn);
         if (!PQconsumeInput(conn)) fail(conn);
         const std::size_t before = done;
         drain();
         if (PQstatus(conn) == CONNECTION_BAD) fail(conn);
-        if (done != before && flushing == 0) continue;
+        if ((done != before || inFlight.empty()) && flushing == 0) continue;
 
         if (PQsocket(conn) < 0) fail(conn);
         const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
@@ -285,7 +380,9 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             if (watch) watch->arrived();
         }
     }
+    if (!again.empty() && !fault) runAgain();
     session.finish();
+    if (fault) std::rethrow_exception(fault);
 }
 
 }  // namespace engine

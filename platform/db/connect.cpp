@@ -8,15 +8,15 @@
 
 namespace db::pg {
 
-ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, std::chrono::milliseconds timeout,
+ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, const Timeouts& timeouts,
                 Waiter* waiter) {
     std::vector<std::pair<std::string, std::string>> all = settings;
-    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, int>>{
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, long long>>{
              {"keepalives", 1},
-             {"keepalives_idle", kKeepalivesIdleSeconds},
-             {"keepalives_interval", kKeepalivesIntervalSeconds},
-             {"keepalives_count", kKeepalivesCount},
-             {"tcp_user_timeout", kTcpUserTimeoutMs},
+             {"keepalives_idle", timeouts.keepalivesIdle.count()},
+             {"keepalives_interval", timeouts.keepalivesInterval.count()},
+             {"keepalives_count", timeouts.keepalivesCount},
+             {"tcp_user_timeout", timeouts.tcpUserTimeout.count()},
          }) {
         const bool given = std::any_of(settings.begin(), settings.end(), [&](const auto& s) { return s.first == key; });
         if (!given) all.emplace_back(key, std::to_string(value));
@@ -38,7 +38,7 @@ ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings
 
     Waiter onlyWaits({}, WaitKind::Connecting);
     Waiter& slices = waiter ? *waiter : onlyWaits;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + timeouts.connect;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (PQstatus(conn.get()) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
         const auto left =

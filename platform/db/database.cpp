@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -47,9 +48,11 @@ void Database::Open() {
             {"sslmode", target.sslmode},
             {"application_name", kApplicationName},
             {"client_encoding", "UTF8"},
-            {"connect_timeout", std::to_string(kConnectTimeout.count())},
+            // libpq counts whole seconds, and at least 2; our own deadline is exact.
+            {"connect_timeout", std::to_string(std::max<long long>(
+                                    2, std::chrono::ceil<std::chrono::seconds>(timeouts.connect).count()))},
         },
-        kConnectTimeout, &waiter);
+        timeouts, &waiter);
     cancel_.take(conn.get());
     conn_ = std::move(conn);
 }

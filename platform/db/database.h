@@ -12,12 +12,11 @@
 #include "platform/db/db_error.h"
 #include "platform/db/param_list.h"
 #include "platform/db/pg_handles.h"
+#include "platform/db/timeouts.h"
 #include "platform/db/wait.h"
 
 namespace db {
 
-// How long opening a connection may take in all; the dump tool gets the same.
-inline constexpr std::chrono::seconds kConnectTimeout{10};
 // How every session of the program, the dump tool's included, names itself
 // to the server (pg_stat_activity).
 inline constexpr const char* kApplicationName = "velantrix-update";
@@ -69,6 +68,8 @@ public:
     std::string SessionName = "Default";
 
     ParamList Params;
+    // Of every later Open.
+    Timeouts timeouts;
 
     // Does nothing when already open. Throws DbError with the server's (or
     // libpq's) message when the connection cannot be made; the SQLSTATE is

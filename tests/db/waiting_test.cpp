@@ -100,16 +100,18 @@ TEST_F(WaitTest, EveryConnectionEndsWithinAMinuteOfADeadNetwork) {
         int expected;
         int level, name;  // where the kernel keeps it
     };
-    for (const Case& c : {Case{"keepalives", 1, SOL_SOCKET, SO_KEEPALIVE},
-                          Case{"keepalives_idle", db::pg::kKeepalivesIdleSeconds, IPPROTO_TCP, TCP_KEEPIDLE},
-                          Case{"keepalives_interval", db::pg::kKeepalivesIntervalSeconds, IPPROTO_TCP, TCP_KEEPINTVL},
-                          Case{"keepalives_count", db::pg::kKeepalivesCount, IPPROTO_TCP, TCP_KEEPCNT},
-                          Case{"tcp_user_timeout", db::pg::kTcpUserTimeoutMs, IPPROTO_TCP, TCP_USER_TIMEOUT}}) {
+    const db::Timeouts defaults;
+    for (const Case& c :
+         {Case{"keepalives", 1, SOL_SOCKET, SO_KEEPALIVE},
+          Case{"keepalives_idle", int(defaults.keepalivesIdle.count()), IPPROTO_TCP, TCP_KEEPIDLE},
+          Case{"keepalives_interval", int(defaults.keepalivesInterval.count()), IPPROTO_TCP, TCP_KEEPINTVL},
+          Case{"keepalives_count", defaults.keepalivesCount, IPPROTO_TCP, TCP_KEEPCNT},
+          Case{"tcp_user_timeout", int(defaults.tcpUserTimeout.count()), IPPROTO_TCP, TCP_USER_TIMEOUT}}) {
         EXPECT_EQ(options[c.keyword], std::to_string(c.expected)) << c.keyword;
         EXPECT_EQ(socketOption(c.level, c.name), c.expected) << c.keyword;
     }
-    EXPECT_LE(db::pg::kKeepalivesIdleSeconds + db::pg::kKeepalivesCount * db::pg::kKeepalivesIntervalSeconds, 60);
-    EXPECT_LE(db::pg::kTcpUserTimeoutMs, 60000);
+    EXPECT_LE(defaults.keepalivesIdle + defaults.keepalivesCount * defaults.keepalivesInterval, std::chrono::seconds(60));
+    EXPECT_LE(defaults.tcpUserTimeout, std::chrono::seconds(60));
 }
 
 // A cancel request sent from the signal handler below.
