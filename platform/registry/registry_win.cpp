@@ -239,10 +239,14 @@ bool Registry::OpenKey(std::string_view key, bool canCreate) {
     // An existing key opens without the right to write it, as the store's
     // does: a user who may only read still gets the register listed, and
     // the first write is what is refused.
-    OpenedKey opened;
-    LONG r = detail::openExisting(impl_->root, *path, KEY_READ, opened);
-    if (r == ERROR_FILE_NOT_FOUND && canCreate) r = detail::openOrCreate(impl_->root, *path, opened);
-    if (r != ERROR_SUCCESS) return false;
+    try {
+        OpenedKey opened;
+        LONG r = detail::openExisting(impl_->root, *path, KEY_READ, opened);
+        if (r == ERROR_FILE_NOT_FOUND && canCreate) r = detail::openOrCreate(impl_->root, *path, opened);
+        if (r != ERROR_SUCCESS) return false;
+    } catch (const RegistryError&) {
+        return false;  // a name that is not UTF-8
+    }
     impl_->current = std::move(path);
     return true;
 }
