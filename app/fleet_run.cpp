@@ -48,9 +48,12 @@ int runFleet(const Options& options) {
     const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
     // The entries are checked before anything changes.
-    if (!selectEntries(form.bazaCB.Items(), options.only)) return 2;
+    const std::optional<std::vector<std::string>> chosen = selectEntries(form.bazaCB.Items(), options.only);
+    if (!chosen) return 2;
+    // The register's spelling of the entries asked for.
+    const std::vector<std::string> only = options.only.empty() ? options.only : *chosen;
     ui::dispatch([&] {
-        actualizeazaFirmele(form, options.only, options.jobs,
+        actualizeazaFirmele(form, only, options.jobs,
                             [&](const std::vector<CompanyInProgress>& active, int companies) {
                                 progress.show(progressText(active, companies));
                             });

@@ -1,6 +1,7 @@
 // Where each company database stands, and what a pass would attempt on one:
 // read without changing anything in a database or in the registry store.
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <sstream>
@@ -126,16 +127,31 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
 std::optional<std::vector<std::string>> selectEntries(const std::vector<std::string>& registered,
                                                       const std::vector<std::string>& only) {
     if (only.empty()) return registered;
+    // The naming rule upper-cases entries: ro123 names RO123's database.
+    auto sameLetters = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    std::vector<bool> chosen(registered.size(), false);
     for (const std::string& wanted : only) {
-        if (std::find(registered.begin(), registered.end(), wanted) == registered.end()) {
+        const auto exact = std::find(registered.begin(), registered.end(), wanted);
+        bool found = exact != registered.end();
+        if (found) {
+            chosen[static_cast<std::size_t>(exact - registered.begin())] = true;
+        } else {
+            for (std::size_t i = 0; i < registered.size(); ++i)
+                if (sameLetters(registered[i], wanted)) chosen[i] = found = true;
+        }
+        if (!found) {
             std::cerr << "velantrix-update: '" << wanted << "' is not in the company register; its entries: "
                       << (registered.empty() ? std::string("(none)") : joined(registered, ", ")) << '\n';
             return std::nullopt;
         }
     }
     std::vector<std::string> entries;
-    for (const std::string& entry : registered)
-        if (std::find(only.begin(), only.end(), entry) != only.end()) entries.push_back(entry);
+    for (std::size_t i = 0; i < registered.size(); ++i)
+        if (chosen[i]) entries.push_back(registered[i]);
     return entries;
 }
 
@@ -152,7 +168,9 @@ Selection selection(const Options& options) {
         return result;
     }
     if (!registered) {
-        std::cerr << "velantrix-update: there is no company register (" << companies::kRegisterKey << ")\n";
+        // Under sudo or cron the store may not be the one meant: name it.
+        std::cerr << "velantrix-update: there is no company register (" << companies::kRegisterKey
+                  << ") in the registry store " << reg::storeFolder().string() << '\n';
         result.exitNow = 1;
         return result;
     }
@@ -192,10 +210,44 @@ const char* stateKey(engine::ReleaseState state) {
     return "never";
 }
 
+// The length of the valid UTF-8 sequence at the start of `text`, 0 when
+// there is none (a stray, overlong or surrogate sequence, or past U+10FFFF).
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned min = 0, code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2, min = 0x80, code = lead & 0x1Fu;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, min = 0x800, code = lead & 0x0Fu;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, min = 0x10000, code = lead & 0x07u;
+    else return 0;
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// A JSON string. Texts come from the register, the data source records and
+// the server, and may hold anything: quotes and backslashes are escaped,
+// control characters written as \u00XX, and each byte that is not part of
+// valid UTF-8 is written as the character of the same number, \u0080 to
+// \u00ff (as if the text were Latin-1), so that the output is always valid.
 std::string json(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
         const auto u = static_cast<unsigned char>(c);
+        const std::size_t length = utf8Length(text.substr(at));
+        if (length > 1) {
+            out.append(text.substr(at, length));
+            at += length;
+            continue;
+        }
+        ++at;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -213,7 +265,7 @@ std::string json(std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (u < 0x20) {
+                if (u < 0x20 || u >= 0x7F) {
                     char buffer[8];
                     std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
                     out += buffer;

@@ -1,7 +1,6 @@
 #include "engine/statement_loop.h"
 
 #include <libpq-fe.h>
-#include <poll.h>
 
 #include <cerrno>
 #include <algorithm>

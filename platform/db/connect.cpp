@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <poll.h>
-
 #include "platform/db/db_error.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/sqlstate.h"
