@@ -178,6 +178,21 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
          {},
          [&](const std::string&) { other.reset(); },
          false},
+        {"a cancel by the administrator",
+         [&](const std::string& entry) {
+             // Until the pass ends: the row's sleep is short.
+             other.emplace([&, entry](std::stop_token stop) {
+                 while (!stop.stop_requested())
+                     value(entry,
+                           "SELECT count(pg_cancel_backend(pid)) FROM pg_stat_activity WHERE application_name = "
+                           "'velantrix-update' AND state = 'active' AND query LIKE 'SELECT pg_sleep%'");
+             });
+         },
+         is(db::Canceled("", "")),
+         "57014",
+         {"randul 4: ", "canceling statement due to user request"},
+         [&](const std::string&) { other.reset(); },
+         false},
         {"a read-only database",
          [&](const std::string& entry) {
              cluster.execute("postgres", "ALTER DATABASE " + companies::numeBaza(entry) +
