@@ -9,19 +9,23 @@ engine::Credentials TForm1::credentialeTastate() const {
     return {companies::trim(utilizatorEB.Text()), companies::trim(parolaNouaEB.Text())};
 }
 
+engine::ConnectResult TForm1::deschideFirma(db::Database& connection, const std::string&,
+                                            const engine::Credentials& typed) {
+    return engine::deschideConexiunea(connection, typed);
+}
+
 bool TForm1::conecteazaFirma(const std::string& name) {
-    ultimaConectare = engine::deschideConexiunea(bazaDB, credentialeTastate());
-    if (ultimaConectare.opened) {
-        jurnal.connected(bazaDB.Params.Values("ODBC DSN"));
-        return true;
-    }
+    const engine::ConnectResult result = deschideFirma(bazaDB, name, credentialeTastate());
+    if (result.opened) return true;
     // The legacy database's failures are silent: most workstations have none.
-    if (bazaDB.Params[0].find("velantrix") == std::string::npos) {
-        executateMM.Lines.Add(app::texts::connectionFailed(name));
-        jurnal.connectFailed(ultimaConectare);
-        arataDateAdministrator();
-    }
+    if (bazaDB.Params[0].find("velantrix") == std::string::npos) raporteazaConectareEsuata(name, result);
     return false;
+}
+
+void TForm1::raporteazaConectareEsuata(const std::string& name, const engine::ConnectResult& result) {
+    executateMM.Lines.Add(app::texts::connectionFailed(name));
+    jurnal.connectFailed(result);
+    arataDateAdministrator();
 }
 
 void TForm1::arataDateAdministrator() {

@@ -7,7 +7,6 @@
 #include "app/commands.h"
 #include "app/console/console_frontend.h"
 #include "app/credentials.h"
-#include "app/fleet.h"
 #include "app/stop_signals.h"
 #include "app/texts.h"
 #include "app/windows.h"
@@ -36,8 +35,8 @@ int runFleet(const Options& options) {
     Windows<> windows;
     TForm1& form = windows.form1;
     applyCredentials(form, options);
-    // The fleet shows it every 200 ms; a log gets a line every two seconds.
-    consolefront::ProgressLine progress(std::cerr, std::chrono::milliseconds(0), std::chrono::seconds(2));
+    // A terminal's line every 200 ms at most; a log gets a line every two seconds.
+    consolefront::ProgressLine progress(std::cerr, std::chrono::milliseconds(200), std::chrono::seconds(2));
     // Connected before the echo, so the progress line is gone before a line is printed.
     form.executateMM.Lines.added.connect([&](const std::string&) { progress.clear(); });
     app.echo(form.executateMM);
@@ -49,12 +48,12 @@ int runFleet(const Options& options) {
     ui::dispatch([&] { form.Shown(); });
     // The entries are checked before anything changes.
     if (!selectEntries(form.bazaCB.Items(), options.only)) return 2;
-    ui::dispatch([&] {
-        actualizeazaFirmele(form, options.only, options.jobs,
-                            [&](const std::vector<CompanyInProgress>& active, int companies) {
-                                progress.show(progressText(active, companies));
-                            });
-    });
+    form.locuriParalele = options.jobs;
+    form.doarFirmele = options.only;
+    form.OnProgresFirme = [&](const std::vector<CompanyInProgress>& active, int companies) {
+        progress.show(progressText(active, companies));
+    };
+    ui::dispatch([&] { form.Activated(); });
     progress.clear();
     return endConsoleRun(form, signals);
 }

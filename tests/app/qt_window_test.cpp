@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/qt/qt_frontend.h"
 #include "tests/app/main_window_fixture.h"
@@ -72,7 +75,7 @@ TEST_F(QtWindowTest, SomeFailed) {
 }
 
 TEST_F(QtWindowTest, TheDetailsAreaShowsBelowTheReportWhenItHasSomethingToSay) {
-    QWidget* window = runAndCapture({"RO1", "RO2"}, {"RO2"}, "main-details-hidden.png");
+    QWidget* window = runAndCapture({"RO1", "RO2"}, {}, "main-details-hidden.png");
     qtfront::FormView& view = *app.view(windows.form1);
     QWidget* details = view.widgetFor(&windows.form1.detaliiPanel);
     EXPECT_FALSE(details->isVisible());
@@ -92,35 +95,46 @@ TEST_F(QtWindowTest, TheDetailsAreaShowsBelowTheReportWhenItHasSomethingToSay) {
         "PNG"));
 }
 
-// During a run every event is processed, so the window repaints and its
-// close box asks whether to stop; its controls take no input meanwhile.
+// During a run the window thread handles every event, so the window
+// repaints and its close box asks whether to stop; its controls take no
+// input meanwhile.
 TEST_F(QtWindowTest, DuringARunTheCloseBoxAsksButTheControlsTakeNoInput) {
     writeRegister({"RO1"});
     ScriptedForm& form = windows.form1;
     int backupClicks = 0;
     form.backupBB.OnClick = [&] { ++backupClicks; };
     QString question;
+    std::atomic<bool> answered{false};
+    std::thread::id passThread, windowThread = std::this_thread::get_id();
     form.onUpdate = [&](const std::string&) {
-        qtfront::FormView& view = *app.view(form);
-        auto* backupButton = static_cast<QPushButton*>(view.widgetFor(&form.backupBB));
-        const QPoint centre = backupButton->rect().center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(backupButton, new QMouseEvent(type, centre, backupButton->mapToGlobal(centre),
-                                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(view.window(), new QCloseEvent);
-        // The question box is answered with its close box: No.
-        QTimer::singleShot(200, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                question = box->text();
-                box->close();
-            }
+        passThread = std::this_thread::get_id();
+        // A click on a button and the close box, as the user makes them.
+        ui::application().Post([&] {
+            qtfront::FormView& view = *app.view(form);
+            auto* backupButton = static_cast<QPushButton*>(view.widgetFor(&form.backupBB));
+            const QPoint centre = backupButton->rect().center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(backupButton,
+                                            new QMouseEvent(type, centre, backupButton->mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(view.window(), new QCloseEvent);
+            // The question box is answered with its close box: No.
+            QTimer::singleShot(200, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->close();
+                }
+                answered = true;
+            });
         });
-        form.tineFereastraVie();
+        // The pass goes on while the window answers.
+        for (int i = 0; i < 500 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
     qtfront::FormView& view = app.showMain(form);
     QApplication::processEvents();
     if (!form.updateFinalizat) form.Activated();
     ASSERT_EQ(form.updated, std::vector<std::string>{"RO1"});
+    EXPECT_NE(passThread, windowThread);
     EXPECT_EQ(question.toStdString(), app::texts::kStopQuestion);
     EXPECT_FALSE(form.oprireCeruta);
     EXPECT_EQ(backupClicks, 0);

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/fleet.h"
 #include "companies/company_register.h"
 #include "engine/log_statements.h"
 #include "platform/registry/registry.h"
@@ -433,10 +432,8 @@ TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
         Windows<> windows;
         TForm1& form = windows.form1;
         form.Shown();
-        if (serial)
-            form.actualizeazaVersiunea();
-        else
-            app::actualizeazaFirmele(form, {}, 3, {});
+        form.locuriParalele = serial ? 1 : 3;
+        form.actualizeazaVersiunea();
         form.bazaDB.Close();
         return Memos{form.executateMM.Lines.lines(), windows.status.statusUpdateMM.Lines.lines(),
                      form.mesajeMM.Lines.lines(),    form.detaliiMM.Lines.lines(),
