@@ -5,8 +5,6 @@
 // What the main window and its update run tell the user.
 namespace app::texts {
 
-inline constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01";
-
 // The run report.
 inline constexpr const char* kRunIntro =
     "Update-ul poate dura de la cateva secunde la cateva minute, nu inchideti aceasta fereastra pana la "

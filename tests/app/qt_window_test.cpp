@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -146,6 +149,68 @@ TEST_F(QtWindowTest, DuringARunTheCloseBoxAsksButTheControlsTakeNoInput) {
     backupButton->setVisible(true);
     backupButton->click();
     EXPECT_EQ(backupClicks, 1);
+}
+
+TEST_F(QtWindowTest, ThePasswordIsMaskedWithStars) {
+    qtfront::FormView& view = app.showMain(windows.form1);
+    windows.form1.parolaNouaEB.SetText("lynx");
+    auto* field = static_cast<QLineEdit*>(view.widgetFor(&windows.form1.parolaNouaEB));
+    EXPECT_EQ(field->displayText(), QStringLiteral("****"));
+}
+
+// A run ended by its own box (the legacy rename refused) does not start
+// again when the box goes and the main window is active again: only an
+// activation from outside the program does. The close box then closes.
+TEST_F(QtWindowTest, TheReturnFromTheRunsOwnBoxStartsNoSecondRun) {
+    writeRegister({"RO5"});
+    ScriptedForm& form = windows.form1;
+    form.legacyPresent = true;
+    form.onRename = [] { throw std::runtime_error("database \"db5\" already exists"); };
+    auto runs = [&] {
+        return std::count_if(form.attempts.begin(), form.attempts.end(),
+                             [](const ScriptedForm::Attempt& a) { return a.name == "velantrix"; });
+    };
+    int boxes = 0;
+    // Dismisses the box of a run, by OK or by Escape, whenever one is up.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        EXPECT_EQ(box->windowTitle().toStdString(), "Eroare");
+        if (boxes++ % 2 == 0)
+            box->button(QMessageBox::Ok)->click();
+        else
+        {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+        }
+    });
+    dismiss.start(20);
+    qtfront::FormView& view = app.showMain(form);
+    QWidget* window = view.window();
+    auto spin = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    spin(200);
+    if (runs() == 0) form.Activated();  // the platform reported no activation on showing
+    ASSERT_EQ(runs(), 1);
+    for (int i = 0; i < 3; ++i) {
+        // The main window active again after the box, as a window manager makes it.
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        spin(150);
+    }
+    EXPECT_EQ(runs(), 1);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(form.updateFinalizat);
+    dismiss.stop();
+
+    QCloseEvent close;
+    QApplication::sendEvent(window, &close);
+    EXPECT_TRUE(form.closed());
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
