@@ -149,7 +149,6 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     if (runInProgress_) return;
     runInProgress_ = true;
     closeAfterRun_ = false;
-    oprireCeruta = false;
     // The window answers during the run; its controls take no input until
     // the run ends.
     inputBlocked = true;

@@ -15,6 +15,7 @@
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
 #include "companies/naming.h"
+#include "engine/pass_watch.h"
 #include "platform/ui/application.h"
 
 namespace app {
@@ -261,8 +262,15 @@ bool legacyStep(TForm1& form, const RunInputs& inputs) {
     connection.Params.Delete(0);
     connection.Params.Insert(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
     connection.Params.Set(1, std::string("ODBC DSN=") + companies::kLegacyDataSource);
-    // Its failures are silent: most workstations have none.
-    if (!form.deschideFirma(connection, companies::kLegacyDatabase, inputs.credentials).opened) return true;
+    // Its failures are silent: most workstations have none. A stop ends the
+    // attempt at once; the company loop then names the first company.
+    const db::WaitHandler previous = connection.waitHandler();
+    connection.SetWaitHandler([&](const db::Wait&) {
+        if (inputs.stop && inputs.stop->load()) throw engine::Interrupted();
+    });
+    const bool opened = form.deschideFirma(connection, companies::kLegacyDatabase, inputs.credentials).opened;
+    connection.SetWaitHandler(previous);
+    if (!opened) return true;
     try {
         form.redenumesteBazaVeche();
     } catch (const std::exception& error) {
