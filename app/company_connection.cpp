@@ -1,4 +1,6 @@
 // The main window's company connection and credential controls.
+#include <mutex>
+
 #include "app/form1.h"
 #include "app/texts.h"
 #include "app/windows.h"
@@ -11,6 +13,10 @@ engine::Credentials TForm1::credentialeTastate() const {
 
 engine::ConnectResult TForm1::deschideFirma(db::Database& connection, const std::string&,
                                             const engine::Credentials& typed) {
+    // The connection reads its data source from the registry store: one
+    // thread at a time does so (several companies at once).
+    static std::mutex readingTheStore;
+    const std::lock_guard lock(readingTheStore);
     return engine::deschideConexiunea(connection, typed);
 }
 
