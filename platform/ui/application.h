@@ -36,7 +36,9 @@ public:
         (void)filterDescription, (void)pattern, (void)startPath;
         return std::nullopt;
     }
-    // Keeps the windows painted during long synchronous work; processes no user input.
+    // Keeps the windows painted during long synchronous work; processes no
+    // user input. Left for the backup dialog's dump, the one wait still on
+    // the window thread; the update run needs neither this nor ProcessEvents.
     virtual void ProcessPaintEvents() {}
     // A question with the answers Yes and No: true for Yes. Where nobody can
     // be asked (a terminal run), the answer is Yes.
