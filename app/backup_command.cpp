@@ -1,4 +1,4 @@
-// The backup of one company on a terminal, as the backup dialog makes it.
+// The backups of company databases on a terminal, as the backup dialog makes them.
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,8 +20,9 @@
 
 namespace app {
 
-// The backup dialog for one company entry, without a window: its report
-// goes to standard output, its messages to standard error.
+// The backup dialog for each company entry asked for, in the company list's
+// order, without a window: its reports go to standard output, its messages
+// to standard error.
 int runBackup(const Options& options) {
     // First of all, so that a Ctrl-C at the password prompt gives the
     // terminal its echo back.
@@ -41,15 +42,14 @@ int runBackup(const Options& options) {
     }
     if (options.dumpTool) dialog.caleFisierDumpEB.SetText(*options.dumpTool);
     if (options.dumpFormat == "custom") dialog.formatDump = TbackupDatabaseFM::FormatDump::Custom;
+    if (options.backupOutput) dialog.dosarDestinatie = *options.backupOutput;
     app.echo(dialog.rezultatMM);
     ui::dispatch([&] { dialog.Shown(); });
-    const std::vector<std::string>& entries = dialog.bazaCB.Items();
-    auto found = std::find(entries.begin(), entries.end(), *options.backupEntry);
-    if (found == entries.end()) {
-        std::cerr << "velantrix-update: '" << *options.backupEntry << "' is not in the company register\n";
-        return 1;
-    }
-    dialog.bazaCB.SetItemIndex(static_cast<int>(found - entries.begin()));
+    const std::vector<std::string> entries = dialog.bazaCB.Items();
+    // Every entry is checked before the first dump.
+    const std::optional<std::vector<std::string>> chosen =
+        selectEntries(entries, options.backupAll ? std::vector<std::string>{} : options.backupEntries);
+    if (!chosen) return 2;
     consolefront::ProgressLine progress(std::cerr, std::chrono::milliseconds(200), std::chrono::seconds(5));
     // The label empties when the dump ends, before the report lines come.
     dialog.progresLL.changed.connect([&] {
@@ -62,10 +62,21 @@ int runBackup(const Options& options) {
             dialog.anulareBB.Click();
         }
     };
-    ui::dispatch([&] { dialog.BitBtn1.Click(); });
-    progress.clear();
-    if (dialog.ultimaAnulata && stop.received()) return 128 + stop.received();
-    return dialog.ultimaSalvare.value_or(false) ? 0 : 1;
+    bool allSaved = true;
+    bool first = true;
+    for (const std::string& entry : *chosen) {
+        if (stop.received()) return 128 + stop.received();
+        // One report per company, an empty line between two.
+        if (!first) std::cout << '\n';
+        first = false;
+        const auto at = std::find(entries.begin(), entries.end(), entry);
+        dialog.bazaCB.SetItemIndex(static_cast<int>(at - entries.begin()));
+        ui::dispatch([&] { dialog.BitBtn1.Click(); });
+        progress.clear();
+        if (dialog.ultimaAnulata && stop.received()) return 128 + stop.received();
+        allSaved = allSaved && dialog.ultimaSalvare.value_or(false);
+    }
+    return allSaved ? 0 : 1;
 }
 
 }  // namespace app

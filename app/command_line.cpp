@@ -10,8 +10,9 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: velantrix-update [--console] [--user NAME [--password-stdin]]\n"
-    "       velantrix-update [--console] --backup ENTRY --user NAME [--pg-dump PATH]\n"
-    "                        [--password-stdin] [--format plain|custom]\n"
+    "       velantrix-update [--console] (--backup ENTRY... | --backup-all) --user NAME\n"
+    "                        [--output DIR] [--pg-dump PATH] [--password-stdin]\n"
+    "                        [--format plain|custom]\n"
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
@@ -23,13 +24,19 @@ constexpr const char* kUsage =
     "              messages to standard error (the default when no display\n"
     "              is available); exit status 0 when every company was\n"
     "              updated, 1 otherwise\n"
-    "  --backup ENTRY\n"
-    "              save the database of one company entry of the register\n"
-    "              with pg_dump into a time-stamped file in the current\n"
-    "              folder, as the backup dialog does, and print its report;\n"
-    "              exit status 0 when the backup was saved, 1 otherwise;\n"
-    "              Ctrl-C or SIGTERM stops the dump, removes its partial\n"
-    "              file and exits with status 130 or 143\n"
+    "  --backup ENTRY...\n"
+    "              save the database of each company entry given (in the\n"
+    "              company list's order) with pg_dump into a time-stamped\n"
+    "              file, as the backup dialog does, and print one report per\n"
+    "              company; the file is readable by its owner only; exit\n"
+    "              status 0 when every backup was saved, 1 otherwise, 2 when\n"
+    "              an entry is not in the register (the register's entries\n"
+    "              are listed); Ctrl-C or SIGTERM stops the dump, removes its\n"
+    "              partial file and exits with status 130 or 143\n"
+    "  --backup-all\n"
+    "              the same for every company entry of the register\n"
+    "  --output DIR\n"
+    "              the folder the backups go to (default: the current folder)\n"
     "  --user NAME the administrator user name: for --backup (required), or\n"
     "              for the update run, in place of the default administrator\n"
     "              (demo, password lynx) and of what would be typed into the\n"
@@ -49,7 +56,10 @@ constexpr const char* kUsage =
     "  --format plain|custom\n"
     "              the backup's format: plain SQL (the default; restore with\n"
     "              psql -d DB -f FILE) or pg_dump's custom archive, file name\n"
-    "              ending in .dump (restore with pg_restore -d DB FILE)\n"
+    "              ending in .dump (restore with pg_restore -d DB FILE); DB is a\n"
+    "              new database made with createdb --maintenance-db=COMPANYDB DB,\n"
+    "              since after the release's first pass as a superuser the\n"
+    "              server's other databases refuse connections (see the manual)\n"
     "  --status    show where each company database of the register stands,\n"
     "              in the company list's order, changing nothing: entry,\n"
     "              database, data source used, connection (ok, or each failed\n"
@@ -70,19 +80,27 @@ constexpr const char* kUsage =
     "              pending_rows, last_pass {label, started_at, ended_at,\n"
     "              outcome (done, closed or open)} or null, tables {logupdate,\n"
     "              frazeupgrade}; release, pending_rows, last_pass and tables\n"
-    "              are null when the database could not be read\n"
+    "              are null when the database could not be read; strings are\n"
+    "              always valid: quotes, backslashes and control characters\n"
+    "              are escaped, and each byte that is not part of valid UTF-8\n"
+    "              is written as the character of the same number (\\u0080 to\n"
+    "              \\u00ff, as if the text were Latin-1)\n"
     "  --pending ENTRY\n"
     "              print the rows a pass would attempt on the company, one a\n"
     "              line: the row number, a TAB and the text with the escapes\n"
     "              of the listing of velantrix-script: row 0, and every later row\n"
     "              whose text is not recorded in frazeupgrade (the records a\n"
     "              pass removes before its loop count as not recorded); changes\n"
-    "              nothing\n"
+    "              nothing; exit status 0 when listed, 1 when the company\n"
+    "              database could not be opened or read, 2 when the entry is\n"
+    "              not in the register (the register's entries are listed)\n"
     "  --only ENTRY\n"
     "              restrict the run (or --status) to this company entry; give it\n"
     "              once per entry; an entry not in the register is an error\n"
     "              (exit status 2) that lists the register's entries; implies\n"
-    "              --console for the run\n"
+    "              --console for the run. Entries given to --only, --pending\n"
+    "              and --backup match the register's without regard to the\n"
+    "              case of their letters (the naming rule upper-cases them)\n"
     "  --jobs N    update up to N companies at once on the console, each on a\n"
     "              connection of its own (default 1: one after the other); the\n"
     "              report keeps each company's lines together, in the company\n"
@@ -131,8 +149,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             return false;
         };
-        if (valueOf("--backup", options.backupEntry) || valueOf("--user", options.user) ||
-            valueOf("--pg-dump", options.dumpTool)) {
+        // --backup takes the entries that follow it, up to the next option.
+        std::optional<std::string> backupEntry;
+        if (valueOf("--backup", backupEntry)) {
+            if (valueMissing) return usageError(arg + " needs a value");
+            options.backupEntries.push_back(*backupEntry);
+            while (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) options.backupEntries.push_back(args[++i]);
+            continue;
+        }
+        if (arg == "--backup-all") {
+            options.backupAll = true;
+            continue;
+        }
+        if (valueOf("--user", options.user) || valueOf("--pg-dump", options.dumpTool) ||
+            valueOf("--output", options.backupOutput)) {
             if (valueMissing) return usageError(arg + " needs a value");
             continue;
         }
@@ -181,21 +211,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return usageError("unknown argument '" + arg + "'");
     }
     const bool reading = options.status || options.pendingEntry;
-    if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backupEntry.has_value()) > 1)
+    if (!options.backupEntries.empty() && options.backupAll) return usageError("--backup and --backup-all go alone");
+    if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backup()) > 1)
         return usageError("--status, --pending and --backup go alone");
     if (options.json && !options.status) return usageError("--json goes with --status");
-    if (options.jobs != 1 && (reading || options.backupEntry)) return usageError("--jobs goes with the run only");
-    if (!options.only.empty() && (options.pendingEntry || options.backupEntry))
+    if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
+    if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError("--only goes with the run or --status");
     if (reading) {
-        if (options.dumpTool || options.dumpFormat) return usageError("--pg-dump and --format go with --backup");
+        if (options.dumpTool || options.dumpFormat || options.backupOutput)
+            return usageError("--pg-dump, --format and --output go with --backup");
         if (options.passwordFromStdin && !options.user) return usageError("--password-stdin goes with --user");
         return parsed;
     }
-    if (options.backupEntry) {
+    if (options.backup()) {
         if (!options.user) return usageError("--backup needs --user");
         return parsed;
     }
+    if (options.backupOutput) return usageError("--output goes with --backup");
     if (options.dumpFormat) return usageError("--format goes with --backup");
     if (options.dumpTool) return usageError("--pg-dump goes with --backup");
     // --user and --password-stdin alone: the update run with these credentials.

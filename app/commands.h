@@ -11,9 +11,13 @@ namespace app {
 
 struct Options {
     bool console = false;
-    // --backup ENTRY with its own options; --user (and --password-stdin)
-    // serve the update run as well.
-    std::optional<std::string> backupEntry, user, dumpTool;
+    // --backup ENTRY... or --backup-all, with their own options (--output
+    // DIR, --pg-dump, --format); --user (and --password-stdin) serve the
+    // update run as well.
+    std::vector<std::string> backupEntries;
+    bool backupAll = false;
+    std::optional<std::string> backupOutput, user, dumpTool;
+    bool backup() const { return backupAll || !backupEntries.empty(); }
     bool passwordFromStdin = false;
     // --format plain|custom for --backup.
     std::optional<std::string> dumpFormat;
@@ -51,8 +55,9 @@ class StopOnSignals;
 // company was updated (0) or not (1), or which signal stopped the run.
 int endConsoleRun(TForm1& form, const StopOnSignals& stop);
 // The registered entries named by `only` (all when empty), in the register's
-// order; nullopt, after listing the register's entries on standard error,
-// when one is not registered.
+// order; an entry matches without regard to the case of its letters (an
+// exact match first). Nullopt, after listing the register's entries on
+// standard error, when one is not registered.
 std::optional<std::vector<std::string>> selectEntries(const std::vector<std::string>& registered,
                                                       const std::vector<std::string>& only);
 

@@ -11,7 +11,8 @@
 #include "engine/texts.h"
 #include "platform/db/connect.h"
 #include "platform/db/database.h"
-#include "platform/db/sqlstate.h"
+#include "platform/db/db_error.h"
+#include "platform/db/timeouts.h"
 
 namespace app {
 
@@ -38,6 +39,14 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
             form.jurnal.connectionLost(lost);
         }
         form.executateMM.Lines.Add(texts::connectionLost(c.entry));
+    } else if (c.fault) {
+        // Its cause names the row; the company failed, the run goes on.
+        try {
+            std::rethrow_exception(c.fault);
+        } catch (const std::exception& fault) {
+            form.jurnal.passFailed(fault, c.ended);
+        }
+        form.executateMM.Lines.Add(texts::passEndedByFault(c.entry));
     } else if (c.connection.opened || c.interrupted) {
         form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass, rows);
     }
@@ -46,7 +55,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         reportInterrupted(form, c.entry);
         return;
     }
-    if (c.connection.opened && !c.lost && c.pass == engine::PassOutcome::LockedElsewhere) {
+    if (c.connection.opened && !c.lost && !c.fault && c.pass == engine::PassOutcome::LockedElsewhere) {
         const std::string holders = engine::texts::describeSessions(c.holders);
         form.executateMM.Lines.Add(texts::passInProgressElsewhere(c.entry, holders));
         form.jurnal.lockedElsewhere(holders);
@@ -148,19 +157,22 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                 }
                                 changed(true);
                             },
-                            inputs.stop};
+                            inputs.stop,
+                            [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
+                            {}};
     try {
         c.pass = form.actualizeazaBaza(pass, entry);
-    } catch (const db::DbError& error) {
+    } catch (const db::ConnectionLost&) {
         // A lost connection ends this company's pass, not the run: the pass
         // stays open (the next run closes it and passes again), its lock
         // went with the session.
-        if (db::sqlstate::isConnectionClass(error.sqlState())) {
-            connection.Close();
-            c.lost = std::current_exception();
-        } else {
-            c.error = std::current_exception();
-        }
+        connection.Close();
+        c.lost = std::current_exception();
+    } catch (const db::EnvironmentError&) {
+        // So does any other fault of the environment (a full disk, a
+        // privilege, a timeout).
+        connection.Close();
+        c.fault = std::current_exception();
     } catch (...) {
         c.error = std::current_exception();
     }
@@ -191,11 +203,11 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     }
     journal.connected(c.dataSource);
     for (const engine::RowFailure& row : c.notApplied) journal.rowNotApplied(row);
-    if (c.error || c.lost) {
+    if (c.error || c.fault || c.lost) {
         try {
-            std::rethrow_exception(c.error ? c.error : c.lost);
+            std::rethrow_exception(c.error ? c.error : c.fault ? c.fault : c.lost);
         } catch (const std::exception& failure) {
-            if (c.error) return journal.passFailed(failure, c.ended);
+            if (!c.lost) return journal.passFailed(failure, c.ended);
             journal.connectionLost(failure);
         } catch (...) {
         }
@@ -209,7 +221,7 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
 bool awaitSessionEnd(const SessionTarget& target, int pid, std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     auto handler = [&](const db::Wait&) {
-        if (Clock::now() > deadline) throw db::DbError("the server did not answer in time", "57014");
+        if (Clock::now() > deadline) throw db::Canceled("the server did not answer in time", "57014");
     };
     try {
         db::pg::Waiter waiter(handler, db::WaitKind::Connecting);
@@ -220,7 +232,7 @@ bool awaitSessionEnd(const SessionTarget& target, int pid, std::chrono::millisec
                                                       {"password", target.password},
                                                       {"sslmode", target.sslmode},
                                                       {"application_name", db::kApplicationName}},
-                                                     limit, &waiter);
+                                                     db::Timeouts{limit}, &waiter);
         const std::string pidText = std::to_string(pid);
         auto ask = [&](const char* sql) {
             waiter.restart(db::WaitKind::Statement, sql);

@@ -48,11 +48,13 @@ struct CompanyOutcome {
     std::vector<engine::Session> holders;   // of the pass lock, when another session held it
     std::vector<engine::RowFailure> notApplied;
     std::exception_ptr lost;   // the connection was lost during the pass: this company failed
+    std::exception_ptr fault;  // another fault of the environment ended the pass: this company failed
     std::exception_ptr error;  // any other error of the pass: it ends the run
     Clock::time_point started, ended;
 
     bool updated() const {
-        return connection.opened && !interrupted && !lost && !error && pass != engine::PassOutcome::LockedElsewhere;
+        return connection.opened && !interrupted && !lost && !fault && !error &&
+               pass != engine::PassOutcome::LockedElsewhere;
     }
     // The run reports nothing after this company.
     bool endsRun() const { return interrupted || error; }

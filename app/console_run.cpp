@@ -59,9 +59,11 @@ int runConsole(const Options& options) {
     const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
     // The entries are checked before anything changes.
-    if (!selectEntries(form.bazaCB.Items(), options.only)) return 2;
+    const std::optional<std::vector<std::string>> chosen = selectEntries(form.bazaCB.Items(), options.only);
+    if (!chosen) return 2;
     form.locuriParalele = options.jobs;
-    form.doarFirmele = options.only;
+    // The register's spelling of the entries asked for.
+    if (!options.only.empty()) form.doarFirmele = *chosen;
     ui::dispatch([&] { form.Activated(); });
     progress.clear();
     return endConsoleRun(form, signals);

@@ -207,6 +207,8 @@ engine::PassOutcome TForm1::actualizeazaBaza(const std::string& name) {
                             loopMode,
                             {},
                             {},
-                            &oprireCeruta};
+                            &oprireCeruta,
+                            [&list = utilityFM->listaFraze](std::size_t i) { return app::scriptRowNumber(i, list[i]); },
+                            {}};
     return actualizeazaBaza(pass, name);
 }

@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
+#include "velantrix_release.h"
 
 // The main window: the run report, the credential panel, the company list,
 // and the main connection through which every database access goes.
@@ -60,7 +61,7 @@ public:
     // The run log and the details area's causes; the window thread's.
     app::RunJournal jurnal{detaliiMM};
 
-    static constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport 2024.10.19.01";
+    static constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport " VELANTRIX_RELEASE;
     static constexpr const char* kConnectionName = "baza";
 
     // Event handlers.

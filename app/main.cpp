@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.exitNow) return *parsed.exitNow;
     const app::Options& options = parsed.options;
-    if (options.backupEntry) return app::runBackup(options);
+    if (options.backup()) return app::runBackup(options);
     if (options.status) return app::runStatus(options);
     if (options.pendingEntry) return app::runPending(options);
     // The window keeps the serial run over the whole list.

@@ -1,6 +1,7 @@
 #include "app/run_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -111,16 +112,29 @@ std::optional<std::string> RunLogFile::append(const std::vector<std::string>& li
     std::string block;
     for (const std::string& line : lines) block += line + '\n';
     std::error_code ec;
-    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-    if (ec) return ec.message();
+    // The folders we make are private: the log quotes company data.
+    if (path_.has_parent_path() && !fs::is_directory(path_.parent_path(), ec)) {
+        std::vector<fs::path> missing;
+        for (fs::path folder = path_.parent_path(); !folder.empty() && !fs::exists(folder, ec);
+             folder = folder.parent_path()) {
+            missing.push_back(folder);
+            if (folder == folder.parent_path()) break;
+        }
+        for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
+            if (::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) return std::string(std::strerror(errno));
+    }
     const std::uintmax_t size = fs::file_size(path_, ec);
     if (!ec && size > 0 && size + block.size() > maxSize_) {
         fs::rename(path_, fs::path(path_.string() + ".1"), ec);
         if (ec) return ec.message();
     }
     // One write with O_APPEND: blocks of two updaters at once do not mix.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) return std::string(std::strerror(errno));
+    // A log an older release left readable by all becomes private too.
+    struct stat about {};
+    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && (about.st_mode & 077) && about.st_uid == ::geteuid())
+        ::fchmod(fd, 0600);
     std::optional<std::string> failure;
     for (std::size_t done = 0; done < block.size();) {
         const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
@@ -144,11 +158,13 @@ std::string connectCause(const std::vector<engine::ConnectAttempt>& attempts) {
     return text;
 }
 
-int rowNumber(const engine::RowFailure& row) {
+long long scriptRowNumber(std::size_t index, std::string_view text) {
     const auto& rows = script::rowsInOrder();
-    if (row.index < rows.size() && rows[row.index].text.data() == row.text.data()) return rows[row.index].number;
-    return static_cast<int>(row.index);
+    if (index < rows.size() && rows[index].text.data() == text.data()) return rows[index].number;
+    return static_cast<long long>(index);
 }
+
+int rowNumber(const engine::RowFailure& row) { return static_cast<int>(scriptRowNumber(row.index, row.text)); }
 
 RunJournal::RunJournal(ui::Memo& details, RunLogFile log) : details_(details), log_(std::move(log)) {
     // Whether the store folder is there before anything of the run creates it.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/company_connection.h"
@@ -18,6 +19,10 @@ class Memo;
 
 // The run log and the details of a run's failures.
 namespace app {
+
+// The script's number of the row at `index` of the statement list, when the
+// list holds the script's own texts; else the index.
+long long scriptRowNumber(std::size_t index, std::string_view text);
 
 // $VELANTRIX_LOG, else $XDG_STATE_HOME/velantrix/update.log, else
 // ~/.local/state/velantrix/update.log; empty when there is no home folder.

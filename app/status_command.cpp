@@ -1,6 +1,8 @@
 // Where each company database stands, and what a pass would attempt on one:
 // read without changing anything in a database or in the registry store.
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,7 +14,9 @@
 #include "app/texts.h"
 #include "companies/company_register.h"
 #include "engine/company_connection.h"
+#include "engine/lock_holders.h"
 #include "engine/status.h"
+#include "engine/texts.h"
 #include "platform/db/database.h"
 #include "platform/registry/registry.h"
 #include "script/builder.h"
@@ -28,7 +32,24 @@ struct CompanyStatus {
     std::string readError;  // the connection opened, but reading the state failed
     engine::DatabaseStatus status;
     bool read = false;
+    // The state could not be had in time: a lock on the log tables, a
+    // server that stopped answering. Why, and who holds the tables.
+    std::string unknownCause;
+    std::vector<engine::Session> holders;
 };
+
+// Nothing that only reads waits long: a company's connection and its read
+// each end within these, whatever the server or the network does.
+db::Timeouts readerTimeouts() {
+    db::Timeouts t;
+    t.connect = std::chrono::seconds(5);
+    t.keepalivesIdle = std::chrono::seconds(2);
+    t.keepalivesInterval = std::chrono::seconds(1);
+    t.keepalivesCount = 3;
+    t.tcpUserTimeout = std::chrono::seconds(5);
+    return t;
+}
+constexpr std::chrono::seconds kReadDeadline{8};
 
 // --user, with its password read as the run reads it; else the run's default
 // administrator.
@@ -49,17 +70,38 @@ std::vector<std::string_view> scriptTexts() {
 CompanyStatus readCompany(const std::string& entry, const engine::Credentials& credentials,
                           const std::vector<std::string_view>& statements) {
     const companies::Identity company = companies::identityOf(entry);
-    CompanyStatus result{entry, company.database, {}, {}, {}, {}, false};
+    CompanyStatus result{entry, company.database, {}, {}, {}, {}, false, {}, {}};
     db::Database connection;
     connection.SetDatabaseName("stare");
     connection.Params = {"DATABASE NAME=" + company.database, "ODBC DSN=" + company.dataSource, "USER NAME=demo",
                          "PASSWORD=lynx"};
+    connection.timeouts = readerTimeouts();
     result.connection = engine::deschideConexiunea(connection, credentials);
     if (!result.connection.opened) return result;
     result.dataSource = connection.Params.Values("ODBC DSN");
+    const auto started = std::chrono::steady_clock::now();
+    connection.SetWaitHandler([started](const db::Wait&) {
+        if (std::chrono::steady_clock::now() - started > kReadDeadline)
+            throw db::ConnectionLost(engine::texts::kServerDoesNotAnswer, "08006");
+    });
+    auto lockedOut = [&](const db::DbError& error) {
+        try {
+            result.holders = engine::logTableHolders(connection);
+        } catch (const db::DbError&) {
+        }
+        result.unknownCause = result.holders.empty()
+                                  ? texts::statusNoAnswerInTime(error.what())
+                                  : texts::statusLogTablesLocked(engine::texts::describeSessions(result.holders));
+    };
     try {
         result.status = engine::citesteStarea(connection, TForm1::kVersionLabel, statements);
         result.read = true;
+    } catch (const db::Conflict& error) {
+        lockedOut(error);
+    } catch (const db::Canceled& error) {
+        lockedOut(error);
+    } catch (const db::ConnectionLost& error) {
+        result.unknownCause = error.what();
     } catch (const std::exception& error) {
         result.readError = error.what();
     }
@@ -85,16 +127,31 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
 std::optional<std::vector<std::string>> selectEntries(const std::vector<std::string>& registered,
                                                       const std::vector<std::string>& only) {
     if (only.empty()) return registered;
+    // The naming rule upper-cases entries: ro123 names RO123's database.
+    auto sameLetters = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    std::vector<bool> chosen(registered.size(), false);
     for (const std::string& wanted : only) {
-        if (std::find(registered.begin(), registered.end(), wanted) == registered.end()) {
+        const auto exact = std::find(registered.begin(), registered.end(), wanted);
+        bool found = exact != registered.end();
+        if (found) {
+            chosen[static_cast<std::size_t>(exact - registered.begin())] = true;
+        } else {
+            for (std::size_t i = 0; i < registered.size(); ++i)
+                if (sameLetters(registered[i], wanted)) chosen[i] = found = true;
+        }
+        if (!found) {
             std::cerr << "velantrix-update: '" << wanted << "' is not in the company register; its entries: "
                       << (registered.empty() ? std::string("(none)") : joined(registered, ", ")) << '\n';
             return std::nullopt;
         }
     }
     std::vector<std::string> entries;
-    for (const std::string& entry : registered)
-        if (std::find(only.begin(), only.end(), entry) != only.end()) entries.push_back(entry);
+    for (std::size_t i = 0; i < registered.size(); ++i)
+        if (chosen[i]) entries.push_back(registered[i]);
     return entries;
 }
 
@@ -111,7 +168,9 @@ Selection selection(const Options& options) {
         return result;
     }
     if (!registered) {
-        std::cerr << "velantrix-update: there is no company register (" << companies::kRegisterKey << ")\n";
+        // Under sudo or cron the store may not be the one meant: name it.
+        std::cerr << "velantrix-update: there is no company register (" << companies::kRegisterKey
+                  << ") in the registry store " << reg::storeFolder().string() << '\n';
         result.exitNow = 1;
         return result;
     }
@@ -151,10 +210,44 @@ const char* stateKey(engine::ReleaseState state) {
     return "never";
 }
 
+// The length of the valid UTF-8 sequence at the start of `text`, 0 when
+// there is none (a stray, overlong or surrogate sequence, or past U+10FFFF).
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned min = 0, code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2, min = 0x80, code = lead & 0x1Fu;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, min = 0x800, code = lead & 0x0Fu;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, min = 0x10000, code = lead & 0x07u;
+    else return 0;
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// A JSON string. Texts come from the register, the data source records and
+// the server, and may hold anything: quotes and backslashes are escaped,
+// control characters written as \u00XX, and each byte that is not part of
+// valid UTF-8 is written as the character of the same number, \u0080 to
+// \u00ff (as if the text were Latin-1), so that the output is always valid.
 std::string json(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
         const auto u = static_cast<unsigned char>(c);
+        const std::size_t length = utf8Length(text.substr(at));
+        if (length > 1) {
+            out.append(text.substr(at, length));
+            at += length;
+            continue;
+        }
+        ++at;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -172,7 +265,7 @@ std::string json(std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (u < 0x20) {
+                if (u < 0x20 || u >= 0x7F) {
                     char buffer[8];
                     std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
                     out += buffer;
@@ -208,6 +301,21 @@ void printJson(const std::vector<CompanyStatus>& companies) {
                 << "}";
         }
         out << "]}";
+        if (!c.unknownCause.empty()) {
+            out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel)
+                << ", \"state\": \"unknown\", \"cause\": " << json(c.unknownCause)
+                << ", \"started_at\": null, \"ended_at\": null, \"holder\": ";
+            if (!c.holders.empty()) {
+                const engine::Session& h = c.holders.front();
+                out << "{\"pid\": " << h.pid << ", \"application_name\": " << json(h.applicationName)
+                    << ", \"user\": " << json(h.user) << ", \"client_addr\": " << jsonOrNull(h.clientAddress)
+                    << ", \"since\": " << jsonOrNull(h.since) << "}";
+            } else {
+                out << "null";
+            }
+            out << "}, \"pending_rows\": null, \"last_pass\": null, \"tables\": null}";
+            continue;
+        }
         if (!c.read) {
             out << ", \"release\": null, \"pending_rows\": null, \"last_pass\": null, \"tables\": null}";
             continue;
@@ -264,6 +372,10 @@ void printTable(const std::vector<CompanyStatus>& companies) {
         if (!c.connection.opened) {
             row.push_back(texts::kStatusNotConnected + connectionError(c.connection));
             row.insert(row.end(), {"-", "-", "-"});
+        } else if (!c.unknownCause.empty()) {
+            row.push_back("ok");
+            row.push_back(texts::kStatusUnknown + c.unknownCause);
+            row.insert(row.end(), {"-", "-"});
         } else if (!c.read) {
             row.push_back(texts::kStatusReadFailed + c.readError);
             row.insert(row.end(), {"-", "-", "-"});
@@ -324,6 +436,10 @@ int runPending(const Options& options) {
     const CompanyStatus company = readCompany(chosen.entries.front(), credentialsOf(options), statements);
     if (!company.connection.opened) {
         std::cerr << "velantrix-update: " << texts::kStatusNotConnected << connectionError(company.connection) << '\n';
+        return 1;
+    }
+    if (!company.unknownCause.empty()) {
+        std::cerr << "velantrix-update: " << texts::kStatusUnknown << company.unknownCause << '\n';
         return 1;
     }
     if (!company.read) {

@@ -28,6 +28,13 @@ inline std::string connectionLost(const std::string& entry) {
     return "Conexiunea cu baza de date a firmei " + entry +
            " s-a pierdut; update-ul nu s-a finalizat si se va relua la urmatoarea rulare.";
 }
+// Another fault of the server or its surroundings ended the pass: it stays
+// open and is made again at the next run.
+inline std::string passEndedByFault(const std::string& entry) {
+    return "Update-ul firmei " + entry +
+           " s-a oprit din cauza unei erori a serverului; update-ul nu s-a finalizat si se va relua la urmatoarea "
+           "rulare.";
+}
 // The run was stopped (the close box, Ctrl-C) during this company's update.
 inline std::string companyInterrupted(const std::string& entry) {
     return "Update-ul firmei " + entry + " a fost intrerupt.";
@@ -132,6 +139,14 @@ inline constexpr const char* kStatusNoLogupdate = "neefectuat (lipseste logupdat
 inline constexpr const char* kStatusNoFrazeupgrade = " (lipseste frazeupgrade)";
 inline constexpr const char* kStatusNotConnected = "conectare esuata: ";
 inline constexpr const char* kStatusReadFailed = "citire esuata: ";
+// The state could not be read in time; the cause follows.
+inline constexpr const char* kStatusUnknown = "necunoscuta: ";
+inline std::string statusLogTablesLocked(const std::string& holders) {
+    return "tabelele logupdate si frazeupgrade sunt blocate de alta sesiune (" + holders + ")";
+}
+inline std::string statusNoAnswerInTime(const std::string& error) {
+    return "serverul nu a raspuns in timp util: " + error;
+}
 inline std::string statusHolder(const std::string& application, const std::string& user, const std::string& address,
                                 const std::string& since) {
     return "blocat de " + (application.empty() ? std::string("?") : application) + " " +

@@ -19,6 +19,8 @@
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+
+#include <libpq-fe.h>
 #include "platform/system/system.h"
 #include "platform/ui/application.h"
 
@@ -123,42 +125,10 @@ namespace {
 
 // How long the dump tool has to end after being asked to.
 constexpr auto kStopGrace = std::chrono::seconds(5);
-// At most this many of the dump tool's last lines go into the report.
+// At most this many of the dump tool's last lines go into the report, each
+// cut at this many bytes.
 constexpr std::size_t kToolMessageLines = 50;
-
-// A file of our own in the temporary folder, removed with the object.
-class TempFile {
-public:
-    explicit TempFile(const std::string& prefix) {
-        std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd >= 0) {
-            ::close(fd);
-            path_ = pattern;
-        }
-    }
-    ~TempFile() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove(path_, ignored);
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::vector<std::string> lastLines(const fs::path& file, std::size_t count) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    if (lines.size() > count) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(count));
-    return lines;
-}
+constexpr std::size_t kToolMessageBytes = 1024;
 
 // Runs `undo` on every way out of a scope.
 class OnExit {
@@ -172,18 +142,50 @@ private:
     std::function<void()> undo_;
 };
 
-// The company's data source record, or the alternative one the connection
-// falls back to; nothing when neither exists or the store cannot be read.
-std::optional<db::DataSourceRecord> companyDataSource(const std::string& numeBaza) {
+// One data source record with its name.
+struct NamedRecord {
+    std::string name;
+    db::DataSourceRecord record;
+};
+
+// The company's data source records that exist: its own, then the
+// alternative one the connection falls back to. Empty when neither exists
+// or the store cannot be read.
+std::vector<NamedRecord> companyDataSources(const std::string& numeBaza) {
     const std::string dataSource = companies::dataSourceOf(numeBaza);
+    std::vector<NamedRecord> found;
     for (const std::string& dsn : {dataSource, dataSource + std::string(companies::kAlternateSuffix)}) {
         try {
-            if (auto record = db::readDataSource(dsn)) return record;
+            if (auto record = db::readDataSource(dsn)) found.push_back({dsn, *record});
         } catch (const db::DbError&) {
-            return std::nullopt;
+            return {};
         }
     }
-    return std::nullopt;
+    return found;
+}
+
+std::string hostOf(const db::DataSourceRecord& record) {
+    return record.servername.empty() ? "localhost" : record.servername;
+}
+std::string portOf(const db::DataSourceRecord& record) { return record.port.empty() ? "5432" : record.port; }
+
+// True when a session opens on the record's server as the update's own
+// connection would open it.
+bool opens(const db::DataSourceRecord& record, const std::string& database, const std::string& user,
+           const std::string& password) {
+    const std::string host = hostOf(record), port = portOf(record);
+    const std::string timeout = std::to_string(db::kConnectTimeout.count());
+    const std::string sslmode = record.sslmode.empty() ? "prefer" : record.sslmode;
+    const std::string login = user.empty() ? record.username : user;
+    const std::string secret = password.empty() ? record.password : password;
+    const char* keys[] = {"host",     "port",           "dbname",          "user", "password",
+                          "sslmode",  "connect_timeout", "application_name", nullptr};
+    const char* values[] = {host.c_str(),    port.c_str(),    database.c_str(),      login.c_str(), secret.c_str(),
+                            sslmode.c_str(), timeout.c_str(), db::kApplicationName, nullptr};
+    PGconn* conn = PQconnectdbParams(keys, values, 0);
+    const bool ok = conn && PQstatus(conn) == CONNECTION_OK;
+    PQfinish(conn);
+    return ok;
 }
 
 // The command line that prints the instructions in a terminal, then leaves
@@ -288,9 +290,10 @@ void TbackupDatabaseFM::BitBtn1Click() {
         switch (rezultat_) {
             case Rezultat::Salvat: {
                 rezultatMM.Lines.Add(backup::texts::saved(numeBaza, fisierBackup, dosarBackup_.string()));
+                rezultatMM.Lines.Add(sursaFolosita());
                 const std::string file = backup::shellQuote((dosarBackup_ / fisierBackup).string());
-                rezultatMM.Lines.Add(formatDump == FormatDump::Custom ? backup::texts::restoreCustom(file)
-                                                                      : backup::texts::restorePlain(file));
+                rezultatMM.Lines.Add(formatDump == FormatDump::Custom ? backup::texts::restoreCustom(numeBaza, file)
+                                                                      : backup::texts::restorePlain(numeBaza, file));
                 continue;
             }
             case Rezultat::Anulat:
@@ -312,6 +315,7 @@ void TbackupDatabaseFM::BitBtn1Click() {
             rezultatMM.Lines.Add(backup::texts::kToolMessages);
             for (const std::string& line : mesajeDump_) rezultatMM.Lines.Add(line);
         }
+        if (sursaDate_) rezultatMM.Lines.Add(sursaFolosita());
         rezultatMM.Lines.Add(backup::texts::failureReason(motivEsec_));
         cmdBB.SetVisible(true);
     }
@@ -323,9 +327,10 @@ void TbackupDatabaseFM::pregatesteComandaDump(const std::string& numeBaza) {
     // The dump tool goes to the server of the company's data source, not to
     // its own default one.
     argumenteDump_ = {unealtaDump_.empty() ? caleFisierDumpEB.Text() : unealtaDump_.string()};
-    if (auto record = companyDataSource(numeBaza)) {
-        if (!record->servername.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-h", record->servername});
-        if (!record->port.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-p", record->port});
+    if (sursaDate_) {
+        const db::DataSourceRecord& record = sursaDate_->record;
+        if (!record.servername.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-h", record.servername});
+        if (!record.port.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-p", record.port});
     }
     argumenteDump_.insert(argumenteDump_.end(),
                           {"-U", utilizatorAdministrator ? utilizatorAdministrator() : std::string()});
@@ -335,6 +340,11 @@ void TbackupDatabaseFM::pregatesteComandaDump(const std::string& numeBaza) {
     for (const std::string& word : argumenteDump_)
         comandaDump += (comandaDump.empty() ? "" : " ") + backup::shellQuote(word);
     comandaDump += " > " + backup::shellQuote(fisierBackup);
+}
+
+std::string TbackupDatabaseFM::sursaFolosita() const {
+    if (!sursaDate_) return {};
+    return backup::texts::dataSourceUsed(sursaDate_->name, hostOf(sursaDate_->record), portOf(sursaDate_->record));
 }
 
 void TbackupDatabaseFM::setRuleaza(bool ruleaza) {
@@ -351,9 +361,10 @@ void TbackupDatabaseFM::anulareBBClick() {
 }
 
 std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv, sys::RunOptions options) {
-    const TempFile errors("velantrix-pg_dump");
-    options.standardError = errors.path();
-    options.ownProcessGroup = true;
+    // Only its last lines are kept, each cut: a tool that floods its
+    // standard error costs us no memory.
+    options.errors = sys::Stream::capture();
+    options.capture = {kToolMessageLines, kToolMessageBytes};
     // In its own group the terminal's Ctrl-C no longer reaches it: it must
     // end with us however we end.
     options.endWithParent = true;
@@ -363,11 +374,24 @@ std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv,
         setRuleaza(true);
         const OnExit idle([this] { setRuleaza(false); });
         sys::Child child;
-        if (!child.start(argv, options)) return child.error();
+        if (!child.start(argv, options)) {
+            switch (child.failure()) {
+                case sys::StartFailure::OutputFile:
+                    return backup::texts::partialNotCreated(options.output.file.string(), child.error());
+                case sys::StartFailure::NotFound:
+                    return backup::texts::toolNotFound(argv[0]);
+                case sys::StartFailure::NotPermitted:
+                    return backup::texts::toolNotPermitted(argv[0]);
+                case sys::StartFailure::NotExecutable:
+                    return backup::texts::toolNotExecutable(argv[0]);
+                default:
+                    return backup::texts::toolNotStarted(argv[0], child.error());
+            }
+        }
         const auto started = std::chrono::steady_clock::now();
         while (!child.wait(std::chrono::milliseconds(100))) {
             std::error_code ec;
-            const std::uintmax_t written = fs::file_size(options.standardOutput, ec);
+            const std::uintmax_t written = fs::file_size(options.output.file, ec);
             const auto elapsed = std::chrono::steady_clock::now() - started;
             progresLL.SetCaption(backup::texts::progress(
                 ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
@@ -380,12 +404,9 @@ std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv,
                 return "cancelled";
             }
         }
-        if (child.exitStatus() == 127 && ::access(argv[0].c_str(), X_OK) != 0)
-            failure = std::strerror(ENOENT);  // glibc's report of a failed exec
-        else if (child.exitStatus() != 0)
-            failure = "exit status " + std::to_string(child.exitStatus());
+        if (child.exitStatus() != 0) failure = backup::texts::toolExitStatus(child.exitStatus());
+        mesajeDump_ = child.capturedErrors();
     }
-    mesajeDump_ = lastLines(errors.path(), kToolMessageLines);
     return failure;
 }
 
@@ -393,45 +414,81 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     rezultat_ = Rezultat::Esuat;
     mesajeDump_.clear();
     motivEsec_.clear();
-    // Without the record the dump would go to the tool's own default server.
-    const std::optional<db::DataSourceRecord> record = companyDataSource(numeBaza);
-    if (!record) {
+    partialeSterse_.clear();
+    sursaDate_.reset();
+    // Without a record the dump would go to the tool's own default server.
+    const std::vector<NamedRecord> records = companyDataSources(numeBaza);
+    if (records.empty()) {
         rezultat_ = Rezultat::FaraSursaDate;
         return false;
     }
+    const std::string user = utilizatorAdministrator ? utilizatorAdministrator() : std::string();
+    const std::string password = companies::trim(parolaAdministrator ? parolaAdministrator() : std::string());
+    // The server the update reaches: the first record whose connection opens
+    // (the alternative one when the company's own points at a server that
+    // cannot be reached), else the company's own, for the tool to say why.
+    sursaDate_ = SursaDate{records.front().name, records.front().record};
+    for (const NamedRecord& candidate : records) {
+        if (opens(candidate.record, numeBaza, user, password)) {
+            sursaDate_ = SursaDate{candidate.name, candidate.record};
+            break;
+        }
+    }
     std::error_code ec;
-    dosarBackup_ = fs::current_path(ec);
+    dosarBackup_ = dosarDestinatie.empty() ? fs::current_path(ec) : fs::absolute(dosarDestinatie, ec);
     pregatesteComandaDump(numeBaza);
     ui::application().ProcessPaintEvents();
 
     // A partial dump never carries the backup's name: the output goes to a
-    // hidden name beside it and is renamed only once it is known complete.
+    // hidden name beside it, which no one can guess and plant beforehand,
+    // and is renamed only once it is known complete.
     const fs::path target = dosarBackup_ / fisierBackup;
-    const fs::path partial = dosarBackup_ / ("." + fisierBackup + ".partial");
-    std::vector<std::string> argv = argumenteDump_;
-    // No console to ask in: without a password the tool must fail, not wait.
-    argv.insert(argv.begin() + 1, "--no-password");
-    sys::RunOptions options;
-    options.environment.emplace_back("PGPASSWORD",
-                                     companies::trim(parolaAdministrator ? parolaAdministrator() : std::string()));
-    // The connection settings the updater's own connections use.
-    if (!record->sslmode.empty()) options.environment.emplace_back("PGSSLMODE", record->sslmode);
-    options.environment.emplace_back("PGCONNECT_TIMEOUT", std::to_string(db::kConnectTimeout.count()));
-    options.environment.emplace_back("PGAPPNAME", db::kApplicationName);
-    options.standardOutput = partial;
-    std::string failure = ruleazaDump(argv, options);
-    if (rezultat_ == Rezultat::Anulat) {
-        fs::remove(partial, ec);
-        return false;
+    const fs::path partial = dosarBackup_ / ("." + fisierBackup + "." + sys::unpredictableName() + ".partial");
+    std::string failure;
+    if (!fs::is_directory(dosarBackup_, ec))
+        failure = backup::texts::folderMissing(dosarBackup_.string());
+    else if (::access(dosarBackup_.c_str(), W_OK | X_OK) != 0)
+        failure = backup::texts::folderNotWritable(dosarBackup_.string());
+    if (failure.empty()) {
+        // What a killed dump of this company left here goes; a partial that a
+        // running dump still writes is locked and stays.
+        const std::string prefix = "." + numeBaza + "_backup_";
+        for (const fs::directory_entry& entry : fs::directory_iterator(dosarBackup_, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 8 ||
+                name.compare(name.size() - 8, 8, ".partial") != 0)
+                continue;
+            if (sys::removeIfAbandoned(entry.path())) partialeSterse_.push_back(entry.path());
+        }
+        for (const fs::path& removed : partialeSterse_)
+            rezultatMM.Lines.Add(backup::texts::abandonedPartialRemoved(removed.string()));
+
+        std::vector<std::string> argv = argumenteDump_;
+        // No console to ask in: without a password the tool must fail, not wait.
+        argv.insert(argv.begin() + 1, "--no-password");
+        sys::RunOptions options;
+        // The database client's variables go to the dump tool, and to it alone.
+        options.withheld.clear();
+        options.environment.emplace_back("PGPASSWORD", password);
+        // The connection settings the updater's own connections use.
+        if (!sursaDate_->record.sslmode.empty()) options.environment.emplace_back("PGSSLMODE", sursaDate_->record.sslmode);
+        options.environment.emplace_back("PGCONNECT_TIMEOUT", std::to_string(db::kConnectTimeout.count()));
+        options.environment.emplace_back("PGAPPNAME", db::kApplicationName);
+        options.output = sys::Stream::newFile(partial);
+        failure = ruleazaDump(argv, options);
+        if (rezultat_ == Rezultat::Anulat) {
+            fs::remove(partial, ec);
+            return false;
+        }
     }
     if (failure.empty()) {
         const bool complete =
             formatDump == FormatDump::Custom ? backup::customDumpComplete(partial) : backup::dumpComplete(partial);
         if (!complete) {
-            failure = "the dump is incomplete";
+            failure = backup::texts::kDumpIncomplete;
         } else {
             fs::rename(partial, target, ec);
-            if (ec) failure = ec.message();
+            if (ec) failure = backup::texts::notRenamed(ec.message());
         }
     }
     if (failure.empty()) {
@@ -450,22 +507,6 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     }
     ui::application().MessageBox(backup::texts::kNotSaved, backup::texts::kNotSavedCaption, ui::MB_OK);
     return false;
-}
-
-std::string TbackupDatabaseFM::caleScurta(std::string_view path, int limit) {
-    std::string result;
-    std::size_t at = 0;
-    while (at < path.size()) {
-        const std::size_t slash = path.find('\\', at);
-        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-        std::string component(path.substr(at, end - at));
-        if (component.find(' ') != std::string::npos && component.size() > static_cast<std::size_t>(limit))
-            component = component.substr(0, 6) + "~1";
-        if (slash != std::string_view::npos) component += '\\';
-        result += component;
-        at = end + 1;
-    }
-    return result;
 }
 
 std::vector<std::string> TbackupDatabaseFM::instructiuniManuale() const {

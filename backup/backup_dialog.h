@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backup/texts.h"
+#include "platform/db/data_source.h"
 #include "platform/system/system.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
@@ -46,6 +47,9 @@ public:
     std::function<std::string()> parolaAdministrator;
     std::function<void(const std::string& database)> schimbaBazaCurenta;
 
+    // The folder backups go to; empty: the current folder.
+    std::filesystem::path dosarDestinatie;
+
     // The outcome of the last press of the backup button: nothing when no
     // dump ran, else whether every dump it ran was saved.
     std::optional<bool> ultimaSalvare;
@@ -82,10 +86,6 @@ public:
     const std::filesystem::path& dosarBackup() const { return dosarBackup_; }
     // Sets `fisierBackup`, `comandaDump` and the dump tool's arguments.
     void pregatesteComandaDump(const std::string& numeBaza);
-    // The short form of a path written with backslashes: each component
-    // holding a blank and longer than `limit` becomes its first six
-    // characters and "~1".
-    static std::string caleScurta(std::string_view path, int limit);
 
     // The manual instructions, one entry a line, with `comandaDump` quoted.
     std::vector<std::string> instructiuniManuale() const;
@@ -95,6 +95,8 @@ private:
     // Runs the dump tool and waits for it, keeping the window alive.
     // The failure, or "" when the tool ended with status 0.
     std::string ruleazaDump(const std::vector<std::string>& argv, sys::RunOptions options);
+    // The line naming the data source of the last dump.
+    std::string sursaFolosita() const;
     // Disables what starts or leaves, enables the cancel button.
     void setRuleaza(bool ruleaza);
 
@@ -107,6 +109,15 @@ private:
     std::string motivEsec_;
     bool ruleaza_ = false;
     bool anulareCeruta_ = false;
+
+    // The data source whose server the last dump went to.
+    struct SursaDate {
+        std::string name;
+        db::DataSourceRecord record;
+    };
+    std::optional<SursaDate> sursaDate_;
+    // Partials of killed dumps that the last dump removed.
+    std::vector<std::filesystem::path> partialeSterse_;
 
     // The dump tool and its arguments for the last attempt, as `comandaDump`
     // shows them (without the options only the program needs).

@@ -77,18 +77,60 @@ inline std::string cancelled(const std::string& database) {
 inline constexpr const char* kToolMessages = "Mesajele programului pg_dump:";
 inline std::string failureReason(const std::string& reason) { return "Motivul: " + reason; }
 
+// Why a dump failed, after "Motivul: ".
+inline std::string folderMissing(const std::string& folder) {
+    return "dosarul '" + folder + "' nu exista sau nu este un dosar";
+}
+inline std::string folderNotWritable(const std::string& folder) {
+    return "in dosarul '" + folder + "' nu aveti drept de scriere; alegeti alt dosar";
+}
+inline std::string partialNotCreated(const std::string& file, const std::string& why) {
+    return "fisierul '" + file + "' nu a putut fi creat (" + why + ")";
+}
+inline std::string toolNotFound(const std::string& tool) { return "programul '" + tool + "' nu exista"; }
+inline std::string toolNotPermitted(const std::string& tool) {
+    return "programul '" + tool + "' nu poate fi pornit: nu aveti drept de executie";
+}
+inline std::string toolNotExecutable(const std::string& tool) {
+    return "fisierul '" + tool + "' nu este un program care poate fi pornit";
+}
+inline std::string toolNotStarted(const std::string& tool, const std::string& why) {
+    return "programul '" + tool + "' nu a putut fi pornit (" + why + ")";
+}
+inline std::string toolExitStatus(int status) { return "pg_dump s-a terminat cu codul " + std::to_string(status); }
+inline constexpr const char* kDumpIncomplete = "fisierul de backup este incomplet";
+inline std::string notRenamed(const std::string& why) {
+    return "fisierul de backup nu a putut primi numele final (" + why + ")";
+}
+
+// A partial file of the same company that a killed dump left behind.
+inline std::string abandonedPartialRemoved(const std::string& file) {
+    return "S-a sters fisierul partial '" + file + "' ramas de la o salvare intrerupta.";
+}
+
+// The data source whose server the dump went to: the one that opened a
+// connection to the company, as the update connects.
+inline std::string dataSourceUsed(const std::string& dataSource, const std::string& host, const std::string& port) {
+    return "Sursa de date folosita: " + dataSource + " (server " + host + ", port " + port + ")";
+}
+
 // A company the dump tool cannot be pointed at.
 inline std::string noDataSource(const std::string& entry, const std::string& dataSource) {
     return "Firma " + entry + " nu are inregistrare de sursa de date (ODBC DSN) " + dataSource +
            "; backup-ul nu se poate face.";
 }
 
-// After a saved dump: how to put it back, into a new empty database.
-inline std::string restorePlain(const std::string& file) {
-    return "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " + file;
+// After a saved dump: how to put it back, into a new empty database. The
+// new database is made from the company's own: after the release's first
+// pass as a superuser, the server's other databases ("postgres", template1)
+// no longer accept connections.
+inline std::string restorePlain(const std::string& database, const std::string& file) {
+    return "Restaurare (intr-o baza de date noua, goala): createdb --maintenance-db=" + database +
+           " BAZA_NOUA && psql -d BAZA_NOUA -f " + file;
 }
-inline std::string restoreCustom(const std::string& file) {
-    return "Restaurare (intr-o baza de date noua, goala): pg_restore -d BAZA_NOUA " + file;
+inline std::string restoreCustom(const std::string& database, const std::string& file) {
+    return "Restaurare (intr-o baza de date noua, goala): createdb --maintenance-db=" + database +
+           " BAZA_NOUA && pg_restore -d BAZA_NOUA " + file;
 }
 
 }  // namespace backup::texts

@@ -7,9 +7,7 @@
 // speed-ups and the program's peak resident memory; with --scaling also the
 // time per company for 1, 8 and 32 companies.
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,13 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/system.h"
 #include "companies/company_register.h"
 #include "companies/naming.h"
 #include "platform/registry/registry.h"
 #include "tests/support/files.h"
 #include "tests/support/test_cluster.h"
 
-extern char** environ;
 
 namespace {
 
@@ -80,26 +78,18 @@ public:
     }
 
     Measured run(int jobs) {
-        std::vector<std::string> args{UPDATER, "--console", "--jobs", std::to_string(jobs)};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 2, getenv("BENCH_ERR") ? getenv("BENCH_ERR") : "/dev/null",
-                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
+        sys::RunOptions options;
+        options.withheld.clear();
+        options.output = sys::Stream::null();
+        options.errors = getenv("BENCH_ERR") ? sys::Stream::appendTo(getenv("BENCH_ERR")) : sys::Stream::null();
         const auto start = Clock::now();
-        pid_t pid = 0;
-        if (posix_spawn(&pid, UPDATER, &files, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error("cannot start the updater");
-        posix_spawn_file_actions_destroy(&files);
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
+        sys::Child updater;
+        if (!updater.start({UPDATER, "--console", "--jobs", std::to_string(jobs)}, options))
+            throw std::runtime_error("cannot start the updater: " + updater.error());
+        const int status = updater.waitForExit();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the run did not update all");
-        return {seconds, usage.ru_maxrss};
+        if (status != 0) throw std::runtime_error("the run did not update all");
+        return {seconds, updater.peakMemoryKilobytes()};
     }
 
 private:

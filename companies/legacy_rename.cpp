@@ -39,8 +39,7 @@ void redenumesteBazaVeche(db::Database& connection) {
     connection.Params.Insert(0, "DATABASE NAME=postgres");
     connection.Params.Set(1, std::string("ODBC DSN=") + kLegacyDataSource);
 
-    db::Query query;
-    query.SetDatabaseName(connection.DatabaseName());
+    db::Query query(connection);
 
     // The company digits come from the register, which anyone can write: the
     // new name goes to the server as a quoted identifier, never as SQL text.

@@ -1,7 +1,7 @@
 #include "companies/naming.h"
 
 #include <algorithm>
-#include <cctype>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -27,7 +27,77 @@ std::size_t utf8Length(std::string_view text, std::size_t at) {
     return length;
 }
 
+struct UpperRun {
+    char32_t first, last;
+    int step, offset;
+};
+
+constexpr UpperRun kUpperRuns[] = {
+#include "companies/upper_case_table.inc"
+};
+
+char32_t upperOf(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    // The runs are in ascending order: the last one starting at or before c.
+    const UpperRun* run = std::upper_bound(std::begin(kUpperRuns), std::end(kUpperRuns), c,
+                                           [](char32_t v, const UpperRun& r) { return v < r.first; });
+    if (run == std::begin(kUpperRuns)) return c;
+    --run;
+    if (c > run->last || (c - run->first) % run->step != 0) return c;
+    return static_cast<char32_t>(static_cast<int>(c) + run->offset);
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t decodeUtf8(std::string_view text, std::size_t at, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + i])); };
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = byte(0) & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (byte(k) & 0x3F);
+    return c;
+}
+
 }  // namespace
+
+std::string upperCase(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8Length(text, at);
+        if (length == 0) {
+            // Not UTF-8 (a legacy 8-bit name): ASCII letters only, every other byte kept.
+            result.assign(text);
+            for (char& c : result)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            return result;
+        }
+        const char32_t c = decodeUtf8(text, at, length);
+        const char32_t upper = upperOf(c);
+        // A character without an upper case keeps its bytes as they were.
+        if (upper == c)
+            result.append(text.substr(at, length));
+        else
+            appendUtf8(result, upper);
+        at += length;
+    }
+    return result;
+}
 
 std::string trim(std::string_view text) {
     std::size_t first = 0, last = text.size();
@@ -56,10 +126,7 @@ std::string inverseaza(std::string_view text) {
 
 std::string cifreFirma(std::string_view entry) {
     if (trim(entry).empty()) return "0";
-    std::string upper(entry);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    std::string text = trim(upper);
+    std::string text = trim(upperCase(entry));
     std::size_t first = text.find_first_of("0123456789_");
     return first == std::string::npos ? std::string() : text.substr(first);
 }

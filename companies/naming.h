@@ -17,6 +17,11 @@ std::string trim(std::string_view text);
 // written in a legacy 8-bit code page).
 std::string inverseaza(std::string_view text);
 
+// Every letter in upper case by Unicode's simple mappings (ș to Ș, ß kept),
+// whatever the process locale; a text that is not UTF-8 gets ASCII letters
+// alone upper-cased.
+std::string upperCase(std::string_view text);
+
 // The company digits of an entry: upper-cased and trimmed, leading
 // characters removed up to the first decimal digit or underscore; a blank
 // entry gives "0".

@@ -55,13 +55,14 @@ ConnectResult deschideConexiunea(db::Database& connection, const Credentials& ty
             connection.Open();
             result.opened = true;
             return result;
+        } catch (const db::DbError& error) {
+            result.failures.push_back(
+                describeFailure(connection, error.what(), error.sqlState(), std::chrono::steady_clock::now() - started));
         } catch (const std::exception& error) {
-            const auto* dbError = dynamic_cast<const db::DbError*>(&error);
-            result.failures.push_back(describeFailure(connection, error.what(),
-                                                      dbError ? dbError->sqlState() : std::string(),
-                                                      std::chrono::steady_clock::now() - started));
-            if (attempt == 1) connection.Params.Set(1, connection.Params[1] + std::string(companies::kAlternateSuffix));
+            result.failures.push_back(
+                describeFailure(connection, error.what(), {}, std::chrono::steady_clock::now() - started));
         }
+        if (attempt == 1) connection.Params.Set(1, connection.Params[1] + std::string(companies::kAlternateSuffix));
     }
     return result;
 }

@@ -12,8 +12,7 @@ namespace {
 
 // Runs one statement of a guard on the guarded connection.
 void execute(db::Database& connection, const std::string& sql) {
-    db::Query query;
-    query.SetDatabaseName(connection.DatabaseName());
+    db::Query query(connection);
     query.SetSQL(sql);
     query.ExecSQL();
 }
@@ -34,8 +33,7 @@ void releaseOrEndSession(db::Database& connection, Release release) noexcept {
 }  // namespace
 
 AdvisoryLock::AdvisoryLock(db::Database& connection) : connection_(connection) {
-    db::Query query;
-    query.SetDatabaseName(connection.DatabaseName());
+    db::Query query(connection);
     query.SetSQL(sql::kTryLock);
     query.Open();
     held_ = query.FieldByName("obtinut").AsString() == "t";

@@ -39,7 +39,20 @@ std::vector<Session> passLockHolders(db::Database& connection) {
     db::pg::ResultPtr result =
         connection.Execute(db::WaitKind::Statement, sql, [&](PGconn* conn) { return PQsendQuery(conn, sql.c_str()); });
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        throw db::pg::errorFromResult(result.get(), connection.handle());
+        std::rethrow_exception(db::pg::errorFromResult(result.get(), connection.handle()));
+    return rowsToSessions(result.get());
+}
+
+std::vector<Session> logTableHolders(db::Database& connection) {
+    const std::string sql = std::string(kSessionColumns) +
+                            "FROM pg_stat_activity a WHERE a.pid <> pg_backend_pid() AND a.pid IN (SELECT l.pid FROM "
+                            "pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE l.granted AND l.mode = "
+                            "'AccessExclusiveLock' AND c.relname IN ('logupdate', 'frazeupgrade') AND l.database = "
+                            "(SELECT oid FROM pg_database WHERE datname = current_database())) ORDER BY a.backend_start";
+    db::pg::ResultPtr result =
+        connection.Execute(db::WaitKind::Statement, sql, [&](PGconn* conn) { return PQsendQuery(conn, sql.c_str()); });
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        std::rethrow_exception(db::pg::errorFromResult(result.get(), connection.handle()));
     return rowsToSessions(result.get());
 }
 

@@ -25,6 +25,10 @@ struct Session {
 // The sessions other than the connection's own that hold the pass lock.
 std::vector<Session> passLockHolders(db::Database& connection);
 
+// The sessions other than the connection's own that hold a lock on the log
+// tables (logupdate, frazeupgrade) that keeps readers out.
+std::vector<Session> logTableHolders(db::Database& connection);
+
 // A query of the sessions with these pids, in the order of the list (a pid
 // without a session is left out); its rows read with sessionsFrom.
 std::string sessionsByPidSql(const std::vector<int>& pids);

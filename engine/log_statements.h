@@ -58,11 +58,35 @@ inline constexpr const char* kCloseDeadPasses =
     "IS NULL";
 // Appended to kInsertPass: the pass's own row id, from the insert itself.
 inline constexpr const char* kReturningPassId = " RETURNING idlogupdate";
+// What the administrator may do, checked before a pass: a superuser may do
+// everything; anyone else needs CREATE in schema public and, for every
+// relation there that the script may alter, the rights of its owner
+// (membership with inheritance). Gives the user, whether superuser, whether
+// CREATE is had, and the first relation whose owner's rights are not had.
+inline constexpr const char* kPrivileges =
+    "SELECT current_user::text utilizator, r.rolsuper superutilizator, "
+    "coalesce((SELECT has_schema_privilege(n.oid, 'CREATE') FROM pg_namespace n WHERE n.nspname = 'public'), false) "
+    "creare, coalesce((SELECT c.relname || ' (proprietar ' || pg_get_userbyid(c.relowner) || ')' FROM pg_class c "
+    "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'v', "
+    "'m', 'S', 'f') AND NOT pg_has_role(c.relowner, 'USAGE') ORDER BY c.relname LIMIT 1), '') strain "
+    "FROM pg_roles r WHERE r.rolname = current_user";
 inline constexpr const char* kAsynchronousCommit = "SET synchronous_commit = off";
 // The script writes its date literals day first (dd.mm.yyyy), as the
 // application's servers read them.
 inline constexpr const char* kDayFirstDates = "SET DateStyle = 'ISO, DMY'";
 inline constexpr const char* kSynchronousCommit = "RESET synchronous_commit";
+// The pass waits as long as the update needs, whatever the database's or
+// the role's defaults say; each is given back (RESET) when the pass ends.
+inline constexpr const char* kNoStatementTimeout = "SET statement_timeout = 0";
+inline constexpr const char* kResetStatementTimeout = "RESET statement_timeout";
+inline constexpr const char* kNoLockTimeout = "SET lock_timeout = 0";
+inline constexpr const char* kResetLockTimeout = "RESET lock_timeout";
+inline constexpr const char* kNoIdleTimeout = "SET idle_in_transaction_session_timeout = 0";
+inline constexpr const char* kResetIdleTimeout = "RESET idle_in_transaction_session_timeout";
+// The server checks every few seconds whether the updater is still there,
+// and ends the work of one that vanished (PostgreSQL 14 and later).
+inline constexpr const char* kCheckClient = "SET client_connection_check_interval = '2s'";
+inline constexpr const char* kResetCheckClient = "RESET client_connection_check_interval";
 inline constexpr const char* kResetDateStyle = "RESET DateStyle";
 
 }  // namespace engine::sql

@@ -33,8 +33,9 @@ std::vector<int> pidList(const std::string& text) {
 }  // namespace
 
 PassWatch::PassWatch(db::Database& connection, std::function<void(const std::string&)> waiting,
-                     const std::atomic<bool>* stop, Progress progress, int total)
+                     const std::atomic<bool>* stop, Progress progress, int total, WatchTimes times)
     : connection_(connection),
+      times_(times),
       waiting_(std::move(waiting)),
       stop_(stop),
       callerProgress_(std::move(progress)),
@@ -83,7 +84,7 @@ void PassWatch::waited(std::chrono::milliseconds silence) {
     if (silence < lastSilence_) arrived();  // a new wait: the one before got its answer
     lastSilence_ = silence;
     keepAlive();
-    if (silence < kQuietBeforeLooking || Clock::now() - lastLook_ < kQuietBeforeLooking) return;
+    if (silence < times_.quietBeforeLooking || Clock::now() - lastLook_ < times_.quietBeforeLooking) return;
 
     std::vector<Session> blockers;
     std::string why;
@@ -92,6 +93,17 @@ void PassWatch::waited(std::chrono::milliseconds silence) {
     switch (seen) {
         case Seen::Gone:
             lost(why);
+        case Seen::NoServer:
+            // The look found no server, and the pass's connection has carried
+            // nothing for longer than TCP would let unacknowledged data wait.
+            if (silence >= connection_.timeouts.tcpUserTimeout) lost(texts::kServerDoesNotAnswer);
+            show(texts::lookFailed(why));
+            break;
+        case Seen::Refused:
+            // The server is there and said no to a second session: the pass
+            // goes on under its keepalives and TCP user timeout.
+            show(texts::lookFailed(why));
+            break;
         case Seen::WaitsForClient:
             // Seen twice in a row, the pass's messages are not getting through.
             if (sawWaitForClient_) lost(texts::kNothingGetsThrough);
@@ -99,8 +111,7 @@ void PassWatch::waited(std::chrono::milliseconds silence) {
             break;
         case Seen::WaitingOnLock:
             sawWaitForClient_ = false;
-            waitShown_ = true;
-            if (waiting_) waiting_(texts::waitingOnLock(blockers));
+            show(texts::waitingOnLock(blockers));
             break;
         case Seen::Working:
             sawWaitForClient_ = false;
@@ -112,18 +123,25 @@ void PassWatch::waited(std::chrono::milliseconds silence) {
     }
 }
 
+void PassWatch::show(const std::string& what) {
+    waitShown_ = true;
+    if (waiting_) waiting_(what);
+}
+
 PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why) {
     const int pid = connection_.BackendPid();
     if (!target_ || pid == 0) return Seen::Working;
     const db::Database::Target& target = *target_;
-    // Not longer than kLookTimeout for the whole look, the window kept alive.
+    // Not longer than lookTimeout for the whole look, the window kept alive.
     const auto start = Clock::now();
     auto handler = [&](const db::Wait&) {
         checkStop();
         keepAlive();
-        if (Clock::now() - start > kLookTimeout)
-            throw db::DbError(texts::kServerDoesNotAnswer, db::sqlstate::kConnectionFailure);
+        if (Clock::now() - start > times_.lookTimeout)
+            throw db::ConnectionLost(texts::kServerDoesNotAnswer, db::sqlstate::kConnectionFailure);
     };
+    db::Timeouts lookTimeouts = connection_.timeouts;
+    lookTimeouts.connect = times_.lookTimeout;
     try {
         db::pg::Waiter waiter(handler, db::WaitKind::Connecting);
         db::pg::ConnPtr conn = db::pg::connect({{"host", target.host},
@@ -133,13 +151,13 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
                                                 {"password", target.password},
                                                 {"sslmode", target.sslmode},
                                                 {"application_name", db::kApplicationName}},
-                                               kLookTimeout, &waiter);
+                                               lookTimeouts, &waiter);
         auto run = [&](const std::string& sql) {
             waiter.restart(db::WaitKind::Statement, sql);
             db::pg::ResultPtr result =
                 db::pg::execute(conn.get(), waiter, [&](PGconn* c) { return PQsendQuery(c, sql.c_str()); });
             if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-                throw db::pg::errorFromResult(result.get(), conn.get());
+                std::rethrow_exception(db::pg::errorFromResult(result.get(), conn.get()));
             return result;
         };
         const db::pg::ResultPtr state = run(kSessionState + std::to_string(pid));
@@ -157,9 +175,12 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
         if (status.rfind("idle", 0) == 0 || waitEvent == "ClientRead" || waitEvent == "ClientWrite")
             return Seen::WaitsForClient;
         return Seen::Working;
-    } catch (const db::DbError& error) {
+    } catch (const db::ConnectionLost& error) {
         why = error.what();
-        return Seen::Gone;
+        return Seen::NoServer;
+    } catch (const db::DbError& error) {
+        why = error.what() + std::string(" [SQLSTATE ") + error.sqlState() + "]";
+        return Seen::Refused;
     }
 }
 
@@ -168,7 +189,7 @@ void PassWatch::lost(const std::string& why) {
         waitShown_ = false;
         if (waiting_) waiting_("");
     }
-    throw db::DbError(texts::connectionLost(why), db::sqlstate::kConnectionFailure);
+    throw db::ConnectionLost(texts::connectionLost(why), db::sqlstate::kConnectionFailure);
 }
 
 }  // namespace engine

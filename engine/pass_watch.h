@@ -20,25 +20,34 @@ public:
     Interrupted() : std::runtime_error("the pass was stopped") {}
 };
 
+// When the watch looks at a pass, and for how long.
+struct WatchTimes {
+    // Nothing arrived for this long: the watch looks (and again as often).
+    std::chrono::milliseconds quietBeforeLooking{3000};
+    // A look (its own connection and two queries) takes at most this long.
+    std::chrono::milliseconds lookTimeout{5000};
+};
+
 // Watches a pass while it waits on the server. Never waits blind: while
-// nothing arrives for kQuietBeforeLooking it looks at the pass's session
+// nothing arrives for quietBeforeLooking it looks at the pass's session
 // through a short-lived connection of its own, and
 //  - reports a wait for locks of other sessions (`waiting`, with their
 //    names; "" when the wait is over);
-//  - ends the pass with db::DbError (SQLSTATE 08006) when the session is
-//    gone, or waits for us while we wait for it (the connection carries
-//    nothing), or the server cannot be reached at all;
+//  - ends the pass with db::ConnectionLost (SQLSTATE 08006) when the server
+//    no longer lists the session, or the session waits for us while we wait
+//    for it (the connection carries nothing);
+//  - reports a look the server refused (too many connections, a login
+//    refused), and a look that found no server, and lets the pass go on:
+//    it ends only when nothing has arrived for longer than the connection's
+//    TCP user timeout (db::Timeouts::tcpUserTimeout);
 //  - leaves a session that runs its statement alone, however long.
 // Also stops the pass when `stop` is set, and keeps the caller's progress
 // shown (the window painted) during the waits.
 class PassWatch {
 public:
-    static constexpr std::chrono::seconds kQuietBeforeLooking{3};
-    static constexpr std::chrono::seconds kLookTimeout{5};
-
     // `connection` is open; `total` is the number of rows of the pass.
     PassWatch(db::Database& connection, std::function<void(const std::string&)> waiting, const std::atomic<bool>* stop,
-              Progress progress, int total);
+              Progress progress, int total, WatchTimes times = {});
     // Ends a wait still shown.
     ~PassWatch();
     PassWatch(const PassWatch&) = delete;
@@ -56,12 +65,14 @@ public:
     const Progress& progress() const { return progress_; }
 
 private:
-    enum class Seen { Working, WaitingOnLock, WaitsForClient, Gone };
+    enum class Seen { Working, WaitingOnLock, WaitsForClient, Gone, Refused, NoServer };
     Seen look(std::vector<Session>& blockers, std::string& why);
     void keepAlive();
+    void show(const std::string& what);
     [[noreturn]] void lost(const std::string& why);
 
     db::Database& connection_;
+    WatchTimes times_;
     std::optional<db::Database::Target> target_;
     std::function<void(const std::string&)> waiting_;
     const std::atomic<bool>* stop_;

@@ -1,5 +1,7 @@
 #include "engine/statement_log.h"
 
+#include <optional>
+
 #include "engine/guards.h"
 #include "engine/log_statements.h"
 #include "engine/pass_watch.h"
@@ -19,48 +21,60 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-// The watch closed the connection (it found it lost): that error is the
-// pass's, not the statement's.
-bool lostConnection(const std::string& connectionName) {
-    const db::Database* connection = db::Database::Find(connectionName);
-    return connection && !connection->Connected();
-}
-
-// True when the relation is visible; any error of the statement counts as absent.
-bool relationExists(const std::string& connectionName, const char* probe) {
+// True when the relation is visible. A statement error of the probe (a
+// server without to_regclass) counts as absent; a fault of the environment
+// goes through.
+bool relationExists(db::Database& connection, const char* probe) {
     try {
-        db::Query query;
-        query.SetDatabaseName(connectionName);
+        db::Query query(connection);
         query.SetSQL(probe);
         query.Open();
         return !trimmed(query.FieldByName("existaTabela").AsString()).empty();
-    } catch (const Interrupted&) {
-        throw;
-    } catch (const std::exception&) {
-        if (lostConnection(connectionName)) throw;
+    } catch (const db::StatementError&) {
         return false;
     }
 }
 
 // Runs the statements in order, each committing by itself; stops silently at
-// the first that fails (the connection's loss and a stop go through).
+// the first that fails for a reason of its own (a grant to a group the
+// server does not have). A fault of the environment (no privilege to
+// create, a read-only server, a full disk) goes through: it, and not the
+// missing table met later, is why the pass cannot run.
 template <std::size_t N>
-void createTable(const std::string& connectionName, const char* create, const char* const (&grants)[N]) {
+void createTable(db::Database& connection, const char* table, const char* create, const char* const (&grants)[N]) {
     try {
-        db::Query query;
-        query.SetDatabaseName(connectionName);
+        db::Query query(connection);
         query.SetSQL(create);
         query.ExecSQL();
         for (const char* grant : grants) {
             query.SetSQL(grant);
             query.ExecSQL();
         }
-    } catch (const Interrupted&) {
+    } catch (const db::StatementError&) {
+    } catch (db::EnvironmentError& error) {
+        error.prefix(std::string("tabela ") + table + " nu a putut fi creata: ");
         throw;
-    } catch (const std::exception&) {
-        if (lostConnection(connectionName)) throw;
     }
 }
+
+// The session settings of a pass, given back when it ends.
+class PassSettings {
+public:
+    explicit PassSettings(db::Database& connection)
+        : statementTimeout_(connection, sql::kNoStatementTimeout, sql::kResetStatementTimeout),
+          lockTimeout_(connection, sql::kNoLockTimeout, sql::kResetLockTimeout),
+          idleTimeout_(connection, sql::kNoIdleTimeout, sql::kResetIdleTimeout) {
+        try {
+            checkClient_.emplace(connection, sql::kCheckClient, sql::kResetCheckClient);
+        } catch (const db::StatementError&) {
+            // A server before PostgreSQL 14 does not know the setting.
+        }
+    }
+
+private:
+    SessionSetting statementTimeout_, lockTimeout_, idleTimeout_;
+    std::optional<SessionSetting> checkClient_;
+};
 
 // The watch sees every wait of the connection for as long as this lives.
 class WatchedWaits {
@@ -78,17 +92,32 @@ private:
     db::WaitHandler previous_;
 };
 
+// Refuses (db::PrivilegeError, 42501) an administrator who could not run
+// the script through: the rows it may not run would not take effect, and the
+// release would be marked done without them.
+void checkPrivileges(db::Database& connection) {
+    db::Query query(connection);
+    query.SetSQL(sql::kPrivileges);
+    query.Open();
+    const std::string user = query.FieldByName("utilizator").AsString();
+    if (query.FieldByName("superutilizator").AsString() == "t") return;
+    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
+    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
+        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
+}
+
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
     watch.checkStop();
-    const std::string& connectionName = pass.connection.DatabaseName();
+    db::Database& connection = pass.connection;
     const std::string label(pass.versionLabel);
 
-    if (!relationExists(connectionName, sql::kProbeLogupdate))
-        createTable(connectionName, sql::kCreateLogupdate, sql::kGrantsLogupdate);
+    const PassSettings settings(connection);
+    if (!relationExists(connection, sql::kProbeLogupdate))
+        createTable(connection, "logupdate", sql::kCreateLogupdate, sql::kGrantsLogupdate);
     // A new company database has no statement log yet; without one it could
     // never be updated.
-    if (!relationExists(connectionName, sql::kProbeFrazeupgrade))
-        createTable(connectionName, sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
+    if (!relationExists(connection, sql::kProbeFrazeupgrade))
+        createTable(connection, "frazeupgrade", sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
 
     const AdvisoryLock lock(pass.connection);
     if (!lock.held()) {
@@ -97,8 +126,7 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         if (pass.lockedElsewhere) pass.lockedElsewhere(holders);
         return PassOutcome::LockedElsewhere;
     }
-    db::Query log;
-    log.SetDatabaseName(connectionName);
+    db::Query log(connection);
     log.SetSQL(sql::kCloseDeadPasses);
     log.ParamByName("pversiuneUpdate").SetAsString(label);
     log.ExecSQL();
@@ -117,6 +145,7 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         return PassOutcome::AlreadyDone;
     }
 
+    checkPrivileges(connection);
     log.SetSQL(sql::kDeleteRerunDeletes);
     log.ExecSQL();
     log.SetSQL(sql::kDeleteRerunSetting193);
@@ -136,9 +165,11 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
         const NotApplied notApplied = pass.notApplied ? pass.notApplied : [](const RowFailure&) {};
         if (pass.loop == LoopMode::Pipeline)
-            runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
+            runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
+                                   pass.rowNumber);
         else
-            runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch);
+            runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
+                                  pass.rowNumber);
         // Back to durable commits: the end of the pass makes all before it durable.
         asynchronousCommit.restore();
     }
@@ -153,7 +184,8 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
 }  // namespace
 
 PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
-    PassWatch watch(pass.connection, pass.waiting, pass.stop, pass.progress, static_cast<int>(pass.statements.size()));
+    PassWatch watch(pass.connection, pass.waiting, pass.stop, pass.progress, static_cast<int>(pass.statements.size()),
+                    pass.watchTimes);
     const WatchedWaits watched(pass.connection, watch);
     try {
         return passOver(pass, name, watch);

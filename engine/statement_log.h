@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/lock_holders.h"
+#include "engine/pass_watch.h"
 #include "engine/statement_loop.h"
 
 namespace db {
@@ -48,6 +49,10 @@ struct Pass {
     // next row or wait slice: outcome Interrupted. Whoever sets it should
     // also cancel the statement in progress (db::Database::RequestCancel).
     const std::atomic<bool>* stop = nullptr;
+    // The script's row numbers, for the row named when a fault of the
+    // environment ends the pass; the list positions when not given.
+    RowNumber rowNumber;
+    WatchTimes watchTimes;
 };
 
 enum class PassOutcome {
@@ -63,10 +68,14 @@ enum class PassOutcome {
 };
 
 // Runs one pass of the release over the database. `name` is the company
-// entry, used only in the already-done line. Errors of the log statements
-// leave as exceptions, and so does a connection found lost while the pass
-// waits on it (db::DbError, SQLSTATE 08006; the pass stays open); errors of
-// single rows go to `notApplied`.
+// entry, used only in the already-done line. A row's own failure goes to
+// `notApplied`. A fault of the environment (db::EnvironmentError: the
+// connection lost, a full disk, a privilege missing, a read-only server, a
+// timeout, a conflict with another session that persists) ends the pass
+// with that error, which names the row ("randul N: ..."); the pass stays
+// open (no 'Y'): the next run closes it and passes the release again.
+// Errors of the log statements leave as exceptions too; a log table that
+// cannot be created for a reason of the environment gives that reason.
 PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/statement_loop.h"
 
 #include <libpq-fe.h>
-#include <poll.h>
 
 #include <cerrno>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/guards.h"
@@ -48,37 +48,92 @@ private:
 
 }  // namespace
 
-void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
-                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch) {
-    db::Query record, statement;
-    record.SetDatabaseName(connection.DatabaseName());
-    record.SetSQL(sql::kRecord);
-    statement.SetDatabaseName(connection.DatabaseName());
-    ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
-    for (std::size_t i = 0; i < statements.size(); ++i) {
+namespace {
+
+// A row that lost to another session (deadlock, serialization, a lock not
+// had) runs again this often in all, waiting a little longer each time.
+constexpr int kConflictTries = 4;
+constexpr std::chrono::milliseconds kConflictBackoff{100};
+
+std::string rowContext(std::size_t index, const RowNumber& rowNumber) {
+    return "randul " + std::to_string(rowNumber ? rowNumber(index) : static_cast<long long>(index)) + ": ";
+}
+
+// Sleeps, stopping when the pass is told to.
+void pause(std::chrono::milliseconds length, PassWatch* watch) {
+    const auto end = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < end) {
         if (watch) watch->checkStop();
-        const std::string text(statements[i]);
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            std::chrono::milliseconds(20), end - std::chrono::steady_clock::now()));
+    }
+}
+
+// Rolls back a failed row; a failure here ends the pass.
+void rollBack(db::Database& connection, std::optional<Transaction>& transaction) {
+    if (transaction)
+        transaction->rollback();
+    else
+        connection.Rollback();
+}
+
+// One row in its own transaction together with its record (none for row 0).
+// The row's own failure goes to `notApplied`; a conflict with another
+// session runs it again; a fault of the environment ends the pass, naming
+// the row (a stop asked for ends it as Interrupted).
+void runRow(db::Database& connection, db::Query& record, db::Query& statement, std::size_t i, std::string_view text,
+            const NotApplied& notApplied, PassWatch* watch, const RowNumber& rowNumber) {
+    const std::string owned(text);
+    for (int attempt = 1;; ++attempt) {
         std::optional<Transaction> transaction;
         try {
             transaction.emplace(connection);
             if (i > 0) {
-                record.ParamByName("pfraza").SetAsString(text);
+                record.ParamByName("pfraza").SetAsString(owned);
                 record.ExecSQL();
             }
-            statement.SetSQL(text);
+            statement.SetSQL(owned);
             statement.ExecSQL();
             transaction->commit();
-        } catch (const db::DbError& error) {
-            // Without its connection the pass cannot go on (the watch closed
-            // it, or it broke): the row is not the one at fault.
-            if (!connection.Connected()) throw;
-            notApplied({i, statements[i], error.sqlState(), error.what()});
-            // A failure here ends the pass.
-            if (transaction)
-                transaction->rollback();
-            else
-                connection.Rollback();
+            return;
+        } catch (const db::StatementError& error) {
+            notApplied({i, text, error.sqlState(), error.what()});
+            rollBack(connection, transaction);
+            return;
+        } catch (const db::PrivilegeError& error) {
+            // A row may ask for more than an administrator has (a function
+            // given to postgres): its own failure. Whether the administrator
+            // may update at all is checked before the pass.
+            notApplied({i, text, error.sqlState(), error.what()});
+            rollBack(connection, transaction);
+            return;
+        } catch (db::Conflict& error) {
+            if (attempt >= kConflictTries) {
+                if (watch) watch->checkStop();
+                error.prefix(rowContext(i, rowNumber));
+                throw;
+            }
+            rollBack(connection, transaction);
+            pause(kConflictBackoff * attempt, watch);
+        } catch (db::EnvironmentError& error) {
+            if (watch) watch->checkStop();  // our own stop cancelled it
+            error.prefix(rowContext(i, rowNumber));
+            throw;
         }
+    }
+}
+
+}  // namespace
+
+void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
+                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
+                           const RowNumber& rowNumber) {
+    db::Query record(connection), statement(connection);
+    record.SetSQL(sql::kRecord);
+    ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        if (watch) watch->checkStop();
+        runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber);
         throttle.update(static_cast<int>(i + 1));
     }
 }
@@ -90,23 +145,30 @@ constexpr std::size_t kRowsInFlight = 256;
 
 using Result = db::pg::ResultPtr;
 
-[[noreturn]] void fail(PGconn* conn) { throw db::pg::errorFromResult(nullptr, conn); }
+[[noreturn]] void fail(PGconn* conn) { std::rethrow_exception(db::pg::errorFromResult(nullptr, conn)); }
 
 // Leaves pipeline mode on every way out; after an error the session is in
 // an unknown state, so the connection is closed instead.
 class PipelineSession {
 public:
     PipelineSession(db::Database& connection) : connection_(connection), conn_(connection.handle()) {
-        if (!conn_) throw db::DbError("the connection is not open");
+        if (!conn_) throw db::ConnectionLost("the connection is not open", db::sqlstate::kConnectionClosed);
         Result prepared(PQprepare(conn_, kRecordStatement, "INSERT INTO frazeupgrade (fraza) VALUES ($1)", 1, nullptr));
         if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-            db::DbError error = db::pg::errorFromResult(prepared.get(), conn_);
-            // Already prepared by an earlier pass over this connection.
-            if (error.sqlState() != db::sqlstate::kDuplicatePreparedStatement) throw error;
+            try {
+                std::rethrow_exception(db::pg::errorFromResult(prepared.get(), conn_));
+            } catch (const db::AlreadyExists&) {
+                // Already prepared by an earlier pass over this connection.
+            }
         }
     }
     void enter() {
         if (PQsetnonblocking(conn_, 1) != 0 || PQenterPipelineMode(conn_) != 1) fail(conn_);
+    }
+    // Out of pipeline mode for a while (every result taken), for rows run
+    // one by one; enter() goes back.
+    void leave() {
+        if (PQexitPipelineMode(conn_) != 1) fail(conn_);
     }
     ~PipelineSession() {
         if (finished_) return;
@@ -130,12 +192,12 @@ private:
 struct RowInFlight {
     std::size_t index;
     bool sent;  // false: settled here, without the server
-    bool failed;
-    std::string sqlState, message;  // the row's first error
+    std::exception_ptr error;  // the row's first error, if any
 };
 
 // A row settled here would have failed at its record.
 constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
+constexpr const char* kUniqueViolation = "23505";
 
 // The texts recorded before the pass. A row whose text is among them would
 // be refused at its record, so it is settled without a round trip: the
@@ -175,7 +237,8 @@ bool mayRemoveRecords(std::string_view text) {
 }
 
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
-                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch) {
+                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
+                            const RowNumber& rowNumber) {
     PipelineSession session(connection);
     PGconn* conn = session.conn();
     std::unordered_set<std::string> recorded = recordedTexts(conn);
@@ -184,10 +247,49 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     std::deque<RowInFlight> inFlight;
     std::size_t next = 0, done = 0;
     std::string text;
+    // After a row lost to another session, it and every later row that
+    // failed run again one by one, in order, once the rows in flight are in:
+    // a later row may have failed only for want of the first.
+    std::vector<std::size_t> again;
+    // The first fault of the environment: it ends the pass once the rows in
+    // flight are in.
+    std::exception_ptr fault;
 
     auto settle = [&](const RowInFlight& row) {
-        if (row.failed) notApplied({row.index, statements[row.index], row.sqlState, row.message});
+        if (row.error && row.sent && !again.empty()) {
+            again.push_back(row.index);
+        } else if (row.error) {
+            try {
+                std::rethrow_exception(row.error);
+            } catch (const db::StatementError& error) {
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what()});
+            } catch (const db::PrivilegeError& error) {
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what()});
+            } catch (const db::Conflict&) {
+                again.push_back(row.index);
+            } catch (db::ConnectionLost& error) {
+                if (watch) watch->checkStop();
+                error.prefix(rowContext(row.index, rowNumber));
+                throw;
+            } catch (db::EnvironmentError& error) {
+                if (watch) watch->checkStop();  // our own stop cancelled it
+                // The server is there: the rows in flight are let in first,
+                // so that the session ends the pass in a known state.
+                if (!fault) {
+                    error.prefix(rowContext(row.index, rowNumber));
+                    fault = std::current_exception();
+                }
+            }
+        }
         throttle.update(static_cast<int>(++done));
+    };
+    auto runAgain = [&] {
+        session.leave();
+        db::Query record(connection), statement(connection);
+        record.SetSQL(sql::kRecord);
+        for (std::size_t i : again) runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber);
+        again.clear();
+        session.enter();
     };
     // Rows settled here leave the queue as soon as every row before them has.
     auto settleLocalRows = [&] {
@@ -200,7 +302,8 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     auto send = [&](std::size_t i) {
         text.assign(statements[i]);
         if (i > 0 && recorded.count(text)) {
-            inFlight.push_back({i, false, true, db::sqlstate::kUniqueViolation, kAlreadyRecorded});
+            inFlight.push_back(
+                {i, false, std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation))});
             return;
         }
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
@@ -212,7 +315,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         // The synchronisation point closes the row's implicit transaction:
         // record and statement commit together or roll back together.
         if (!PQpipelineSync(conn)) fail(conn);
-        inFlight.push_back({i, true, false, {}, {}});
+        inFlight.push_back({i, true, {}});
     };
 
     // Takes every result that has arrived; a row sent to the server is
@@ -242,12 +345,10 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                     // The row's first error tells why; the results after it
                     // in the row are only "aborted".
                     RowInFlight& row = inFlight.front();
-                    if (!row.failed && PQresultStatus(result.get()) != PGRES_PIPELINE_ABORTED) {
-                        const db::DbError error = db::pg::errorFromResult(result.get(), conn);
-                        row.sqlState = error.sqlState();
-                        row.message = error.what();
-                    }
-                    row.failed = true;
+                    if (!row.error)
+                        row.error = PQresultStatus(result.get()) == PGRES_PIPELINE_ABORTED
+                                        ? std::make_exception_ptr(db::StatementError("the row was aborted"))
+                                        : db::pg::errorFromResult(result.get(), conn);
                     break;
                 }
             }
@@ -259,16 +360,17 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     db::pg::Waiter waiter(
         watch ? db::WaitHandler([watch](const db::Wait& wait) { watch->waited(wait.elapsed); }) : db::WaitHandler(),
         db::WaitKind::Statement, &connection);
-    while (next < statements.size() || !inFlight.empty()) {
+    while ((next < statements.size() && !fault) || !inFlight.empty()) {
         if (watch) watch->checkStop();
-        while (next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
+        if (!again.empty() && inFlight.empty() && !fault) runAgain();
+        while (!fault && again.empty() && next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
         const int flushing = PQflush(conn);
         if (flushing < 0) fail(conn);
         if (!PQconsumeInput(conn)) fail(conn);
         const std::size_t before = done;
         drain();
         if (PQstatus(conn) == CONNECTION_BAD) fail(conn);
-        if (done != before && flushing == 0) continue;
+        if ((done != before || inFlight.empty()) && flushing == 0) continue;
 
         if (PQsocket(conn) < 0) fail(conn);
         const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
@@ -278,7 +380,9 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             if (watch) watch->arrived();
         }
     }
+    if (!again.empty() && !fault) runAgain();
     session.finish();
+    if (fault) std::rethrow_exception(fault);
 }
 
 }  // namespace engine

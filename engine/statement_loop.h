@@ -24,15 +24,25 @@ struct RowFailure {
 
 using NotApplied = std::function<void(const RowFailure& row)>;
 using Progress = std::function<void(int done, int total)>;
+// The script's number of the row at a position of the statement list, for
+// what the engine says about a row; the position itself when not given.
+using RowNumber = std::function<long long(std::size_t index)>;
 
 // Row 0 runs unrecorded; every later row runs in one transaction with the
 // insertion of its text into `frazeupgrade`, so it takes effect at most once.
-// With a watch, every wait on the server goes through it (see PassWatch),
-// and the loop stops when it is told to.
+// A row's own failure (db::StatementError, and db::PrivilegeError: a row may
+// ask for more than an administrator has) goes to `notApplied` and the loop
+// goes on. A row that loses to another session (db::Conflict) runs again a
+// few times, a little later each time. Any other failure, and a conflict
+// that persists, is the environment's: it leaves the loop with the row's
+// number before its message. With a watch, every wait on the server goes
+// through it (see PassWatch), and the loop stops when it is told to.
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
-                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr);
+                           const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
+                           const RowNumber& rowNumber = {});
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
-                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr);
+                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
+                            const RowNumber& rowNumber = {});
 
 // True for a text that could remove records of the statement log: any text
 // naming `frazeupgrade`, except the log's own CREATE TABLE, index and GRANT

@@ -56,9 +56,14 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
     // (repeatable read, so that every answer comes from one snapshot).
     const SessionSetting readOnly(connection, "SET default_transaction_read_only = on",
                                   "RESET default_transaction_read_only");
+    // A reader never waits long: a locked log table or a busy server gives
+    // an answer of its own (a conflict, a cancel), not a hang.
+    const SessionSetting statementTimeout(connection, std::string("SET statement_timeout = '") + kReadStatementTimeout + "'",
+                                          "RESET statement_timeout");
+    const SessionSetting lockTimeout(connection, std::string("SET lock_timeout = '") + kReadLockTimeout + "'",
+                                     "RESET lock_timeout");
     Transaction transaction(connection);
-    db::Query query;
-    query.SetDatabaseName(connection.DatabaseName());
+    db::Query query(connection);
     query.SetSQL("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
     query.ExecSQL();
 

@@ -57,8 +57,13 @@ struct DatabaseStatus {
 std::vector<std::size_t> rowsToAttempt(const std::vector<std::string_view>& statements,
                                        const std::vector<std::string>& recorded);
 
-// Reads the state of `label` over the open connection. Throws db::DbError
-// when a query fails; the connection's session is left as it was.
+// Reads the state of `label` over the open connection, each statement
+// waiting at most kReadStatementTimeout, and for a lock at most
+// kReadLockTimeout. Throws db::DbError when a query fails (db::Conflict or
+// db::Canceled when a lock or the server kept it waiting); the connection's
+// session is left as it was.
+inline constexpr const char* kReadStatementTimeout = "5s";
+inline constexpr const char* kReadLockTimeout = "2s";
 DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
                              const std::vector<std::string_view>& statements);
 

@@ -57,5 +57,18 @@ inline std::string connectionLost(const std::string& why) {
 inline constexpr const char* kNothingGetsThrough = "serverul nu mai primeste si nu mai trimite nimic pe conexiune";
 inline constexpr const char* kSessionEnded = "sesiunea update-ului s-a incheiat pe server";
 inline constexpr const char* kServerDoesNotAnswer = "serverul nu raspunde";
+// The administrator may not update the database; no pass was started.
+inline std::string cannotCreate(const std::string& user) {
+    return "utilizatorul " + user + " nu are dreptul CREATE in schema public; update-ul nu a inceput";
+}
+inline std::string cannotAlter(const std::string& user, const std::string& relation) {
+    return "utilizatorul " + user + " nu poate modifica " + relation +
+           ": nu este superutilizator si nici membru al rolului proprietar; update-ul nu a inceput";
+}
+// The watch could not look at the pass's session; the reason follows. The
+// pass goes on.
+inline std::string lookFailed(const std::string& why) {
+    return "Sesiunea update-ului nu poate fi verificata, update-ul continua: " + why;
+}
 
 }  // namespace engine::texts

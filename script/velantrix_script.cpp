@@ -6,6 +6,7 @@
 #include "script/builder.h"
 #include "script/listing.h"
 #include "script/statistics.h"
+#include "velantrix_release.h"
 
 namespace {
 

@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
-#include <poll.h>
-
 #include "platform/db/db_error.h"
 #include "platform/db/pg_errors.h"
+#include "platform/db/sqlstate.h"
 
 namespace db::pg {
 
-ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, std::chrono::milliseconds timeout,
+ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, const Timeouts& timeouts,
                 Waiter* waiter) {
     std::vector<std::pair<std::string, std::string>> all = settings;
-    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, int>>{
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, long long>>{
              {"keepalives", 1},
-             {"keepalives_idle", kKeepalivesIdleSeconds},
-             {"keepalives_interval", kKeepalivesIntervalSeconds},
-             {"keepalives_count", kKeepalivesCount},
-             {"tcp_user_timeout", kTcpUserTimeoutMs},
+             {"keepalives_idle", timeouts.keepalivesIdle.count()},
+             {"keepalives_interval", timeouts.keepalivesInterval.count()},
+             {"keepalives_count", timeouts.keepalivesCount},
+             {"tcp_user_timeout", timeouts.tcpUserTimeout.count()},
          }) {
         const bool given = std::any_of(settings.begin(), settings.end(), [&](const auto& s) { return s.first == key; });
         if (!given) all.emplace_back(key, std::to_string(value));
@@ -34,21 +33,23 @@ ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings
     // before the server answers, and verbose errors are the only way to learn
     // the SQLSTATE of a refused connection (28P01, 3D000, ...).
     ConnPtr conn(PQconnectStartParams(keys.data(), values.data(), /*expand_dbname=*/0));
-    if (!conn) throw DbError("out of memory while connecting", kCannotConnect);
+    if (!conn) throw ResourceError("out of memory while connecting");
     PQsetErrorVerbosity(conn.get(), PQERRORS_VERBOSE);
 
     Waiter onlyWaits({}, WaitKind::Connecting);
     Waiter& slices = waiter ? *waiter : onlyWaits;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + timeouts.connect;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (PQstatus(conn.get()) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) throw DbError("timeout expired while connecting to the database server", kCannotConnect);
+        if (left.count() <= 0)
+            throw ConnectionLost("timeout expired while connecting to the database server", sqlstate::kCannotConnect);
         if (slices.wait(conn.get(), state == PGRES_POLLING_READING ? POLLIN : POLLOUT, left))
             state = PQconnectPoll(conn.get());
     }
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw errorFromVerboseConnect(PQerrorMessage(conn.get()));
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        std::rethrow_exception(errorFromVerboseConnect(PQerrorMessage(conn.get())));
 
     PQsetErrorVerbosity(conn.get(), PQERRORS_DEFAULT);
     // Notices and warnings of the server (a grant on a sequence, an existing

@@ -1,10 +1,10 @@
 #include "platform/db/database.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
 #include "platform/db/connect.h"
-#include "platform/db/connection_names.h"
 #include "platform/db/data_source.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/sqlstate.h"
@@ -13,17 +13,7 @@ namespace db {
 
 Database::Database() = default;
 
-Database::~Database() {
-    connection_names::remove(this, name_);
-    Close();
-}
-
-void Database::SetDatabaseName(std::string connectionName) {
-    connection_names::rename(this, name_, connectionName);
-    name_ = std::move(connectionName);
-}
-
-Database* Database::Find(std::string_view connectionName) { return connection_names::find(connectionName); }
+Database::~Database() { Close(); }
 
 Database::Target Database::ResolveTarget() const {
     const std::string dsn = Params.Values("ODBC DSN");
@@ -58,9 +48,11 @@ void Database::Open() {
             {"sslmode", target.sslmode},
             {"application_name", kApplicationName},
             {"client_encoding", "UTF8"},
-            {"connect_timeout", std::to_string(kConnectTimeout.count())},
+            // libpq counts whole seconds, and at least 2; our own deadline is exact.
+            {"connect_timeout", std::to_string(std::max<long long>(
+                                    2, std::chrono::ceil<std::chrono::seconds>(timeouts.connect).count()))},
         },
-        kConnectTimeout, &waiter);
+        timeouts, &waiter);
     cancel_.take(conn.get());
     conn_ = std::move(conn);
 }
@@ -77,7 +69,9 @@ bool Database::InTransaction() const {
 }
 
 pg::ResultPtr Database::Execute(WaitKind kind, std::string_view sql, const std::function<int(PGconn*)>& send) {
-    if (!conn_) throw DbError("Cannot run " + std::string(sql) + ": the database is not open");
+    if (!conn_)
+        throw ConnectionLost("Cannot run " + std::string(sql) + ": the database is not open",
+                             sqlstate::kConnectionClosed);
     pg::Waiter waiter(waitHandler_, kind, this, sql);
     try {
         return pg::execute(conn_.get(), waiter, send);
@@ -88,10 +82,10 @@ pg::ResultPtr Database::Execute(WaitKind kind, std::string_view sql, const std::
 }
 
 std::string Database::transactionCommand(const char* sql) {
-    if (!conn_) throw DbError(std::string("Cannot run ") + sql + ": the database is not open");
     pg::ResultPtr result =
         Execute(WaitKind::TransactionCommand, sql, [sql](PGconn* conn) { return PQsendQuery(conn, sql); });
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw pg::errorFromResult(result.get(), conn_.get());
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        std::rethrow_exception(pg::errorFromResult(result.get(), conn_.get()));
     return PQcmdStatus(result.get());
 }
 
@@ -104,8 +98,8 @@ void Database::Commit() {
     // The server answers COMMIT of a failed transaction by rolling it back
     // without an error; a caller must not take that for a commit.
     if (transactionCommand("COMMIT") == "ROLLBACK")
-        throw DbError("The transaction had failed and was rolled back instead of committed",
-                      sqlstate::kInFailedTransaction);
+        throw StatementError("The transaction had failed and was rolled back instead of committed",
+                             sqlstate::kInFailedTransaction);
 }
 
 void Database::Rollback() { transactionCommand("ROLLBACK"); }

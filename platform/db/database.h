@@ -12,19 +12,18 @@
 #include "platform/db/db_error.h"
 #include "platform/db/param_list.h"
 #include "platform/db/pg_handles.h"
+#include "platform/db/timeouts.h"
 #include "platform/db/wait.h"
 
 namespace db {
 
-// How long opening a connection may take in all; the dump tool gets the same.
-inline constexpr std::chrono::seconds kConnectTimeout{10};
 // How every session of the program, the dump tool's included, names itself
 // to the server (pg_stat_activity).
 inline constexpr const char* kApplicationName = "velantrix-update";
 
-// The connection component. Queries reach it through its connection name
-// (DatabaseName), which is registered in a process-wide table for as long as
-// the component lives.
+// The connection component. Queries are given it by reference; a closed
+// connection is an error for them (ConnectionLost, 08003), never reopened
+// behind the caller's back.
 //
 // Opening reads the data source named by the parameter line "ODBC DSN" from
 // the registry store (Software\ODBC\ODBC.INI\<name> under the machine root):
@@ -42,8 +41,8 @@ inline constexpr const char* kApplicationName = "velantrix-update";
 // handler runs on the waiting thread (the window's, for the windows): it
 // may show the wait, let the window handle its events, and end the wait in
 // one of two ways:
-//  - RequestCancel(): the statement then fails with SQLSTATE 57014
-//    (sqlstate::kQueryCanceled) as any failed statement does, and the
+//  - RequestCancel(): the statement then fails with db::Canceled (SQLSTATE
+//    57014) as any failed statement does, and the
 //    connection stays usable; this needs the server to be reachable;
 //  - throw: the exception reaches the caller of Open / ExecSQL / Commit...
 //    after a cancel request was sent for the command in progress (waiting
@@ -59,9 +58,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Throws DbError when another live component already has the name
-    // (compared without regard to case).
-    void SetDatabaseName(std::string connectionName);
+    // The program's name for the connection; nothing looks it up.
+    void SetDatabaseName(std::string connectionName) { name_ = std::move(connectionName); }
     const std::string& DatabaseName() const { return name_; }
 
     // Kept for the program's own settings; they do not change how we connect.
@@ -70,6 +68,8 @@ public:
     std::string SessionName = "Default";
 
     ParamList Params;
+    // Of every later Open.
+    Timeouts timeouts;
 
     // Does nothing when already open. Throws DbError with the server's (or
     // libpq's) message when the connection cannot be made; the SQLSTATE is
@@ -80,7 +80,7 @@ public:
     // since gone away: a broken connection reports errors until it is closed.
     bool Connected() const { return conn_ != nullptr; }
 
-    // BEGIN / COMMIT / ROLLBACK on the open connection; DbError when closed.
+    // BEGIN / COMMIT / ROLLBACK on the open connection; ConnectionLost when closed.
     // StartTransaction inside a transaction, and a COMMIT that the server
     // turned into a rollback because the transaction had failed, are errors.
     void StartTransaction();
@@ -115,7 +115,7 @@ public:
     // PQsend... call) and waits for it through the wait handler as described
     // above; `kind` and `sql` are what the handler is told. Gives the result
     // PQexec would give (see pg::execute), nullptr when it could not be sent.
-    // DbError when closed. For code that needs libpq's own calls (a prepared
+    // ConnectionLost when closed. For code that needs libpq's own calls (a prepared
     // statement) without waiting blind.
     pg::ResultPtr Execute(WaitKind kind, std::string_view sql, const std::function<int(PGconn*)>& send);
 
@@ -125,9 +125,6 @@ public:
     // What Open would connect to. Throws DbError when the data source has no
     // record.
     Target ResolveTarget() const;
-
-    // The live component registered under the name, or nullptr.
-    static Database* Find(std::string_view connectionName);
 
 private:
     // Runs one transaction command; gives its command tag.

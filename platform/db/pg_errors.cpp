@@ -32,17 +32,18 @@ std::string trimmed(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-DbError errorFromResult(const PGresult* result, const PGconn* conn) {
+std::exception_ptr errorFromResult(const PGresult* result, const PGconn* conn) {
     std::string message = result ? trimmed(PQresultErrorMessage(result)) : std::string();
     if (message.empty() && conn) message = trimmed(PQerrorMessage(conn));
     if (message.empty()) message = "unknown database error";
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    if (state && *state) return DbError(std::move(message), state);
-    const bool lost = conn && PQstatus(conn) == CONNECTION_BAD;
-    return DbError(std::move(message), lost ? kConnectionFailure : "");
+    if (state && *state) return errorFromCode(std::move(message), state);
+    if (conn && PQstatus(conn) == CONNECTION_BAD)
+        return errorFromCode(std::move(message), sqlstate::kConnectionFailure);
+    return errorFromCode(std::move(message), "");
 }
 
-DbError errorFromVerboseConnect(const std::string& verboseMessage) {
+std::exception_ptr errorFromVerboseConnect(const std::string& verboseMessage) {
     std::string state;
     std::string message;
     // Line by line: drop the source location lines of verbose mode, and cut
@@ -64,7 +65,7 @@ DbError errorFromVerboseConnect(const std::string& verboseMessage) {
     }
     message = trimmed(message);
     if (message.empty()) message = "could not connect to the database server";
-    return DbError(std::move(message), state.empty() ? kCannotConnect : state);
+    return errorFromCode(std::move(message), state.empty() ? sqlstate::kCannotConnect : state);
 }
 
 }  // namespace db::pg

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/named_parameters.h"
 #include "platform/db/pg_errors.h"
+#include "platform/db/sqlstate.h"
 
 namespace db {
 namespace {
@@ -55,10 +56,6 @@ Param& Query::ParamByName(std::string_view name) {
 }
 
 pg::ResultPtr Query::run() {
-    Database* database = Database::Find(connectionName_);
-    if (!database) throw DbError("Unknown database: \"" + connectionName_ + "\"");
-    if (!database->Connected()) database->Open();
-
     std::vector<const char*> values;
     std::vector<Oid> types;
     for (const Param& param : params_) {
@@ -66,7 +63,7 @@ pg::ResultPtr Query::run() {
         values.push_back(param.value()->c_str());
         types.push_back(param.type());
     }
-    pg::ResultPtr result = database->Execute(WaitKind::Statement, sql_, [&](PGconn* conn) {
+    pg::ResultPtr result = connection_.Execute(WaitKind::Statement, sql_, [&](PGconn* conn) {
         return PQsendQueryParams(conn, positionalSql_.c_str(), static_cast<int>(values.size()), types.data(),
                                  values.data(), nullptr, nullptr, 0);
     });
@@ -79,9 +76,10 @@ pg::ResultPtr Query::run() {
         case PGRES_COPY_OUT:
         case PGRES_COPY_BOTH:
             // Already ended by Execute; the connection is ready for more.
-            throw DbError("COPY with the client is not supported by this access layer");
+            throw StatementError("COPY with the client is not supported by this access layer",
+                                 sqlstate::kFeatureNotSupported);
         default:
-            throw pg::errorFromResult(result.get(), database->handle());
+            std::rethrow_exception(pg::errorFromResult(result.get(), connection_.handle()));
     }
 }
 

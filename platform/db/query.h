@@ -48,19 +48,20 @@ private:
     std::optional<std::string> value_;
 };
 
+class Database;
+
 // The query component: an SQL text with ":name" parameters, run over the
-// connection component found by its connection name at every execution. A
-// closed connection is opened on demand.
+// connection it is given, which must outlive it. A closed connection is an
+// error (ConnectionLost), never opened on demand. The server's failures come
+// typed (db_error.h).
 class Query {
 public:
-    explicit Query(void* owner = nullptr) : owner_(owner) {}
+    explicit Query(Database& connection) : connection_(connection) {}
     ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
-    void* Owner() const { return owner_; }
-    void SetDatabaseName(std::string connectionName) { connectionName_ = std::move(connectionName); }
-    const std::string& DatabaseName() const { return connectionName_; }
+    Database& connection() const { return connection_; }
 
     // Closes the query and makes the parameters of the new text, all unbound.
     void SetSQL(std::string text);
@@ -92,8 +93,7 @@ private:
     // Runs the text with the bound parameters; gives a successful result.
     pg::ResultPtr run();
 
-    void* owner_;
-    std::string connectionName_;
+    Database& connection_;
     std::string sql_;
     std::string positionalSql_;
     std::vector<Param> params_;

@@ -1,15 +1,13 @@
 #include "platform/db/wait.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <utility>
 
-#include <poll.h>
 
 #include "platform/db/cancel.h"
 #include "platform/db/db_error.h"
+#include "platform/db/socket_wait.h"
 #include "platform/db/sqlstate.h"
 
 namespace db::pg {
@@ -110,12 +108,12 @@ short Waiter::wait(PGconn* conn, short events, std::chrono::milliseconds limit) 
     const int fd = PQsocket(conn);
     if (fd < 0) return POLLNVAL;
     limit = std::clamp(limit, std::chrono::milliseconds(0), kWaitSlice);
-    pollfd socket{fd, events, 0};
-    const int ready = poll(&socket, 1, static_cast<int>(limit.count()));
-    if (ready < 0 && errno != EINTR)
-        throw DbError(std::string("could not wait for the database server: ") + std::strerror(errno),
-                      kind_ == WaitKind::Connecting ? sqlstate::kCannotConnect : sqlstate::kConnectionFailure);
-    const short got = ready > 0 ? socket.revents : 0;
+    std::string error;
+    const int ready = detail::waitSocket(fd, events, static_cast<int>(limit.count()), error);
+    if (ready < 0)
+        throw ConnectionLost("could not wait for the database server: " + error,
+                             kind_ == WaitKind::Connecting ? sqlstate::kCannotConnect : sqlstate::kConnectionFailure);
+    const short got = static_cast<short>(ready);
     if (handler_ && (got == 0 || Clock::now() - lastReport_ >= kWaitReportEvery)) {
         handler_(Wait{kind_, elapsed(), database_, conn, sql_});
         lastReport_ = Clock::now();

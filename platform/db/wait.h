@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include "platform/db/pg_handles.h"
+#include "platform/db/socket_wait.h"
 
 namespace db {
 

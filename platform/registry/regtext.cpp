@@ -771,10 +771,26 @@ std::string encodeHex1(std::string_view utf8) {
         }
     }
     put16(0);
+    return hexText(1, bytes);
+}
 
+std::string hexText(unsigned type, std::string_view bytes) {
     // Wrapped like regedit's export: lines under 80 columns, ",\" continuations.
     static const char* const digits = "0123456789abcdef";
-    std::string out = "hex(1):";
+    std::string out = "hex";
+    if (type != 3) {
+        out += '(';
+        bool any = false;
+        for (int shift = 28; shift >= 0; shift -= 4) {
+            const unsigned d = (type >> shift) & 0xF;
+            if (d || any || shift == 0) {
+                out += digits[d];
+                any = true;
+            }
+        }
+        out += ')';
+    }
+    out += ':';
     size_t lineStart = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(bytes[i]);
@@ -789,6 +805,24 @@ std::string encodeHex1(std::string_view utf8) {
         }
     }
     return out;
+}
+
+bool typedBytesOf(const Value& v, unsigned& type, std::string& bytes) {
+    bytes.clear();
+    if (v.isString) return false;
+    const std::string joined = joinContinued(v.data);
+    std::string_view j = joined;
+    if (startsWithNoCase(j, "dword:")) {
+        std::string_view digits = trimRight(j.substr(6));
+        if (digits.empty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), isHexDigit)) return false;
+        uint32_t n = 0;
+        for (char c : digits) n = n * 16 + static_cast<uint32_t>(hexValue(c));
+        type = 4;  // REG_DWORD, little-endian
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
+        return true;
+    }
+    std::string_view list;
+    return splitHexType(j, type, list) && parseHexBytes(list, &bytes);
 }
 
 std::optional<std::string> stringOf(const Value& v) {

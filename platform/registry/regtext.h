@@ -157,6 +157,12 @@ void formatSection(const Key& key, std::string_view fullName, std::string& out);
 
 // REG_SZ text that cannot stand on one line is stored as hex(1): UTF-16LE.
 std::string encodeHex1(std::string_view utf8);
+// Data of another type in regedit's spelling: "hex:" for REG_BINARY (3),
+// "hex(N):" for any other type, wrapped as regedit wraps it.
+std::string hexText(unsigned type, std::string_view bytes);
+// The registry type and bytes of a value kept in regedit's spelling (dword:,
+// hex:, hex(N):); false for a quoted string or data that does not parse.
+bool typedBytesOf(const Value& v, unsigned& type, std::string& bytes);
 // The text of a string-like value (REG_SZ or REG_EXPAND_SZ, quoted or hex);
 // nothing for other types.
 std::optional<std::string> stringOf(const Value& v);

@@ -256,9 +256,22 @@ struct Written {
     FileId id;
 };
 
+// A store file that its owner made read-only refuses the write, as the
+// registry refuses a key the user may not write. A rename would replace it
+// all the same: the folder, not the file, decides whether a rename may be
+// done. No write bit at all counts for root too, as the read-only attribute
+// on Windows stops administrators. Gives the mode the new file is to keep.
+mode_t checkWritable(const fs::path& target) {
+    const std::optional<struct stat> st = statFile(target);
+    if (!st) return 0644;
+    if ((st->st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        throw RegistryError("the registry store file " + target.string() + " is read-only");
+    return st->st_mode & 0777;
+}
+
 // Temporary file in the same folder, flushed to disk, renamed over the old
 // file, then the folder flushed so the rename itself survives a crash.
-Written replaceFile(const fs::path& folder, const fs::path& target, const std::string& content) {
+Written replaceFile(const fs::path& folder, const fs::path& target, const std::string& content, mode_t mode) {
     std::string tmpl = target.string() + kTempInfix + std::to_string(::getpid()) + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
@@ -267,7 +280,7 @@ Written replaceFile(const fs::path& folder, const fs::path& target, const std::s
     const fs::path tmpPath(name.data());
     Written written;
     try {
-        if (::fchmod(fd.get(), 0644) != 0) failErrno("cannot set the mode of", tmpPath, errno);
+        if (::fchmod(fd.get(), mode) != 0) failErrno("cannot set the mode of", tmpPath, errno);
         size_t done = 0;
         while (done < content.size()) {
             ssize_t n = ::write(fd.get(), content.data() + done, content.size() - done);
@@ -340,13 +353,19 @@ void changeStore(const fs::path& folder, std::initializer_list<RootKey> which,
         const int i = static_cast<int>(r);
         if (!roots.changed[i] && loaded[i]) treeCache().put(std::move(*loaded[i]));
     }
+    // Every file to be replaced may be written, or none is.
+    mode_t modes[2] = {0644, 0644};
+    for (RootKey r : which) {
+        const int i = static_cast<int>(r);
+        if (roots.changed[i]) modes[i] = checkWritable(storeFile(folder, r));
+    }
     for (RootKey r : which) {
         const int i = static_cast<int>(r);
         if (!roots.changed[i]) continue;
         std::string content = std::string(kFileHeader) + "\n\n";
         formatSections(*roots.tree[i], r, content);
         const fs::path file = storeFile(folder, r);
-        Written w = replaceFile(folder, file, content);
+        Written w = replaceFile(folder, file, content, modes[i]);
         treeCache().put(Loaded{file.string(), std::move(w.pin), w.id, roots.tree[i]});
     }
 }

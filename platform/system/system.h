@@ -1,16 +1,20 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 // The few operating-system services the program uses: its folders and
-// starting other programs.
+// starting other programs. Nothing here names a type of one system, so that
+// each system's implementation sits in a file of its own behind it.
 namespace sys {
 
 // The folder of the system's tools: $VELANTRIX_SYSTEM_DIR, else
@@ -23,25 +27,92 @@ std::string programDirectory();
 // The local date and time now, written with strftime's `format`.
 std::string localTime(const char* format);
 
+// Where one standard stream of a child goes.
+struct Stream {
+    enum class Kind {
+        Inherit,  // ours
+        Null,     // nowhere (the null device)
+        File,     // a file (see the flags)
+        Capture,  // kept in memory: the last lines, each cut (see Capture)
+        Pipe,     // a pipe we write to (input) or read lines from (output)
+    };
+    Kind kind = Kind::Inherit;
+    std::filesystem::path file;
+    // File: appended to, else created or truncated.
+    bool append = false;
+    // File: made new, never an existing file nor through a symbolic link
+    // (the name may have been planted).
+    bool exclusive = false;
+    // File: held under an advisory lock for as long as the child (or what it
+    // started) has it open, so that another process tells a file being
+    // written from one left behind (see removeIfAbandoned).
+    bool locked = false;
+
+    static Stream inherit() { return {}; }
+    static Stream null() { return {Kind::Null, {}, false, false, false}; }
+    static Stream toFile(std::filesystem::path path) { return {Kind::File, std::move(path), false, false, false}; }
+    static Stream appendTo(std::filesystem::path path) { return {Kind::File, std::move(path), true, false, false}; }
+    // A new file, locked while it is written.
+    static Stream newFile(std::filesystem::path path) { return {Kind::File, std::move(path), false, true, true}; }
+    static Stream capture() { return {Kind::Capture, {}, false, false, false}; }
+    static Stream pipe() { return {Kind::Pipe, {}, false, false, false}; }
+};
+
+// How much of a captured stream is kept: its last `lines` lines, each cut at
+// `lineBytes` bytes. Memory stays bounded whatever the child writes.
+struct Capture {
+    std::size_t lines = 50;
+    std::size_t lineBytes = 1024;
+};
+
 struct RunOptions {
     // Variables set (or replaced) in the child's environment.
     std::vector<std::pair<std::string, std::string>> environment;
-    // When set, the child's standard output (error) goes to this file, created or truncated.
+    // Variables of ours the child does not get: names, or prefixes ending in
+    // "*". The database client's variables (the password among them) go only
+    // to a child that is given them in `environment`.
+    std::vector<std::string> withheld{"PG*"};
+
+    Stream input;
+    Stream output;
+    Stream errors;
+    // Shorthands kept for callers that only send a stream to a file: when set,
+    // the child's standard output (error) goes to this file, created or truncated.
     std::filesystem::path standardOutput;
     std::filesystem::path standardError;
-    // The child leads a process group of its own: signals sent to it reach
-    // the programs it starts in turn, and the terminal's Ctrl-C reaches only
-    // us, who decide what to stop.
-    bool ownProcessGroup = false;
+    Capture capture;
+
+    // Empty: ours.
+    std::filesystem::path workingDirectory;
+    // The child runs as this account (when we may change accounts).
+    struct Account {
+        std::uint32_t user;
+        std::uint32_t group;
+    };
+    std::optional<Account> account;
     // The child is killed when we end, however we end (a kill, a crash, a
-    // Ctrl-C in the terminal of a window), not only when an owner stops it.
+    // Ctrl-C in the terminal of a window), not only when its owner ends it.
     bool endWithParent = false;
+};
+
+// Why a child did not start.
+enum class StartFailure {
+    None,
+    NotFound,        // no such program
+    NotPermitted,    // not executable for us, or in a folder we may not enter
+    NotExecutable,   // not a program this system can run
+    OutputFile,      // a stream's file could not be opened (see error())
+    Other,
 };
 
 struct RunResult {
     bool started = false;
+    StartFailure failure = StartFailure::None;
     int exitStatus = -1;  // the exit code, or 128 + signal number
     std::string error;    // why it did not start
+    // Captured streams (Stream::capture()), last lines first to last.
+    std::vector<std::string> output;
+    std::vector<std::string> errors;
 };
 
 // Starts argv[0] (a path, or a name looked up in PATH) with the arguments
@@ -53,8 +124,40 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options = 
 // and made absolute. Nothing when PATH has no executable file of that name.
 std::optional<std::filesystem::path> resolveProgram(const std::string& program);
 
-// A child program that runs while we go on. The destructor kills and reaps a
-// child still running, so that none outlives its owner.
+// Removes `file` when it is a regular file of ours that no live process
+// holds locked (see Stream::locked): one left behind by a child that was
+// killed. False when it is in use, not ours, or cannot be removed.
+bool removeIfAbandoned(const std::filesystem::path& file);
+
+// A name part no other process can guess: 16 hexadecimal digits.
+std::string unpredictableName();
+
+// The tail of a stream kept in bounded memory: complete lines and the line
+// being written, each cut at the limit.
+class LineTail {
+public:
+    explicit LineTail(Capture limits = {}) : limits_(limits) {}
+    void append(std::string_view bytes);
+    // The kept lines, the unfinished last one included.
+    std::vector<std::string> lines() const;
+    // True when lines were dropped or cut.
+    bool shortened() const { return shortened_; }
+
+private:
+    void endLine();
+    Capture limits_;
+    std::deque<std::string> lines_;
+    std::string current_;
+    bool currentCut_ = false;
+    bool shortened_ = false;
+};
+
+// A child program that runs while we go on. It leads a process group of its
+// own, so that what it starts in turn ends with it and the terminal's Ctrl-C
+// reaches only us, who decide what to stop. It is waited for through a
+// handle that becomes ready when it ends, never by looking again and again.
+// The destructor kills the whole group and reaps the child, so that nothing
+// it started outlives its owner.
 class Child {
 public:
     Child() = default;
@@ -62,32 +165,69 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    // Starts argv[0] as run() does; false (and error()) when it could not start.
+    // Starts argv[0] as run() does; false (with failure() and error()) when
+    // it could not start.
     bool start(const std::vector<std::string>& argv, const RunOptions& options = {});
+    StartFailure failure() const { return failure_; }
     const std::string& error() const { return error_; }
     // The child's process id, 0 before a start.
-    pid_t pid() const { return pid_; }
+    long long processId() const { return pid_; }
     bool running() const { return pid_ > 0 && !ended_; }
-    // Waits at most `timeout` for the child to end; true once it has ended.
+
+    // Waits at most `timeout` for the child to end, reading captured streams
+    // meanwhile; true once it has ended.
     bool wait(std::chrono::milliseconds timeout);
     bool poll() { return wait(std::chrono::milliseconds(0)); }
     // Waits without a time limit; the exit status.
     int waitForExit();
     // The exit code, or 128 + signal number; -1 while running.
     int exitStatus() const { return exitStatus_; }
-    // Asks the child (its process group, when it has one) to end.
+    // The child's peak memory (resident set) in kilobytes, once it has ended.
+    long peakMemoryKilobytes() const { return peakMemoryKb_; }
+
+    // The captured streams so far.
+    std::vector<std::string> capturedOutput() const { return outputTail_.lines(); }
+    std::vector<std::string> capturedErrors() const { return errorsTail_.lines(); }
+
+    // A piped input: writes all of `text` (false when the child no longer
+    // reads), or closes it so that the child sees its end.
+    bool write(std::string_view text);
+    void closeInput();
+    // A piped output: the next line without its end, or nothing when none
+    // comes within `limit` or the output has ended.
+    std::optional<std::string> readLine(std::chrono::milliseconds limit);
+
+    // Sends a signal to the child's group. May be called from another thread
+    // than the one that waits.
+    void signal(int number);
+    // Asks the group to end.
     void terminate();
-    // SIGTERM, then SIGKILL when it is still running after `grace`; reaps it.
+    // Ends the group at once and reaps the child.
+    void kill();
+    // terminate(), then kill() when it is still running after `grace`.
     void stop(std::chrono::milliseconds grace);
+    // Gives the child up without ending it: it runs on, and its pipes stay
+    // open for the rest of our life (a watcher that waits for our end).
+    void release();
 
 private:
-    void signal(int number);
-    bool reap(bool block);
+    bool reap();
+    // Reads what the captured streams hold; waits up to `timeoutMs` (-1: no
+    // limit) for the child's end or more output. True when the child has ended.
+    bool await(int timeoutMs);
+    void readCaptured(int& fd, LineTail& tail);
+    void closeAll();
 
-    pid_t pid_ = 0;
-    bool ownGroup_ = false;
-    bool ended_ = false;
+    long long pid_ = 0;
+    int handle_ = -1;  // ready when the child ends
+    int inputFd_ = -1, outputFd_ = -1, errorsFd_ = -1;
+    bool outputPiped_ = false;
+    std::string pending_;  // a piped output's unread part
+    LineTail outputTail_, errorsTail_;
+    std::atomic<bool> ended_{false};
     int exitStatus_ = -1;
+    long peakMemoryKb_ = 0;
+    StartFailure failure_ = StartFailure::None;
     std::string error_;
 };
 

@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -530,6 +531,24 @@ TEST(RunLogFileTest, PastItsSizeTheLogMovesToOneOlderFile) {
     const std::optional<std::string> failure = app::RunLogFile(folder.path() / "fisier" / "update.log").append({"x"});
     ASSERT_TRUE(failure);
     EXPECT_FALSE(failure->empty());
+}
+
+// The log quotes company data: it and the folders made for it are private
+// whatever the umask, and a log an older release left readable becomes private.
+TEST(RunLogFileTest, TheLogAndTheFoldersMadeForItArePrivate) {
+    const testsupport::TempRegistryStore folder;
+    const mode_t umask = ::umask(022);
+    const fs::path path = folder.path() / "stare" / "velantrix" / "update.log";
+    EXPECT_FALSE(app::RunLogFile(path).append({"o linie"}));
+    auto mode = [](const fs::path& file) { return fs::status(file).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(path), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(path.parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(mode(path.parent_path().parent_path()), fs::perms::owner_all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    EXPECT_FALSE(app::RunLogFile(path).append({"inca una"}));
+    EXPECT_EQ(mode(path), fs::perms::owner_read | fs::perms::owner_write);
+    ::umask(umask);
 }
 
 // ---- the empty register ----------------------------------------------------------------------------------------

@@ -210,7 +210,7 @@ TEST_F(UpdateRunTest, AnEngineErrorEndsTheRunAndTheNextActivationStartsAgain) {
 TEST_F(UpdateRunTest, AConnectionLostDuringAPassFailsThatCompanyAndTheRunGoesOn) {
     writeRegister({"RO1", "RO2", "RO3"});
     form.onUpdate = [](const std::string& name) {
-        if (name == "RO2") throw db::DbError("server closed the connection unexpectedly", "08006");
+        if (name == "RO2") throw db::ConnectionLost("server closed the connection unexpectedly", "08006");
     };
     form.Shown();
     ui::dispatch([&] { form.Activated(); });

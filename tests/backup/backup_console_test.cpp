@@ -2,9 +2,12 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <ctime>
+#include <set>
 #include <thread>
 
 #include "platform/system/system.h"
@@ -20,7 +23,8 @@ protected:
         std::vector<std::string> out;
         std::string err;
     };
-    Outcome run(const std::vector<std::string>& args, const std::string& password = "", const std::string& input = "") {
+    Outcome run(const std::vector<std::string>& args, const std::string& password = "", const std::string& input = "",
+                const std::vector<std::pair<std::string, std::string>>& environment = {}) {
         std::vector<std::string> argv{VELANTRIX_UPDATE_EXE};
         argv.insert(argv.end(), args.begin(), args.end());
         if (!input.empty()) {
@@ -31,17 +35,29 @@ protected:
         }
         sys::RunOptions options;
         options.environment = {{"PGPASSWORD", password}};
+        options.environment.insert(options.environment.end(), environment.begin(), environment.end());
         options.standardOutput = tools.path() / "out";
         options.standardError = tools.path() / "err";
         const sys::RunResult result = sys::run(argv, options);
         return {result.exitStatus, readLines(tools.path() / "out"), readFile(tools.path() / "err")};
     }
     std::vector<std::string> successLines(const std::string& file) const {
-        return {"Salvarea bazei de date db123456 s-a efectuat cu SUCCES!",
-                "S-a creat fisierul '" + file + "' in directorul '" + work.path().string() + "'",
-                "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " +
-                    backup::shellQuote((work.path() / file).string())};
+        return successLinesIn("db123456", file, work.path());
     }
+    std::vector<std::string> successLinesIn(const std::string& db, const std::string& file,
+                                            const fs::path& folder) const {
+        return {"Salvarea bazei de date " + db + " s-a efectuat cu SUCCES!",
+                "S-a creat fisierul '" + file + "' in directorul '" + folder.string() + "'", dataSourceLine(db),
+                "Restaurare (intr-o baza de date noua, goala): createdb --maintenance-db=" + db +
+                    " BAZA_NOUA && psql -d BAZA_NOUA -f " + backup::shellQuote((folder / file).string())};
+    }
+    // Companies in the register, each with its database and data source.
+    void addCompanies(const std::vector<std::string>& entries) {
+        for (const std::string& entry : entries) addCompany(entry);
+        writeRegister(entries);
+    }
+    static fs::perms modeOf(const fs::path& file) { return fs::symlink_status(file).permissions() & fs::perms::all; }
+    static constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     // The one backup file in the work folder.
     std::string backupFile() const {
         std::set<std::string> names = work.names();
@@ -79,8 +95,8 @@ TEST_F(ConsoleBackup, ReportsAFailedDumpWithTheDialogsLinesAndMessages) {
     // Then what the dump tool said, and why the dump failed.
     EXPECT_EQ(failed.out[expected.size() + 1], "Mesajele programului pg_dump:");
     EXPECT_NE(failed.out[expected.size() + 2].find("password authentication failed"), std::string::npos);
-    EXPECT_EQ(failed.out.back(), "Motivul: EXEC: exit status 1");
-    EXPECT_NE(failed.err.find("EXEC: exit status 1\n"), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.out.back(), "Motivul: EXEC: pg_dump s-a terminat cu codul 1");
+    EXPECT_NE(failed.err.find("EXEC: pg_dump s-a terminat cu codul 1\n"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("ATENTIONARE: Baza de date nu a fost salvata! \n"), std::string::npos) << failed.err;
     EXPECT_EQ(command.find("gresita"), std::string::npos);
 }
@@ -96,7 +112,19 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
     const Case cases[] = {
         {"no user", {"--backup", "RO123456"}, 2, "--backup needs --user"},
         {"a blank user", {"--backup", "RO123456", "--user", "  "}, 1, "Atentionare: Nu ati preluat utilizatorul\n"},
-        {"no such company", {"--backup", "RO999", "--user", "demo"}, 1, "'RO999' is not in the company register"},
+        {"no such company",
+         {"--backup", "RO999", "--user", "demo"},
+         2,
+         "'RO999' is not in the company register; its entries: RO123456"},
+        {"one of several unknown",
+         {"--backup", "RO123456", "RO999", "--user", "demo"},
+         2,
+         "'RO999' is not in the company register; its entries: RO123456"},
+        {"both --backup and --backup-all",
+         {"--backup", "RO123456", "--backup-all", "--user", "demo"},
+         2,
+         "--backup and --backup-all go alone"},
+        {"an output folder alone", {"--output", "/tmp"}, 2, "--output goes with --backup"},
         {"no dump tool",
          {"--backup", "RO123456", "--user", "demo", "--pg-dump", "/nu/exista/pg_dump"},
          1,
@@ -123,7 +151,8 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
     std::string text;
     for (const std::string& line : help.out) text += line + "\n";
     for (const char* option : {"--backup ENTRY", "--user NAME", "--pg-dump PATH", "--password-stdin", "PGPASSWORD",
-                               "--format plain|custom", "pg_restore -d DB FILE", "psql -d DB -f FILE", "130", "143"})
+                               "--format plain|custom", "pg_restore -d DB FILE", "psql -d DB -f FILE", "130", "143",
+                               "--backup-all", "--output DIR"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
@@ -135,9 +164,11 @@ TEST_F(ConsoleBackup, SavesACustomArchiveWithItsOwnNameAndRestoreNote) {
     const std::string file = backupFile();
     EXPECT_EQ(fs::path(file).extension(), ".dump");
     EXPECT_EQ(readFile(work.path() / file).substr(0, 5), "PGDMP");
-    ASSERT_EQ(saved.out.size(), 3u);
-    EXPECT_EQ(saved.out[2], "Restaurare (intr-o baza de date noua, goala): pg_restore -d BAZA_NOUA " +
-                                backup::shellQuote((work.path() / file).string()));
+    ASSERT_EQ(saved.out.size(), 4u);
+    EXPECT_EQ(saved.out[3],
+              "Restaurare (intr-o baza de date noua, goala): createdb --maintenance-db=db123456 BAZA_NOUA && "
+              "pg_restore -d BAZA_NOUA " +
+                  backup::shellQuote((work.path() / file).string()));
 }
 
 // Ctrl-C or SIGTERM during the dump stops the dump tool and what it started,
@@ -169,7 +200,7 @@ TEST_F(ConsoleBackup, AStopSignalEndsTheDumpAndLeavesNothingBehind) {
         };
         for (int i = 0; i < 600 && !partialWritten() && !program.wait(std::chrono::milliseconds(50));) ++i;
         ASSERT_TRUE(partialWritten()) << readFile(tools.path() / "err");
-        ASSERT_EQ(::kill(program.pid(), number), 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), number), 0);
         EXPECT_EQ(program.waitForExit(), 128 + number) << readFile(tools.path() / "err");
         EXPECT_TRUE(work.names().empty());
         EXPECT_FALSE(groupAlive(std::stoi(readFile(pidFile))));
@@ -179,8 +210,10 @@ TEST_F(ConsoleBackup, AStopSignalEndsTheDumpAndLeavesNothingBehind) {
     }
 }
 
-// Killed outright, the program cannot clean up; its dump tool still ends with it.
-TEST_F(ConsoleBackup, TheDumpToolEndsWhenTheProgramIsKilled) {
+// Killed outright, the program cannot clean up; its dump tool still ends with
+// it, and the next backup removes the private partial file it left.
+TEST_F(ConsoleBackup, TheDumpToolEndsWhenTheProgramIsKilledAndTheNextBackupRemovesItsPartial) {
+    const mode_t umask = ::umask(022);
     addCompany("RO123456");
     const fs::path pidFile = tools.path() / "pid";
     const fs::path tool = tools.script(
@@ -196,12 +229,199 @@ TEST_F(ConsoleBackup, TheDumpToolEndsWhenTheProgramIsKilled) {
     for (int i = 0; i < 600 && readFile(pidFile).empty() && !program.wait(std::chrono::milliseconds(50));) ++i;
     ASSERT_FALSE(readFile(pidFile).empty()) << readFile(tools.path() / "err");
     const pid_t group = std::stoi(readFile(pidFile));
-    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
     EXPECT_EQ(program.waitForExit(), 128 + SIGKILL);
     // The kernel's signal to the orphan is not instantaneous (bounded wait).
     for (int i = 0; i < 500 && groupAlive(group); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(groupAlive(group));
     ::kill(-group, SIGKILL);  // should it have outlived the program
+
+    const std::set<std::string> left = work.names();
+    ASSERT_EQ(left.size(), 1u);
+    const fs::path partial = work.path() / *left.begin();
+    EXPECT_EQ(partial.extension(), ".partial");
+    EXPECT_EQ(modeOf(partial), kPrivate);
+    const Outcome saved = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", pgDump}, "lynx");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    ASSERT_FALSE(saved.out.empty());
+    EXPECT_EQ(saved.out.front(),
+              "S-a sters fisierul partial '" + partial.string() + "' ramas de la o salvare intrerupta.");
+    ASSERT_EQ(work.names().size(), 1u);
+    EXPECT_EQ(modeOf(work.path() / backupFile()), kPrivate);
+    EXPECT_FALSE(fs::exists(partial));
+    ::umask(umask);
+}
+
+// Several companies in the company list's order, each with its report; every
+// company of the register; another folder than the current one. The files
+// are private whatever the umask.
+TEST_F(ConsoleBackup, SavesSeveralCompaniesOrAllOfThemIntoTheOutputFolder) {
+    addCompanies({"RO1111", "RO2222", "RO3333"});
+    const mode_t umask = ::umask(022);
+    const fs::path output = tools.path() / "copii";
+    fs::create_directory(output);
+    auto backups = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(output)) {
+            names.insert(entry.path().filename().string().substr(0, 6));
+            EXPECT_EQ(modeOf(entry.path()), kPrivate) << entry.path();
+        }
+        return names;
+    };
+    // Entries in any case and any order.
+    Outcome saved = run({"--backup", "ro2222", "RO1111", "--user", "demo", "--pg-dump", pgDump, "--output",
+                         output.string()},
+                        "lynx");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(backups(), (std::set<std::string>{"db1111", "db2222"}));
+    ASSERT_EQ(saved.out.size(), 9u) << saved.err;
+    EXPECT_EQ(saved.out[0], "Salvarea bazei de date db1111 s-a efectuat cu SUCCES!");
+    EXPECT_EQ(saved.out[4], "");
+    EXPECT_EQ(saved.out[5], "Salvarea bazei de date db2222 s-a efectuat cu SUCCES!");
+    EXPECT_EQ(saved.out[6].find("in directorul '" + output.string() + "'"), saved.out[6].size() - output.string().size() - 16);
+    EXPECT_TRUE(work.names().empty());
+
+    for (const auto& entry : fs::directory_iterator(output)) fs::remove(entry.path());
+    saved = run({"--backup-all", "--user", "demo", "--pg-dump", pgDump, "--output", output.string()}, "lynx");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(backups(), (std::set<std::string>{"db1111", "db2222", "db3333"}));
+
+    // One that fails makes the exit status 1; the others are still saved.
+    for (const auto& entry : fs::directory_iterator(output)) fs::remove(entry.path());
+    cluster.dropDatabase("db2222");
+    saved = run({"--backup-all", "--user", "demo", "--pg-dump", pgDump, "--output", output.string()}, "lynx");
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_EQ(backups(), (std::set<std::string>{"db1111", "db3333"}));
+    ::umask(umask);
+}
+
+// A folder that cannot be written is named as such before any dump starts,
+// and a tool that cannot be run is told apart from a dump that failed.
+TEST_F(ConsoleBackup, TellsAFolderThatCannotBeWrittenFromAToolThatCannotRun) {
+    addCompany("RO123456");
+    const fs::path calls = tools.path() / "calls";
+    const fs::path tool = tools.script("pg_dump", "echo called >> '" + calls.string() + "'\nexit 0\n");
+    const fs::path readOnly = tools.path() / "doar-citire";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(readOnly.c_str(), W_OK) != 0) {  // root may write anywhere
+        const Outcome refused =
+            run({"--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string(), "--output", readOnly.string()},
+                "lynx");
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.out.back(), "Motivul: EXEC: in dosarul '" + readOnly.string() +
+                                          "' nu aveti drept de scriere; alegeti alt dosar");
+        EXPECT_FALSE(fs::exists(calls));
+    }
+    const Outcome missingFolder = run(
+        {"--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string(), "--output", "/nu/exista"}, "lynx");
+    EXPECT_EQ(missingFolder.out.back(), "Motivul: EXEC: dosarul '/nu/exista' nu exista sau nu este un dosar");
+    EXPECT_FALSE(fs::exists(calls));
+
+    // A file that is not a program.
+    const fs::path text = tools.path() / "text";
+    std::ofstream(text) << "nu este un program\n";
+    fs::permissions(text, fs::perms::owner_all);
+    const Outcome notAProgram = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", text.string()}, "lynx");
+    EXPECT_EQ(notAProgram.status, 1);
+    EXPECT_EQ(notAProgram.out.back(),
+              "Motivul: EXEC: fisierul '" + text.string() + "' nu este un program care poate fi pornit");
+    EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
+}
+
+// Names planted where an attacker expects the partial or the backup (the old
+// predictable ones, for the next seconds) change nothing they point at.
+TEST_F(ConsoleBackup, APlantedSymbolicLinkIsNeverWrittenThrough) {
+    addCompany("RO123456");
+    const fs::path victim = tools.path() / "victima";
+    std::ofstream(victim) << "neatins\n";
+    std::vector<fs::path> planted;
+    const auto now = std::chrono::system_clock::now();
+    for (int second = 0; second < 4; ++second) {
+        const std::time_t at = std::chrono::system_clock::to_time_t(now + std::chrono::seconds(second));
+        std::tm local{};
+        localtime_r(&at, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H-%M-%S", &local);
+        const std::string name = std::string("db123456_backup_") + stamp;
+        for (const std::string& link : {"." + name + ".partial", name}) {
+            fs::create_symlink(victim, work.path() / link);
+            planted.push_back(work.path() / link);
+        }
+    }
+    const Outcome saved = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", pgDump}, "lynx");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(readFile(victim), "neatins\n");
+    // The backup took its own name's place; no other link was touched.
+    int links = 0;
+    for (const fs::path& link : planted) links += fs::is_symlink(link) ? 1 : 0;
+    EXPECT_EQ(links, static_cast<int>(planted.size()) - 1);
+}
+
+// A dump tool that floods its standard error costs the updater no memory: its
+// peak stays within a few MB of a run whose tool says nothing, and the report
+// keeps the last 50 lines, each cut at 1 KB.
+TEST_F(ConsoleBackup, AToolFloodingItsErrorsKeepsTheUpdatersMemoryBounded) {
+    addCompany("RO123456");
+    const fs::path quiet = tools.script("quiet", "exit 1\n");
+    const fs::path flood = tools.script(
+        "flood", "head -c 20000000 /dev/zero | tr '\\0' x >&2\necho >&2\n"
+                 "yes 'o linie de eroare a programului' | head -c 52000000 >&2\n"
+                 "head -c 3000 /dev/zero | tr '\\0' y >&2\nexit 1\n");
+    auto peak = [&](const fs::path& tool) {
+        sys::RunOptions options;
+        options.environment = {{"PGPASSWORD", "lynx"}};
+        options.standardOutput = tools.path() / "out";
+        options.standardError = tools.path() / "err";
+        sys::Child program;
+        EXPECT_TRUE(program.start({VELANTRIX_UPDATE_EXE, "--backup", "RO123456", "--user", "demo", "--pg-dump",
+                                   tool.string()},
+                                  options));
+        EXPECT_EQ(program.waitForExit(), 1);
+        return program.peakMemoryKilobytes();
+    };
+    const long normal = peak(quiet);
+    const long flooded = peak(flood);
+    EXPECT_LT(flooded - normal, 4 * 1024) << normal << " KB, then " << flooded << " KB";
+    RecordProperty("peak_rss_kb_quiet", std::to_string(normal));
+    RecordProperty("peak_rss_kb_flooded", std::to_string(flooded));
+    const std::vector<std::string> out = readLines(tools.path() / "out");
+    const auto said = std::find(out.begin(), out.end(), "Mesajele programului pg_dump:");
+    ASSERT_NE(said, out.end());
+    const std::vector<std::string> messages(said + 1, out.end() - 2);
+    EXPECT_EQ(messages.size(), 50u);
+    for (const std::string& line : messages) EXPECT_LE(line.size(), 1024u);
+    EXPECT_EQ(messages.back(), std::string(1024, 'y'));
+    // Standard error gets the same bounded lines.
+    EXPECT_LT(fs::file_size(tools.path() / "err"), 60u * 1024);
+}
+
+// The database client's variables and the password reach the dump tool and
+// no other child: not the exit's registration tool, not the terminal.
+TEST_F(ConsoleBackup, OnlyTheDumpToolGetsTheDatabaseVariables) {
+    addCompany("RO123456");
+    const fs::path seen = tools.path() / "env";
+    const fs::path tool = tools.script("pg_dump", "env > '" + seen.string() + "'\nexit 1\n");
+    run({"--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string()}, "lynx", "",
+        {{"PGSERVICEFILE", "/nu/exista"}});
+    std::set<std::string> dumpVars;
+    for (const std::string& line : readLines(seen)) dumpVars.insert(line);
+    EXPECT_TRUE(dumpVars.count("PGPASSWORD=lynx"));
+    EXPECT_TRUE(dumpVars.count("PGSERVICEFILE=/nu/exista"));
+
+    // The exit's registration tool, after an update run over an empty register.
+    // The company cannot be opened: the run ends at once, and the window's
+    // close registers the control all the same.
+    cluster.dropDatabase("db123456");
+    const fs::path system = tools.path() / "system";
+    fs::create_directory(system);
+    const fs::path registrationSaw = tools.path() / "regsvr-env";
+    tools.script("system/Regsvr32.exe", "env > '" + registrationSaw.string() + "'\n");
+    run({"--console", "--user", "demo"}, "lynx", "",
+        {{"PGSERVICEFILE", "/nu/exista"}, {"VELANTRIX_SYSTEM_DIR", system.string()}});
+    const std::vector<std::string> registration = readLines(registrationSaw);
+    EXPECT_FALSE(registration.empty());
+    for (const std::string& line : registration) EXPECT_NE(line.rfind("PG", 0), 0u) << line;
 }
 
 // On a terminal the password is asked for and what is typed is not shown.

@@ -147,7 +147,7 @@ TEST_P(BackupFailure, LeavesNoBackupButTheFailedCommandAndTheTroubleshootingStep
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 
     const std::string db = companies::numeBaza(c.entry);
-    expectFailureReport(db, "exit status 1", c.toolMessage);
+    expectFailureReport(db, "pg_dump s-a terminat cu codul 1", c.toolMessage);
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].text, "Baza de date nu a fost salvata! ");
     EXPECT_EQ(app.boxes[0].caption, "ATENTIONARE");
@@ -155,7 +155,7 @@ TEST_P(BackupFailure, LeavesNoBackupButTheFailedCommandAndTheTroubleshootingStep
     EXPECT_TRUE(dialog.cmdBB.Visible());
     EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
     EXPECT_EQ(readFile(work.path() / "err.err"), dialog.comandaDump);
-    EXPECT_NE(errors.find("EXEC: exit status 1\n"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("EXEC: pg_dump s-a terminat cu codul 1\n"), std::string::npos) << errors;
     EXPECT_NE(errors.find(c.toolMessage), std::string::npos) << errors;
     if (*c.password) {
         EXPECT_EQ(dialog.comandaDump.find(c.password), std::string::npos);
@@ -233,7 +233,7 @@ TEST_F(BackupTest, AUserNameWithBlanksAndShellCharactersIsOneArgument) {
             EXPECT_EQ(report(), savedReport("db123456")) << errors;
             EXPECT_TRUE(backup::dumpComplete(work.path() / dialog.fisierBackup));
         } else {
-            expectFailureReport("db123456", "exit status 1",
+            expectFailureReport("db123456", "pg_dump s-a terminat cu codul 1",
                                 "password authentication failed for user \"" + user + "\"");
             EXPECT_NE(errors.find("password authentication failed for user \"" + user + "\""), std::string::npos)
                 << errors;
@@ -321,10 +321,10 @@ TEST_F(BackupTest, KeepsOnlyACompleteDumpWithStatusZero) {
          "printf -- '-- PostgreSQL database dump\\n\\n--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\n", true,
          ""},
         {"cut short", "printf -- '-- PostgreSQL database dump\\n\\nCOPY public.facturi (idfacturi'\n", false,
-         "the dump is incomplete"},
+         "fisierul de backup este incomplet"},
         {"complete but failed", "printf -- '--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\nexit 1\n", false,
-         "exit status 1"},
-        {"killed", "printf -- '-- PostgreSQL database dump\\n'\nkill -9 $$\n", false, "exit status 137"},
+         "pg_dump s-a terminat cu codul 1"},
+        {"killed", "printf -- '-- PostgreSQL database dump\\n'\nkill -9 $$\n", false, "pg_dump s-a terminat cu codul 137"},
     };
     open();
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"
+#include "script/builder.h"
 #include "tests/backup/backup_fixture.h"
 
 namespace backuptest {
@@ -51,10 +52,32 @@ TEST_F(DumpTest, AFailedDumpShowsTheToolsOwnMessagesAndTheReason) {
     setDataSourceValue("db123456PGSQLDSN", "Port", std::to_string(unusedPort()));
     open();
     const std::string errors = clickBackup();
-    expectFailureReport("db123456", "exit status 1", "Connection refused");
+    expectFailureReport("db123456", "pg_dump s-a terminat cu codul 1", "Connection refused");
     // The console (standard error) gets them too.
     EXPECT_NE(errors.find("Connection refused"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("EXEC: exit status 1"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("EXEC: pg_dump s-a terminat cu codul 1"), std::string::npos) << errors;
+}
+
+// A company the update reaches only through its alternative data source
+// (<name>_IP) is dumped from that source's server, and the report names it.
+TEST_F(DumpTest, TheDumpFollowsTheDataSourceThatOpens) {
+    addCompany("RO123456");
+    testsupport::writeDataSource("db123456PGSQLDSN_IP", "db123456");
+    setDataSourceValue("db123456PGSQLDSN", "Port", std::to_string(unusedPort()));
+    open();
+    const std::string errors = clickBackup();
+    ASSERT_EQ(dialog.ultimaSalvare, std::optional<bool>(true)) << errors;
+    EXPECT_EQ(report().at(1), dataSourceLine("db123456", "PGSQLDSN_IP"));
+    EXPECT_NE(dialog.comandaDump.find(" -p " + port + " "), std::string::npos) << dialog.comandaDump;
+    EXPECT_TRUE(backup::dumpComplete(work.path() / dialog.fisierBackup));
+
+    // When neither opens, the company's own record is the one the tool is
+    // pointed at, and named.
+    setDataSourceValue("db123456PGSQLDSN_IP", "Port", std::to_string(unusedPort()));
+    clickBackup();
+    EXPECT_EQ(dialog.ultimaSalvare, std::optional<bool>(false));
+    const std::vector<std::string> lines = report();
+    EXPECT_EQ(lines.at(lines.size() - 2).rfind("Sursa de date folosita: db123456PGSQLDSN (", 0), 0u);
 }
 
 // The updater's connection settings reach the dump tool through its environment.
@@ -127,8 +150,8 @@ TEST_F(DumpTest, CancellingStopsTheToolAndItsChildrenAndRemovesThePartialFile) {
         dialog.BitBtn1.Click();
         dialog.BitBtn2.Click();
         std::error_code ec;
-        const fs::path partial = work.path() / ("." + dialog.fisierBackup + ".partial");
-        if (fs::file_size(partial, ec) > 0 && !ec) {
+        const std::set<std::string> names = work.names();
+        if (names.size() == 1 && fs::file_size(work.path() / *names.begin(), ec) > 0 && !ec) {
             progress = dialog.progresLL.Caption();
             during = work.names();
             dialog.anulareBB.Click();
@@ -137,7 +160,11 @@ TEST_F(DumpTest, CancellingStopsTheToolAndItsChildrenAndRemovesThePartialFile) {
     dialog.BitBtn1.Click();
 
     EXPECT_GT(ticks, 0);
-    EXPECT_EQ(during, (std::set<std::string>{"." + dialog.fisierBackup + ".partial"}));
+    // Hidden, beside the backup's name, with a part no one can guess.
+    ASSERT_EQ(during.size(), 1u);
+    const std::string partial = *during.begin();
+    EXPECT_EQ(partial.rfind("." + dialog.fisierBackup + ".", 0), 0u) << partial;
+    EXPECT_EQ(partial.size(), dialog.fisierBackup.size() + 1 + 1 + 16 + 8) << partial;
     EXPECT_NE(progress.find("octeti scrisi"), std::string::npos) << progress;
     EXPECT_EQ(report(), (std::vector<std::string>{"Salvarea bazei de date db123456 a fost anulata; fisierul partial a "
                                                   "fost sters."}));
@@ -206,9 +233,28 @@ TEST_F(DumpTest, ABareToolNameIsLookedUpInPathAndTheFileCheckedIsTheFileRun) {
     }
 }
 
-// Each format saves a file its restore tool puts back into a new database.
-TEST_F(DumpTest, BothFormatsRoundTripThroughTheirRestoreTool) {
+// The statement that undoes what the release's row 2738 did to the server's
+// other databases, run from a company database, as the manual gives it.
+constexpr const char* kReopenDatabases =
+    "UPDATE pg_database SET datallowconn = true WHERE datname IN ('postgres', 'template1')";
+
+// Each format saves a file that the recipe printed with it puts back into a
+// new database, also on a server where the release's first pass as a
+// superuser (its row 2738) has closed every database but the companies'.
+TEST_F(DumpTest, BothFormatsRestoreByTheirPrintedRecipeAfterTheReleaseClosedTheServersOtherDatabases) {
     addCompany("RO123456");
+    const auto& rows = script::rowsInOrder();
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const script::ScriptRow& r) { return r.number == 2738; });
+    ASSERT_NE(row, rows.end());
+    ASSERT_NE(row->text.find("datallowconn = false"), std::string_view::npos) << row->text;
+    cluster.execute("db123456", std::string(row->text));
+    struct Reopen {
+        testsupport::TestCluster& cluster;
+        ~Reopen() { cluster.execute("db123456", kReopenDatabases); }
+    } reopen{cluster};
+    ASSERT_EQ(cluster.query("db123456", "SELECT datallowconn FROM pg_database WHERE datname = 'postgres'"),
+              (std::vector<std::vector<std::string>>{{"f"}}));
+
     struct Case {
         TbackupDatabaseFM::FormatDump format;
         const char* name;
@@ -222,37 +268,47 @@ TEST_F(DumpTest, BothFormatsRoundTripThroughTheirRestoreTool) {
         const bool custom = c.format == TbackupDatabaseFM::FormatDump::Custom;
         const fs::path file = work.path() / dialog.fisierBackup;
         const std::string quoted = backup::shellQuote(file.string());
-        EXPECT_EQ(report(), (std::vector<std::string>{
-                                successReport("db123456"),
-                                "Restaurare (intr-o baza de date noua, goala): " +
-                                    (custom ? "pg_restore -d BAZA_NOUA " + quoted : "psql -d BAZA_NOUA -f " + quoted)}))
+        const std::string recipe = "createdb --maintenance-db=db123456 BAZA_NOUA && " +
+                                   (custom ? "pg_restore -d BAZA_NOUA " + quoted : "psql -d BAZA_NOUA -f " + quoted);
+        EXPECT_EQ(report(), (std::vector<std::string>{successReport("db123456"), dataSourceLine("db123456"),
+                                                      "Restaurare (intr-o baza de date noua, goala): " + recipe}))
             << errors;
         EXPECT_EQ(fs::path(dialog.fisierBackup).extension(), custom ? ".dump" : "");
         EXPECT_EQ(readFile(file).substr(0, 5) == "PGDMP", custom);
         EXPECT_EQ(dialog.comandaDump.find(" -U demo -Fc db123456 > ") != std::string::npos, custom)
             << dialog.comandaDump;
 
-        cluster.dropDatabase("restaurat");
-        cluster.createDatabase("restaurat", "postgres");
-        sys::RunOptions quiet;
-        quiet.standardOutput = tools.path() / "restore.out";
-        quiet.standardError = tools.path() / "restore.err";
-        const std::vector<std::string> connection{"-h", cluster.host(), "-p", port,
-                                                  "-U", "postgres",     "-d", "restaurat"};
-        std::vector<std::string> restore =
-            custom ? std::vector<std::string>{cluster.binDir() + "/pg_restore", "--exit-on-error"}
-                   : std::vector<std::string>{cluster.binDir() + "/psql", "-X", "-q", "-v", "ON_ERROR_STOP=1"};
-        restore.insert(restore.end(), connection.begin(), connection.end());
-        if (custom)
-            restore.push_back(file.string());
-        else
-            restore.insert(restore.end(), {"-f", file.string()});
-        ASSERT_EQ(sys::run(restore, quiet).exitStatus, 0) << readFile(tools.path() / "restore.err");
+        // The recipe as printed, its tools taken from the server's release and
+        // pointed at the test's server by the client's variables.
+        sys::RunOptions shell;
+        shell.environment = {{"PATH", cluster.binDir() + ":/usr/bin:/bin"},
+                             {"PGHOST", cluster.host()},
+                             {"PGPORT", port},
+                             {"PGUSER", "postgres"}};
+        shell.standardOutput = tools.path() / "restore.out";
+        shell.standardError = tools.path() / "restore.err";
+        std::string line = recipe;
+        line.replace(line.find("BAZA_NOUA"), 9, "restaurat");
+        line.replace(line.find("BAZA_NOUA"), 9, "restaurat");
+        ASSERT_EQ(sys::run({"/bin/sh", "-c", "set -e; " + line}, shell).exitStatus, 0)
+            << readFile(tools.path() / "restore.err");
         EXPECT_EQ(cluster.query("restaurat", "SELECT numar, total FROM facturi ORDER BY idfacturi"),
                   (std::vector<std::vector<std::string>>{{"F1", "100.50"}, {"F2", "20.00"}}));
-        cluster.dropDatabase("restaurat");
+        ASSERT_EQ(sys::run({"/bin/sh", "-c", "dropdb --maintenance-db=db123456 restaurat"}, shell).exitStatus, 0)
+            << readFile(tools.path() / "restore.err");
         fs::remove(file);
     }
+}
+
+// The undo statement, run from a company database, opens them again.
+TEST_F(DumpTest, TheDocumentedUndoReopensTheServersDatabases) {
+    addCompany("RO123456");
+    cluster.execute("db123456", "UPDATE pg_database SET datallowconn = false where datname not like 'db%'");
+    cluster.execute("db123456", kReopenDatabases);
+    EXPECT_EQ(cluster.query("db123456",
+                            "SELECT datname, datallowconn FROM pg_database WHERE datname IN ('postgres', 'template1', "
+                            "'template0') ORDER BY datname"),
+              (std::vector<std::vector<std::string>>{{"postgres", "t"}, {"template0", "f"}, {"template1", "t"}}));
 }
 
 // The custom archive has no completion line: status 0 and its signature make it whole.

@@ -165,12 +165,15 @@ protected:
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head.size())),
                   head);
         EXPECT_EQ(lines.back(), "Motivul: EXEC: " + reason);
+        // Before it, the data source whose server the dump went to.
+        EXPECT_EQ(lines[lines.size() - 2].rfind("Sursa de date folosita: " + db + "PGSQLDSN (server ", 0), 0u)
+            << lines[lines.size() - 2];
         if (toolSays.empty()) return;
-        ASSERT_GE(lines.size(), head.size() + 3);
+        ASSERT_GE(lines.size(), head.size() + 4);
         EXPECT_EQ(lines[head.size()], "");
         EXPECT_EQ(lines[head.size() + 1], "Mesajele programului pg_dump:");
         std::string said;
-        for (std::size_t i = head.size() + 2; i + 1 < lines.size(); ++i) said += lines[i] + "\n";
+        for (std::size_t i = head.size() + 2; i + 2 < lines.size(); ++i) said += lines[i] + "\n";
         EXPECT_NE(said.find(toolSays), std::string::npos) << said;
     }
 
@@ -178,10 +181,16 @@ protected:
         return "Salvarea bazei de date " + db + " s-a efectuat cu SUCCES!\r\nS-a creat fisierul '" +
                dialog.fisierBackup + "' in directorul '" + work.path().string() + "'";
     }
-    // The report of a saved plain dump: where it is, and how to restore it.
+    std::string dataSourceLine(const std::string& db, const std::string& suffix = "PGSQLDSN") const {
+        return "Sursa de date folosita: " + db + suffix + " (server " + cluster.host() + ", port " + port + ")";
+    }
+    // The report of a saved plain dump: where it is, the data source, and how
+    // to restore it.
     std::vector<std::string> savedReport(const std::string& db) const {
-        return {successReport(db), "Restaurare (intr-o baza de date noua, goala): psql -d BAZA_NOUA -f " +
-                                       backup::shellQuote((work.path() / dialog.fisierBackup).string())};
+        return {successReport(db), dataSourceLine(db),
+                "Restaurare (intr-o baza de date noua, goala): createdb --maintenance-db=" + db +
+                    " BAZA_NOUA && psql -d BAZA_NOUA -f " +
+                    backup::shellQuote((work.path() / dialog.fisierBackup).string())};
     }
 
     testsupport::TestCluster& cluster = testsupport::TestCluster::get();

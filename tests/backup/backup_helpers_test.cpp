@@ -1,29 +1,10 @@
-// The dialog's pure helpers: short paths, shell quoting, the dump tool's
+// The dialog's pure helpers: shell quoting, the dump tool's
 // default place and the completeness of a dump.
 #include "platform/system/system.h"
 #include "tests/backup/backup_fixture.h"
 
 namespace backuptest {
 namespace {
-
-TEST(ShortPath, ShortensOnlyLongComponentsWithABlank) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"(C:\Program Files\PostgreSQL\8.2\bin\pg_dump.exe)", R"(C:\Progra~1\PostgreSQL\8.2\bin\pg_dump.exe)"},
-        {R"(C:\Program Files (x86)\PostgreSQL\bin\pg_dump.exe)", R"(C:\Progra~1\PostgreSQL\bin\pg_dump.exe)"},
-        // At most the limit, blank included: unchanged.
-        {R"(C:\a b\pg_dump.exe)", R"(C:\a b\pg_dump.exe)"},
-        {R"(D:\Pg Tools\pg_dump.exe)", R"(D:\Pg Tools\pg_dump.exe)"},
-        {R"(D:\Pg  Tools\pg_dump.exe)", R"(D:\Pg  To~1\pg_dump.exe)"},
-        // Long without a blank: unchanged; the suffix is always ~1.
-        {R"(C:\PostgreSQLServer\Program Data\x)", R"(C:\PostgreSQLServer\Progra~1\x)"},
-        {R"(C:\Program Files\Program Filed\my dump tool.exe)", R"(C:\Progra~1\Progra~1\my dum~1)"},
-        {R"(C:\Program Files\)", R"(C:\Progra~1\)"},
-        {R"(\\server\share name\pg_dump.exe)", R"(\\server\share ~1\pg_dump.exe)"},
-        {"", ""},
-        {"pg_dump.exe", "pg_dump.exe"},
-    };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(TbackupDatabaseFM::caleScurta(path, 8), expected) << path;
-}
 
 TEST(ShellQuote, GivesTheShellBackEveryWordUnchanged) {
     const ToolFolder tools;

@@ -28,8 +28,7 @@ void writeRecordValue(const std::string& dsn, const std::string& name, const std
 TEST_F(ConnectionTest, OpensThroughTheDataSourceRecordAsTheNamedUser) {
     database.Open();
     ASSERT_TRUE(database.Connected());
-    db::Query query;
-    query.SetDatabaseName("baza");
+    db::Query query(database);
     query.SetSQL("SELECT current_database() AS d, current_user AS u, current_setting('application_name') AS a");
     query.Open();
     EXPECT_EQ(query.FieldByName("d").AsString(), "dbtest");
@@ -100,36 +99,28 @@ TEST_F(ConnectionTest, RefusalsCarryTheServerMessageAndSqlState) {
     }
 }
 
-TEST_F(ConnectionTest, ConnectionNamesAreFoundWhileTheirComponentLives) {
-    EXPECT_EQ(db::Database::Find("BAZA"), &database);
-    {
-        db::Database other;
-        EXPECT_THROW(other.SetDatabaseName("baza"), db::DbError);
-        other.SetDatabaseName("alta");
-        EXPECT_EQ(db::Database::Find("alta"), &other);
+TEST_F(ConnectionTest, AClosedConnectionIsAnErrorNeverReopened) {
+    db::Query query(database);
+    query.SetSQL("SELECT 1");
+    for (int round = 0; round < 2; ++round) {
+        try {
+            query.ExecSQL();
+            ADD_FAILURE() << "ran on a closed connection";
+        } catch (const db::ConnectionLost& e) {
+            EXPECT_EQ(e.sqlState(), "08003") << e.what();
+        }
+        EXPECT_FALSE(database.Connected());
+        database.Open();
+        query.ExecSQL();
+        database.Close();
     }
-    EXPECT_EQ(db::Database::Find("alta"), nullptr);
-    database.SetDatabaseName("redenumita");
-    EXPECT_EQ(db::Database::Find("baza"), nullptr);
-    EXPECT_EQ(db::Database::Find("redenumita"), &database);
-}
-
-TEST_F(ConnectionTest, AQueryOpensItsClosedConnectionOnDemand) {
-    ASSERT_FALSE(database.Connected());
-    exec("SELECT 1");
-    EXPECT_TRUE(database.Connected());
-
-    db::Query orphan;
-    orphan.SetDatabaseName("nimeni");
-    orphan.SetSQL("SELECT 1");
-    EXPECT_THROW(orphan.ExecSQL(), db::DbError);
 }
 
 // Last of its kind in the program: it restarts the shared server.
 TEST_F(ConnectionTest, ServerDownFailsUntilItIsBack) {
     database.Open();
     cluster().stop();
-    EXPECT_THROW(exec("SELECT 1"), db::DbError);  // the open connection is broken
+    EXPECT_THROW(exec("SELECT 1"), db::ConnectionLost);  // the open connection is broken
 
     database.Close();
     const db::DbError e = openError(database);

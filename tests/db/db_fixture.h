@@ -31,10 +31,11 @@ protected:
                            "USER NAME=demo", "PASSWORD=lynx"};
     }
 
-    // One statement through a fresh query, as the program's code does it.
+    // One statement through a fresh query, as the program's code does it,
+    // on the connection opened first when it is closed.
     void exec(const std::string& sql) {
-        db::Query query;
-        query.SetDatabaseName("baza");
+        if (!database.Connected()) database.Open();
+        db::Query query(database);
         query.SetSQL(sql);
         query.ExecSQL();
     }

@@ -12,12 +12,11 @@ protected:
         DbTest::SetUp();
         exec("DROP TABLE IF EXISTS jurnal");
         exec("CREATE TABLE jurnal (id SERIAL PRIMARY KEY, text VARCHAR(254) UNIQUE, numar INTEGER)");
-        query.SetDatabaseName("baza");
     }
 
     std::string count() { return cluster().query(kDatabase, "SELECT count(*) FROM jurnal")[0][0]; }
 
-    db::Query query;
+    db::Query query{database};
 };
 
 TEST_F(QueryTest, NamedParametersBindTextAndIntegers) {

@@ -56,8 +56,8 @@ protected:
 
     // The single value of a one-row query, through a fresh query component.
     std::string value(const std::string& sql) {
-        db::Query query;
-        query.SetDatabaseName("baza");
+        if (!database.Connected()) database.Open();
+        db::Query query(database);
         query.SetSQL(sql);
         query.Open();
         return query.FieldByName("v").AsString();
@@ -100,16 +100,18 @@ TEST_F(WaitTest, EveryConnectionEndsWithinAMinuteOfADeadNetwork) {
         int expected;
         int level, name;  // where the kernel keeps it
     };
-    for (const Case& c : {Case{"keepalives", 1, SOL_SOCKET, SO_KEEPALIVE},
-                          Case{"keepalives_idle", db::pg::kKeepalivesIdleSeconds, IPPROTO_TCP, TCP_KEEPIDLE},
-                          Case{"keepalives_interval", db::pg::kKeepalivesIntervalSeconds, IPPROTO_TCP, TCP_KEEPINTVL},
-                          Case{"keepalives_count", db::pg::kKeepalivesCount, IPPROTO_TCP, TCP_KEEPCNT},
-                          Case{"tcp_user_timeout", db::pg::kTcpUserTimeoutMs, IPPROTO_TCP, TCP_USER_TIMEOUT}}) {
+    const db::Timeouts defaults;
+    for (const Case& c :
+         {Case{"keepalives", 1, SOL_SOCKET, SO_KEEPALIVE},
+          Case{"keepalives_idle", int(defaults.keepalivesIdle.count()), IPPROTO_TCP, TCP_KEEPIDLE},
+          Case{"keepalives_interval", int(defaults.keepalivesInterval.count()), IPPROTO_TCP, TCP_KEEPINTVL},
+          Case{"keepalives_count", defaults.keepalivesCount, IPPROTO_TCP, TCP_KEEPCNT},
+          Case{"tcp_user_timeout", int(defaults.tcpUserTimeout.count()), IPPROTO_TCP, TCP_USER_TIMEOUT}}) {
         EXPECT_EQ(options[c.keyword], std::to_string(c.expected)) << c.keyword;
         EXPECT_EQ(socketOption(c.level, c.name), c.expected) << c.keyword;
     }
-    EXPECT_LE(db::pg::kKeepalivesIdleSeconds + db::pg::kKeepalivesCount * db::pg::kKeepalivesIntervalSeconds, 60);
-    EXPECT_LE(db::pg::kTcpUserTimeoutMs, 60000);
+    EXPECT_LE(defaults.keepalivesIdle + defaults.keepalivesCount * defaults.keepalivesInterval, std::chrono::seconds(60));
+    EXPECT_LE(defaults.tcpUserTimeout, std::chrono::seconds(60));
 }
 
 // A cancel request sent from the signal handler below.
@@ -179,8 +181,8 @@ TEST_F(WaitTest, ACancelRequestEndsTheStatementAndTheConnectionStaysUsable) {
         try {
             exec("SELECT pg_sleep(30)");
             ADD_FAILURE() << "the statement ran to its end";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.sqlState(), db::sqlstate::kQueryCanceled) << e.what();
+        } catch (const db::Canceled& e) {
+            EXPECT_EQ(e.sqlState(), "57014") << e.what();
         }
         if (helper.joinable()) helper.join();
         if (from == From::SignalHandler) requested = g_cancelSent == 1;
@@ -331,7 +333,7 @@ TEST_F(WaitTest, ResultsAreThoseOfPQexecAndACopyIsEndedAtOnce) {
     };
     for (const Case& c : {
              Case{"SELECT 1 AS v; SELECT 2 AS v", PGRES_TUPLES_OK, "2"},  // the last result
-             Case{"SELECT 1; SELECT * FROM tabela_lipsa; SELECT 3", PGRES_FATAL_ERROR, db::sqlstate::kUndefinedTable},
+             Case{"SELECT 1; SELECT * FROM tabela_lipsa; SELECT 3", PGRES_FATAL_ERROR, "42P01"},
              Case{"INSERT INTO zavor VALUES (1); SELECT 1 / 0", PGRES_FATAL_ERROR, "22012"},
              Case{"COPY zavor FROM STDIN", PGRES_COPY_IN, ""},
              Case{"COPY (SELECT 1) TO STDOUT; SELECT 4", PGRES_COPY_OUT, ""},

@@ -72,7 +72,21 @@ protected:
     std::function<void(const std::string&)> onWaiting;
     const std::atomic<bool>* stop = nullptr;
 
+    // Short waits, so that a stalled network or a silent server ends a test
+    // in a few seconds; the program's own are longer.
+    static db::Timeouts shortTimeouts() {
+        db::Timeouts t;
+        t.connect = std::chrono::seconds(2);
+        t.keepalivesIdle = std::chrono::seconds(1);
+        t.keepalivesInterval = std::chrono::seconds(1);
+        t.keepalivesCount = 2;
+        t.tcpUserTimeout = std::chrono::seconds(3);
+        return t;
+    }
+    static constexpr engine::WatchTimes kShortWatch{std::chrono::milliseconds(300), std::chrono::milliseconds(1000)};
+
     EngineTest() {
+        connection.timeouts = shortTimeouts();
         connection.SetDatabaseName("engine-test");
         connection.Params = {"DATABASE NAME=", "ODBC DSN=", "USER NAME=demo", "PASSWORD=lynx"};
     }
@@ -102,7 +116,9 @@ protected:
                           loop,
                           [this](const std::vector<engine::Session>& sessions) { holders = sessions; },
                           onWaiting,
-                          stop};
+                          stop,
+                          {},
+                          kShortWatch};
         return engine::actualizeazaBaza(pass, entry);
     }
 

@@ -261,7 +261,7 @@ TEST_P(StatementLogTest, AStalledConnectionEndsThePassAndTheNextRunCompletesIt) 
     try {
         runPass("RO1");
         ADD_FAILURE() << "the pass ended normally over a stalled connection";
-    } catch (const db::DbError& error) {
+    } catch (const db::ConnectionLost& error) {
         EXPECT_EQ(error.sqlState(), "08006") << error.what();
     }
     EXPECT_TRUE(stalled);
@@ -306,8 +306,7 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
     createCompany("RO1");
     ASSERT_TRUE(open("RO1"));
     auto settings = [&] {
-        db::Query setting;
-        setting.SetDatabaseName(connection.DatabaseName());
+        db::Query setting(connection);
         setting.SetSQL("SELECT current_setting('synchronous_commit') || ' ' || current_setting('DateStyle') s");
         setting.Open();
         return setting.FieldByName("s").AsString();
@@ -323,7 +322,10 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
                       },
                       loop,
                       {},
-                      {}};
+                      {},
+                      nullptr,
+                      {},
+                      kShortWatch};
     EXPECT_THROW(engine::actualizeazaBaza(pass, "RO1"), std::runtime_error);
     // Another session obtains the pass lock at once.
     EXPECT_EQ(value("RO1", "SELECT pg_try_advisory_lock(7381942051)"), "t");

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
 
 #include <chrono>
 #include <csignal>
@@ -13,68 +10,41 @@
 #include <thread>
 #include <vector>
 
+#include "platform/system/system.h"
 #include "tests/support/files.h"
-
-extern char** environ;
 
 namespace testsupport {
 
 // A real `velantrix-update --console` process on the store in `folder`,
-// its report and messages in files there. Killed and reaped by its pid if
-// the test ends before it does.
+// its report and messages in files there. Its group is killed and it is
+// reaped if the test ends before it does.
 class UpdaterProcess {
 public:
     UpdaterProcess(const std::filesystem::path& folder, const std::string& name)
         : out_(folder / (name + ".out")), err_(folder / (name + ".err")) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry(*e);
-            if (entry.rfind("VELANTRIX_", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0) env.push_back(entry);
-        }
-        env.push_back("VELANTRIX_REGISTRY=" + folder.string());
-        env.push_back("VELANTRIX_SYSTEM_DIR=" + folder.string());
-        std::vector<std::string> argv{UPDATER, "--console"};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        auto pointers = [](std::vector<std::string>& texts) {
-            std::vector<char*> p;
-            for (std::string& t : texts) p.push_back(t.data());
-            p.push_back(nullptr);
-            return p;
-        };
-        std::vector<char*> args = pointers(argv), vars = pointers(env);
-        if (posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr, args.data(), vars.data()) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
+        sys::RunOptions options;
+        options.withheld = {"VELANTRIX_*", "DISPLAY"};
+        options.environment = {{"VELANTRIX_REGISTRY", folder.string()}, {"VELANTRIX_SYSTEM_DIR", folder.string()}};
+        options.input = sys::Stream::null();
+        options.output = sys::Stream::toFile(out_);
+        options.errors = sys::Stream::toFile(err_);
+        started_ = child_.start({UPDATER, "--console"}, options);
     }
-    ~UpdaterProcess() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    UpdaterProcess(const UpdaterProcess&) = delete;
-    UpdaterProcess& operator=(const UpdaterProcess&) = delete;
 
-    pid_t pid() const { return pid_; }
+    int pid() const { return static_cast<int>(child_.processId()); }
+    // To the updater alone, as a terminal or a service manager would send it.
     void signal(int number) const {
-        if (pid_ > 0) kill(pid_, number);
+        if (started_) ::kill(static_cast<pid_t>(child_.processId()), number);
     }
     // The exit code, or 128 + the signal that ended it; -1 when it never started.
-    int wait() {
-        if (pid_ <= 0) return -1;
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    int wait() { return started_ ? child_.waitForExit() : -1; }
     std::string out() const { return readFile(out_); }
     std::string err() const { return readFile(err_); }
 
 private:
     std::filesystem::path out_, err_;
-    pid_t pid_ = 0;
+    sys::Child child_;
+    bool started_ = false;
 };
 
 // Polls until `condition` holds; false after a minute, for a test that would

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
@@ -24,6 +26,7 @@
 #include "script/listing.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/relay.h"
 
 extern char** environ;
 
@@ -258,6 +261,68 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     }
 }
 
+// Nothing that only reads hangs: a company whose log tables another session
+// has locked, and one whose server has gone silent, each get an answer:
+// state unknown with the holder, or a connection that timed out; valid
+// JSON, exit 1.
+TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
+    createCompany("RO7801");
+    createCompany("RO7802");
+    for (const char* entry : {"RO7801", "RO7802"}) registerCompany(entry);
+    pass("RO7801");
+    connection.Close();
+    Session locker(cluster, "db7801", "alt-program");
+    locker.execute("BEGIN");
+    locker.execute("LOCK TABLE frazeupgrade IN ACCESS EXCLUSIVE MODE");
+    testsupport::Relay relay(cluster.host(), cluster.port());
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO7802"), false));
+        registry.WriteString("Port", std::to_string(relay.port()));
+    }
+    relay.stall();
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--status", "--json"}, std::vector<std::string>{"--pending", "RO7801"}}) {
+        const pid_t pid = start(args);
+        // A safety net for a program that would hang, not a measure.
+        bool ended = false;
+        for (int i = 0; i < 600 && !ended; ++i) {
+            ended = waitpid(pid, nullptr, WNOHANG) == pid;
+            if (!ended) usleep(100000);
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << args[0] << " hung";
+        }
+    }
+    const Finished json = updater({"--status", "--json"});
+    EXPECT_EQ(json.status, 1) << json.err;
+    const std::size_t locked = json.out.find("\"entry\": \"RO7801\"");
+    ASSERT_NE(locked, std::string::npos) << json.out;
+    const std::string first = json.out.substr(locked, json.out.find("\n", locked) - locked);
+    EXPECT_NE(first.find("\"state\": \"unknown\""), std::string::npos) << first;
+    EXPECT_NE(first.find("blocate de alta sesiune (alt-program"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"application_name\": \"alt-program\""), std::string::npos) << first;
+    const std::size_t silent = json.out.find("\"entry\": \"RO7802\"");
+    ASSERT_NE(silent, std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("timeout expired", silent), std::string::npos) << json.out;
+    // Valid JSON, as a program reading it would check.
+    std::ofstream(store.path() / "status.json") << json.out;
+    EXPECT_EQ(sys::run({"python3", "-c", "import json,sys; json.load(open(sys.argv[1]))",
+                        (store.path() / "status.json").string()})
+                  .exitStatus,
+              0)
+        << json.out;
+
+    const Finished pending = updater({"--pending", "RO7801"});
+    EXPECT_EQ(pending.status, 1);
+    EXPECT_NE(pending.err.find("necunoscuta: tabelele logupdate si frazeupgrade sunt blocate"), std::string::npos)
+        << pending.err;
+    locker.execute("ROLLBACK");
+}
+
 TEST_F(FleetTest, StatusWithWrongCredentialsGivesEachAttemptsCause) {
     createCompany("RO7101");
     registerCompany("RO7101");
@@ -267,6 +332,130 @@ TEST_F(FleetTest, StatusWithWrongCredentialsGivesEachAttemptsCause) {
     EXPECT_NE(object.find("\"ok\": false"), std::string::npos) << object;
     EXPECT_NE(object.find("\"sqlstate\": \"28P01\""), std::string::npos) << object;
     EXPECT_NE(object.find("password authentication failed"), std::string::npos) << object;
+}
+
+// A strict JSON reader: true when `text` is exactly one JSON value, its
+// strings valid UTF-8 without raw control characters.
+class JsonCheck {
+public:
+    explicit JsonCheck(std::string_view text) : t_(text) {}
+    bool valid() {
+        space();
+        if (!value()) return false;
+        space();
+        return at_ == t_.size();
+    }
+
+private:
+    bool value() {
+        space();
+        if (at_ >= t_.size()) return false;
+        const char c = t_[at_];
+        if (c == '{') return members('}', true);
+        if (c == '[') return members(']', false);
+        if (c == '"') return string();
+        for (std::string_view word : {"true", "false", "null"})
+            if (t_.substr(at_, word.size()) == word) return (at_ += word.size()), true;
+        const std::size_t start = at_;
+        while (at_ < t_.size() && std::string_view("-+.eE0123456789").find(t_[at_]) != std::string_view::npos) ++at_;
+        return at_ > start;
+    }
+    bool members(char close, bool object) {
+        ++at_;
+        space();
+        if (at_ < t_.size() && t_[at_] == close) return ++at_, true;
+        for (;;) {
+            space();
+            if (object) {
+                if (at_ >= t_.size() || t_[at_] != '"' || !string()) return false;
+                space();
+                if (at_ >= t_.size() || t_[at_++] != ':') return false;
+            }
+            if (!value()) return false;
+            space();
+            if (at_ >= t_.size()) return false;
+            if (t_[at_] == close) return ++at_, true;
+            if (t_[at_++] != ',') return false;
+        }
+    }
+    bool string() {
+        ++at_;
+        while (at_ < t_.size()) {
+            const auto c = static_cast<unsigned char>(t_[at_]);
+            if (c == '"') return ++at_, true;
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                if (++at_ >= t_.size()) return false;
+                const char e = t_[at_];
+                if (e == 'u') {
+                    if (at_ + 4 >= t_.size()) return false;
+                    for (int i = 1; i <= 4; ++i)
+                        if (!std::isxdigit(static_cast<unsigned char>(t_[at_ + i]))) return false;
+                    at_ += 5;
+                } else if (std::string_view("\"\\/bfnrt").find(e) != std::string_view::npos) {
+                    ++at_;
+                } else {
+                    return false;
+                }
+                continue;
+            }
+            // UTF-8: a lead byte and its continuation bytes.
+            const int length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                                             : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+            if (length == 0 || at_ + length > t_.size()) return false;
+            for (int i = 1; i < length; ++i)
+                if ((static_cast<unsigned char>(t_[at_ + i]) & 0xC0) != 0x80) return false;
+            at_ += static_cast<std::size_t>(length);
+        }
+        return false;
+    }
+    void space() {
+        while (at_ < t_.size() && std::string_view(" \t\r\n").find(t_[at_]) != std::string_view::npos) ++at_;
+    }
+    std::string_view t_;
+    std::size_t at_ = 0;
+};
+
+// Names and values in the store may hold anything: quotes, backslashes,
+// control characters, bytes that are not UTF-8. --status --json (the only
+// JSON the program prints) stays valid and keeps what it can read.
+TEST_F(FleetTest, StatusJsonIsValidOverAHostileStore) {
+    createCompany("RO7501");
+    registerCompany("RO7501");
+    const std::vector<std::string> hostile{"RO75\"02\\", "RO7503\x01\t\x7f", "RO75\xff\xfe" "04", "RO7505\xc3\xa9\xe2\x82",
+                                           "RO7506\xc8\x98"};
+    for (const std::string& entry : hostile) registerCompany(entry);
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\db75\"02\\PGSQLDSN", true));
+        registry.WriteString("Servername", "host\"\\\x02\xff");
+    }
+    const Finished json = updater({"--status", "--json"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_TRUE(JsonCheck(json.out).valid()) << json.out;
+    EXPECT_NE(json.out.find("\"entry\": \"RO75\\\"02\\\\\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"entry\": \"RO7503\\u0001\\t\\u007f\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"entry\": \"RO75\\u00ff\\u00fe04\""), std::string::npos) << json.out;
+    // A complete sequence stays as it is, a cut one is written byte by byte.
+    EXPECT_NE(json.out.find("\"entry\": \"RO7505\xc3\xa9\\u00e2\\u0082\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"entry\": \"RO7506\xc8\x98\""), std::string::npos) << json.out;
+    EXPECT_NE(objectOf(json.out, "RO7501").find("\"ok\": true"), std::string::npos) << json.out;
+}
+
+// Entries are matched without regard to the case of their letters.
+TEST_F(FleetTest, EntriesMatchWithoutRegardToCase) {
+    createCompany("RO7601");
+    registerCompany("RO7601");
+    const Finished status = updater({"--status", "--only", "ro7601"});
+    EXPECT_NE(status.out.find("RO7601"), std::string::npos) << status.out << status.err;
+    EXPECT_EQ(status.err.find("not in the company register"), std::string::npos) << status.err;
+    const Finished pending = updater({"--pending", "rO7601"});
+    EXPECT_EQ(pending.status, 0) << pending.err;
+    EXPECT_EQ(pending.out.rfind("0\t", 0), 0u) << pending.out;
+    const Finished unknown = updater({"--pending", "RO9999"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("'RO9999' is not in the company register; its entries: RO7601"), std::string::npos)
+        << unknown.err;
 }
 
 TEST_F(FleetTest, StatusNeverCreatesTheRegister) {

@@ -40,7 +40,10 @@ protected:
                  "SELECT datname FROM pg_database WHERE datname NOT IN ('postgres', 'template0', 'template1')"))
             cluster.dropDatabase(row[0]);
         cluster.createDatabase("velantrix");
-        cluster.execute("velantrix", "CREATE TABLE semn (text text); INSERT INTO semn VALUES ('din velantrix')");
+        // The company data of the legacy database belongs to the administrator,
+        // as the update requires.
+        cluster.execute("velantrix",
+                        "SET ROLE demo; CREATE TABLE semn (text text); INSERT INTO semn VALUES ('din velantrix')");
         cluster.createDatabase("db2");
         testsupport::writeDataSource("velantrixPGSQLDSN", "velantrix");
     }

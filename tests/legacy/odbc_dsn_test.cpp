@@ -155,6 +155,24 @@ TEST_F(OdbcDsnTest, AMachineRootThatCannotBeWrittenGivesOneMessageAndReturns) {
     EXPECT_EQ(app.boxes[0].flags, 0);
 }
 
+TEST_F(OdbcDsnTest, AReadOnlyMachineRootFileGivesOneMessageAndStaysAsItWas) {
+    writeRegisterNames({"654321OR"});
+    const auto machine = store.path() / "HKEY_LOCAL_MACHINE.reg";
+    std::ofstream(machine) << "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n";
+    std::filesystem::permissions(machine, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                              std::filesystem::perms::others_read);
+    const auto before = std::filesystem::last_write_time(machine);
+    companies::creeazaOdbcDsn();
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].text, kWriteError);
+    EXPECT_EQ(app.boxes[0].caption, "Mesaj eroare");
+    EXPECT_EQ(app.boxes[0].flags, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(machine), before);
+    EXPECT_EQ(std::filesystem::status(machine).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+}
+
 TEST_F(OdbcDsnTest, AStoreThatCannotBeUsedAtAllGivesTheRegisterMessageThenTheWriteMessage) {
     const auto blocker = store.path() / "not-a-folder";
     std::ofstream(blocker) << "x";

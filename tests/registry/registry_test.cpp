@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -315,6 +316,44 @@ TEST_F(StoreTest, UnwritableStoreStillReadsButRefusesChanges) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(store)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"HKEY_LOCAL_MACHINE.reg", "registry.lock"}));
+}
+
+// A store file made read-only in a writable folder refuses every change, as
+// a read-only folder does; a file the user may write keeps its mode.
+TEST_F(StoreTest, AReadOnlyStoreFileRefusesChangesAndAWritableOneKeepsItsMode) {
+    {
+        Registry r(RootKey::LocalMachine, store);
+        ASSERT_TRUE(r.OpenKey("Software\\ODBC\\ODBC.INI\\ODBC Data Sources", true));
+        r.WriteString("db1PGSQLDSN", "PostgreSQL ANSI");
+    }
+    for (const mode_t mode : {0444, 0400}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(machineFile().c_str(), mode), 0);
+        const std::string before = readAll(machineFile());
+        Registry r(RootKey::LocalMachine, store);
+        ASSERT_TRUE(r.OpenKey("Software\\ODBC\\ODBC.INI\\ODBC Data Sources", true));
+        EXPECT_EQ(r.ReadString("db1PGSQLDSN"), "PostgreSQL ANSI");
+        EXPECT_NE(errorOf([&] { r.WriteString("db2PGSQLDSN", "PostgreSQL ANSI"); }).find("is read-only"),
+                  std::string::npos);
+        EXPECT_THROW(r.DeleteValue("db1PGSQLDSN"), RegistryError);
+        EXPECT_FALSE(r.CreateKey("velantrixPGSQLDSN"));
+        EXPECT_FALSE(r.OpenKey("Software\\ODBC\\ODBC.INI\\db1PGSQLDSN", true));
+        EXPECT_EQ(readAll(machineFile()), before);
+        struct stat st;
+        ASSERT_EQ(::stat(machineFile().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+        // The other root's file is not concerned.
+        Registry classes(RootKey::ClassesRoot, store);
+        EXPECT_TRUE(classes.OpenKey("VelantrixFirme\\CLSID", true));
+    }
+    ASSERT_EQ(::chmod(machineFile().c_str(), 0600), 0);
+    Registry r(RootKey::LocalMachine, store);
+    ASSERT_TRUE(r.OpenKey("Software\\ODBC\\ODBC.INI\\ODBC Data Sources", true));
+    r.WriteString("db2PGSQLDSN", "PostgreSQL ANSI");
+    struct stat st;
+    ASSERT_EQ(::stat(machineFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(r.GetValueNames(), (Names{"db1PGSQLDSN", "db2PGSQLDSN"}));
 }
 
 TEST_F(StoreTest, ConcurrentWritersLoseNothing) {

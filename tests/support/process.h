@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
+#include "platform/system/system.h"
 
 namespace testsupport {
 
 // The account that owns and runs the cluster when the test program runs as
 // root (the server refuses to run as root).
-struct Account {
-    uid_t uid;
-    gid_t gid;
-};
+using Account = sys::RunOptions::Account;
 
 // Runs argv[0] with the arguments, in `workdir`, as `account` when given,
 // with standard input from /dev/null and standard output and error appended
@@ -24,7 +21,8 @@ struct Account {
 int runProcess(const std::vector<std::string>& argv, const std::filesystem::path& workdir,
                const std::filesystem::path& log, const std::optional<Account>& account);
 
-// Closes every descriptor from `first` up; for a child between fork and exec.
+// Closes every descriptor from `first` up; for a child between fork and exec
+// (a terminal's child from forkpty, which the child primitive does not make).
 void closeDescriptorsFrom(int first);
 
 }  // namespace testsupport

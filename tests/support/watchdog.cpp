@@ -1,12 +1,9 @@
 #include "tests/support/watchdog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/process.h"
+#include "platform/system/system.h"
 
 namespace testsupport {
 namespace {
@@ -29,28 +26,18 @@ rm -rf "$1"
 }  // namespace
 
 void startWatchdog(const std::filesystem::path& folder, const std::filesystem::path& dataDir) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot create the watchdog pipe");
-    const std::string folderText = folder.string(), dataText = dataDir.string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // Its own session, so that an interrupt meant for the test program
-        // does not kill the watchdog before it has cleaned up.
-        setsid();
-        dup2(ends[0], 0);
-        const int nullFd = open("/dev/null", O_WRONLY);
-        dup2(nullFd, 1);
-        dup2(nullFd, 2);
-        closeDescriptorsFrom(3);
-        execl("/bin/sh", "sh", "-c", kScript, "sh", folderText.c_str(), dataText.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(ends[0]);
-    if (pid < 0) {
-        close(ends[1]);
-        throw std::runtime_error("cannot start the cluster watchdog");
-    }
-    // ends[1] stays open, unused, for the rest of the program's life.
+    sys::RunOptions options;
+    options.withheld.clear();
+    options.input = sys::Stream::pipe();
+    options.output = sys::Stream::null();
+    options.errors = sys::Stream::null();
+    // A group of its own (every child has one), so that an interrupt meant
+    // for the test program does not kill the watchdog before it has cleaned up.
+    sys::Child watchdog;
+    if (!watchdog.start({"/bin/sh", "-c", kScript, "sh", folder.string(), dataDir.string()}, options))
+        throw std::runtime_error("cannot start the cluster watchdog: " + watchdog.error());
+    // Its input's write end stays open, unused, for the rest of the program's life.
+    watchdog.release();
 }
 
 }  // namespace testsupport

@@ -1,0 +1,508 @@
+// Folders and child processes on Linux.
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+
+#include "platform/system/system.h"
+
+extern char** environ;
+
+namespace sys {
+
+std::string localTime(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &local));
+}
+
+std::filesystem::path systemDirectory() {
+    if (const char* dir = std::getenv("VELANTRIX_SYSTEM_DIR"); dir && *dir) return dir;
+    return "/usr/lib/velantrix/system";
+}
+
+std::string programDirectory() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::string dir = ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::optional<std::filesystem::path> resolveProgram(const std::string& program) {
+    namespace fs = std::filesystem;
+    if (program.empty()) return std::nullopt;
+    std::error_code ec;
+    if (program.find('/') != std::string::npos) return fs::absolute(program, ec).lexically_normal();
+    const char* path = std::getenv("PATH");
+    const std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (std::size_t at = 0; at <= folders.size();) {
+        const std::size_t colon = std::min(folders.find(':', at), folders.size());
+        const std::string folder = folders.substr(at, colon - at);
+        at = colon + 1;
+        const fs::path candidate =
+            fs::absolute(fs::path(folder.empty() ? "." : folder) / program, ec).lexically_normal();
+        if (!ec && fs::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+bool removeIfAbandoned(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat about {};
+    bool removed = false;
+    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && about.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlink(file.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+std::string unpredictableName() {
+    unsigned char bytes[8] = {};
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string name;
+    for (unsigned char b : bytes) {
+        name += digits[b >> 4];
+        name += digits[b & 15];
+    }
+    return name;
+}
+
+namespace {
+
+bool withheld(const std::string& name, const std::vector<std::string>& patterns) {
+    for (const std::string& pattern : patterns) {
+        if (!pattern.empty() && pattern.back() == '*') {
+            if (name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0) return true;
+        } else if (name == pattern) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> childEnvironment(const RunOptions& options) {
+    std::map<std::string, std::string> vars;
+    std::vector<std::string> order;
+    for (char** e = environ; e && *e; ++e) {
+        std::string entry(*e);
+        std::string name = entry.substr(0, entry.find('='));
+        if (withheld(name, options.withheld)) continue;
+        if (!vars.count(name)) order.push_back(name);
+        vars[name] = entry;
+    }
+    for (const auto& [name, value] : options.environment) {
+        if (!vars.count(name)) order.push_back(name);
+        vars[name] = name + "=" + value;
+    }
+    std::vector<std::string> result;
+    for (const std::string& name : order) result.push_back(vars[name]);
+    return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (std::string& t : texts) result.push_back(t.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// A descriptor closed with its owner.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd& operator=(Fd&& other) noexcept {
+        reset(other.release());
+        return *this;
+    }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+StartFailure failureOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return StartFailure::NotFound;
+        case EACCES:
+        case EPERM:
+            return StartFailure::NotPermitted;
+        case ENOEXEC:
+        case ELIBBAD:
+        case EISDIR:
+            return StartFailure::NotExecutable;
+        default:
+            return StartFailure::Other;
+    }
+}
+
+void closeQuietly(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+}  // namespace
+
+Child::~Child() {
+    if (pid_ > 0) kill();
+    closeAll();
+}
+
+void Child::closeAll() {
+    closeQuietly(handle_);
+    closeQuietly(inputFd_);
+    closeQuietly(outputFd_);
+    closeQuietly(errorsFd_);
+}
+
+bool Child::start(const std::vector<std::string>& argv, const RunOptions& options) {
+    if (running()) {
+        failure_ = StartFailure::Other;
+        error_ = "a child is running";
+        return false;
+    }
+    closeAll();
+    pid_ = 0;
+    ended_ = false;
+    exitStatus_ = -1;
+    peakMemoryKb_ = 0;
+    pending_.clear();
+    outputTail_ = LineTail(options.capture);
+    errorsTail_ = LineTail(options.capture);
+    failure_ = StartFailure::None;
+    error_.clear();
+    auto fail = [&](StartFailure failure, const std::string& error) {
+        failure_ = failure;
+        error_ = error;
+        return false;
+    };
+    if (argv.empty() || argv[0].empty()) return fail(StartFailure::NotFound, "no program given");
+
+    // Everything is prepared here: between fork and exec only calls that are
+    // safe in a copy of a threaded process.
+    const std::optional<std::filesystem::path> program = resolveProgram(argv[0]);
+    if (!program) return fail(StartFailure::NotFound, std::strerror(ENOENT));
+    std::string programText = program->string();
+    std::vector<std::string> args = argv;
+    std::vector<std::string> env = childEnvironment(options);
+    std::vector<char*> argp = pointers(args);
+    std::vector<char*> envp = pointers(env);
+
+    Stream streams[3] = {options.input, options.output, options.errors};
+    if (!options.standardOutput.empty()) streams[1] = Stream::toFile(options.standardOutput);
+    if (!options.standardError.empty()) streams[2] = Stream::toFile(options.standardError);
+    Fd childEnds[3], ourEnds[3];
+    for (int fd = 0; fd < 3; ++fd) {
+        const Stream& stream = streams[fd];
+        switch (stream.kind) {
+            case Stream::Kind::Inherit:
+                break;
+            case Stream::Kind::Null:
+                childEnds[fd].reset(::open("/dev/null", (fd == 0 ? O_RDONLY : O_WRONLY) | O_CLOEXEC));
+                if (childEnds[fd].get() < 0) return fail(StartFailure::Other, std::strerror(errno));
+                break;
+            case Stream::Kind::File: {
+                int flags = O_CLOEXEC;
+                if (fd == 0) {
+                    flags |= O_RDONLY;
+                } else {
+                    flags |= O_WRONLY | O_CREAT;
+                    flags |= stream.append ? O_APPEND : stream.exclusive ? O_EXCL | O_NOFOLLOW : O_TRUNC;
+                }
+                // Private whatever the umask: what children write is company data.
+                childEnds[fd].reset(::open(stream.file.c_str(), flags, 0600));
+                if (childEnds[fd].get() < 0)
+                    return fail(StartFailure::OutputFile, stream.file.string() + ": " + std::strerror(errno));
+                // The lock belongs to the open file: it lasts while any copy
+                // of the descriptor, the child's included, stays open.
+                if (stream.locked && ::flock(childEnds[fd].get(), LOCK_EX | LOCK_NB) != 0)
+                    return fail(StartFailure::OutputFile, stream.file.string() + ": " + std::strerror(errno));
+                break;
+            }
+            case Stream::Kind::Capture:
+            case Stream::Kind::Pipe: {
+                int ends[2];
+                if (::pipe2(ends, O_CLOEXEC) != 0) return fail(StartFailure::Other, std::strerror(errno));
+                childEnds[fd].reset(ends[fd == 0 ? 0 : 1]);
+                ourEnds[fd].reset(ends[fd == 0 ? 1 : 0]);
+                break;
+            }
+        }
+    }
+    const char* workdir = options.workingDirectory.empty() ? nullptr : options.workingDirectory.c_str();
+    int childFds[3] = {childEnds[0].get(), childEnds[1].get(), childEnds[2].get()};
+
+    int reportEnds[2];
+    if (::pipe2(reportEnds, O_CLOEXEC) != 0) return fail(StartFailure::Other, std::strerror(errno));
+    Fd reportRead(reportEnds[0]), reportWrite(reportEnds[1]);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) return fail(StartFailure::Other, std::strerror(errno));
+    if (pid == 0) {
+        const int report = reportWrite.get();
+        auto die = [report](int error) {
+            [[maybe_unused]] ssize_t ignored = ::write(report, &error, sizeof error);
+            ::_exit(127);
+        };
+        if (::setpgid(0, 0) != 0) die(errno);
+        if (options.endWithParent) {
+            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) die(errno);
+            if (::getppid() != parent) ::_exit(127);  // gone already, before the signal was set
+        }
+        // Signals we ignore or block would stay ignored or blocked in the program.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        for (int number = 1; number < NSIG; ++number) ::sigaction(number, &standard, nullptr);
+        for (int fd = 0; fd < 3; ++fd)
+            if (childFds[fd] >= 0 && ::dup2(childFds[fd], fd) < 0) die(errno);
+        // None of our other descriptors (connections, sockets, files) goes on.
+        ::syscall(SYS_close_range, 3U, ~0U, 4U /* CLOSE_RANGE_CLOEXEC */);
+        if (options.account) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(options.account->group) != 0 ||
+                ::setuid(options.account->user) != 0)
+                die(errno);
+        }
+        if (workdir && ::chdir(workdir) != 0) die(errno);
+        ::execve(programText.c_str(), argp.data(), envp.data());
+        die(errno);
+    }
+    reportWrite.reset();
+    for (Fd& end : childEnds) end.reset();
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(reportRead.get(), &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    if (got == static_cast<ssize_t>(sizeof error)) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return fail(failureOf(error), std::strerror(error));
+    }
+    pid_ = pid;
+    // Ready (readable) once the child has ended: every wait sleeps on it.
+    handle_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (handle_ < 0) {
+        const int openError = errno;
+        kill();
+        pid_ = 0;
+        return fail(StartFailure::Other, std::string("pidfd_open: ") + std::strerror(openError));
+    }
+    inputFd_ = ourEnds[0].release();
+    outputFd_ = ourEnds[1].release();
+    errorsFd_ = ourEnds[2].release();
+    outputPiped_ = streams[1].kind == Stream::Kind::Pipe;
+    if (inputFd_ >= 0) ::signal(SIGPIPE, SIG_IGN);  // a child that stopped reading is an error, not our death
+    return true;
+}
+
+void Child::readCaptured(int& fd, LineTail& tail) {
+    char buffer[16384];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+        tail.append(std::string_view(buffer, static_cast<std::size_t>(got)));
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        closeQuietly(fd);
+    }
+}
+
+bool Child::reap() {
+    if (ended_) return true;
+    int status = 0;
+    rusage usage{};
+    pid_t done;
+    while ((done = ::wait4(static_cast<pid_t>(pid_), &status, WNOHANG, &usage)) < 0 && errno == EINTR) {
+    }
+    if (done == 0) return false;
+    if (done > 0) {
+        if (WIFEXITED(status))
+            exitStatus_ = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            exitStatus_ = 128 + WTERMSIG(status);
+        peakMemoryKb_ = usage.ru_maxrss;
+    }
+    ended_ = true;  // or not ours to wait for any more
+    return true;
+}
+
+bool Child::await(int timeoutMs) {
+    if (pid_ <= 0 || ended_) return true;
+    if (handle_ < 0) {
+        // No handle to sleep on (it could not be opened): only the end of an
+        // unlimited wait is waited for.
+        if (timeoutMs >= 0) return reap();
+        int status = 0;
+        while (::waitpid(static_cast<pid_t>(pid_), &status, 0) < 0 && errno == EINTR) {
+        }
+        ended_ = true;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    for (;;) {
+        pollfd fds[3];
+        nfds_t count = 0;
+        fds[count++] = {handle_, POLLIN, 0};
+        const int captured[2] = {outputPiped_ ? -1 : outputFd_, errorsFd_};
+        for (int fd : captured)
+            if (fd >= 0) fds[count++] = {fd, POLLIN, 0};
+        int left = -1;
+        if (timeoutMs >= 0) {
+            const auto rest = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            left = static_cast<int>(std::max<long long>(rest.count(), 0));
+        }
+        const int ready = ::poll(fds, count, left);
+        if (ready < 0 && errno != EINTR) return reap();
+        if (ready > 0) {
+            for (nfds_t i = 1; i < count; ++i) {
+                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                if (fds[i].fd == outputFd_)
+                    readCaptured(outputFd_, outputTail_);
+                else
+                    readCaptured(errorsFd_, errorsTail_);
+            }
+            if (fds[0].revents & POLLIN) {
+                // What the child wrote before it ended; a grandchild that keeps
+                // the pipe open is not waited for.
+                for (int* fd : {&outputFd_, &errorsFd_}) {
+                    if (*fd < 0 || (fd == &outputFd_ && outputPiped_)) continue;
+                    ::fcntl(*fd, F_SETFL, ::fcntl(*fd, F_GETFL) | O_NONBLOCK);
+                    LineTail& tail = fd == &outputFd_ ? outputTail_ : errorsTail_;
+                    while (*fd >= 0) {
+                        char buffer[16384];
+                        const ssize_t got = ::read(*fd, buffer, sizeof buffer);
+                        if (got > 0) {
+                            tail.append(std::string_view(buffer, static_cast<std::size_t>(got)));
+                            continue;
+                        }
+                        if (got < 0 && errno == EINTR) continue;
+                        if (got == 0) closeQuietly(*fd);
+                        break;
+                    }
+                }
+                return reap();
+            }
+        }
+        if (timeoutMs >= 0 && std::chrono::steady_clock::now() >= deadline) return false;
+    }
+}
+
+bool Child::wait(std::chrono::milliseconds timeout) {
+    const long long ms = std::min<long long>(timeout.count(), 1LL << 30);
+    return await(static_cast<int>(std::max<long long>(ms, 0)));
+}
+
+int Child::waitForExit() {
+    await(-1);
+    return exitStatus_;
+}
+
+bool Child::write(std::string_view text) {
+    while (!text.empty()) {
+        if (inputFd_ < 0) return false;
+        const ssize_t written = ::write(inputFd_, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void Child::closeInput() { closeQuietly(inputFd_); }
+
+std::optional<std::string> Child::readLine(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        if (outputFd_ < 0 || !outputPiped_) return std::nullopt;
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return std::nullopt;
+        pollfd fd{outputFd_, POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
+        char buffer[4096];
+        const ssize_t got = ::read(outputFd_, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            closeQuietly(outputFd_);
+            return std::nullopt;
+        }
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+void Child::signal(int number) {
+    if (pid_ <= 0) return;
+    // The group first: a shell script's own children go with it. The
+    // group's id is not reused while any of its members lives.
+    if (::kill(-static_cast<pid_t>(pid_), number) == 0) return;
+    if (!ended_ && handle_ >= 0) ::syscall(SYS_pidfd_send_signal, handle_, number, nullptr, 0);
+}
+
+void Child::terminate() { signal(SIGTERM); }
+
+void Child::kill() {
+    if (pid_ <= 0) return;
+    signal(SIGKILL);
+    await(-1);
+    // What the child left behind goes too.
+    ::kill(-static_cast<pid_t>(pid_), SIGKILL);
+}
+
+void Child::stop(std::chrono::milliseconds grace) {
+    if (pid_ <= 0) return;
+    terminate();
+    if (!wait(grace)) signal(SIGKILL);
+    kill();
+}
+
+void Child::release() {
+    closeQuietly(handle_);
+    pid_ = 0;
+    inputFd_ = outputFd_ = errorsFd_ = -1;  // left open on purpose
+}
+
+}  // namespace sys

@@ -1,0 +1,397 @@
+// Success means success: a fault of the environment ends the pass open (no
+// 'Y', the next run passes again) and says why, naming the row; settings of
+// the database that would make a healthy pass fail (timeouts) do not reach
+// the pass; a conflict with another session is retried; a look the server
+// refuses does not end the pass. Each case runs a pass with the fault in
+// place, then removes it and runs again: the second pass completes with
+// every row in effect that a clean run has.
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/registry/registry.h"
+#include "companies/company_register.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/engine/updater_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::vector<std::string_view> kScript = {
+    "SELECT 1",
+    "CREATE TABLE a (n integer)",
+    "INSERT INTO a VALUES (1)",
+    "CREATE TABLE b (n integer)",
+    "SELECT pg_sleep(0.3)",                 // longer than the database's statement_timeout
+    "ALTER TABLE pre ADD COLUMN m integer",  // needs the lock a reader holds
+    // Locks pre2, then pre3: the other order than the deadlocking session's.
+    "DO $$ BEGIN PERFORM 1 FROM pre2 FOR UPDATE; PERFORM pg_sleep(0.5); UPDATE pre3 SET n = 2; END $$",
+    "INSERT INTO b VALUES (1)",
+};
+
+// Every row but the first (which runs unrecorded) takes effect in a clean run.
+std::vector<std::string> allRecorded() {
+    std::vector<std::string> texts(kScript.begin() + 1, kScript.end());
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// A session as the superuser, for what demo may not do; ended when the object goes.
+class SuperSession {
+public:
+    SuperSession(const testsupport::TestCluster& cluster, const std::string& database) {
+        const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=" + database +
+                                     " user=postgres application_name=alt-program";
+        conn_ = PQconnectdb(conninfo.c_str());
+        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
+    }
+    ~SuperSession() { PQfinish(conn_); }
+    SuperSession(const SuperSession&) = delete;
+    SuperSession& operator=(const SuperSession&) = delete;
+    void exec(const std::string& sql) {
+        PGresult* result = PQexec(conn_, sql.c_str());
+        const ExecStatusType status = PQresultStatus(result);
+        const std::string error = PQresultErrorMessage(result);
+        PQclear(result);
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error(error);
+    }
+
+private:
+    PGconn* conn_ = nullptr;
+};
+
+class EnvironmentFaultsTest : public EngineTest, public ::testing::WithParamInterface<engine::LoopMode> {
+protected:
+    void SetUp() override {
+        loop = GetParam();
+        useStatements(kScript);
+    }
+
+    // The pass's session, once it runs the row that starts with `start`.
+    bool passRuns(const std::string& entry, const std::string& start) {
+        return value(entry,
+                     "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'velantrix-update' AND state = "
+                     "'active' AND query LIKE '" +
+                         start + "%'") != "0";
+    }
+};
+
+TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& entry)> setUp;
+        // The first pass: completed, or ended by an error whose type, code
+        // and message parts are these.
+        std::function<bool(const std::exception_ptr&)> endedBy;  // empty: completed
+        std::string sqlState;
+        std::vector<std::string> says;
+        std::function<void(const std::string& entry)> tearDown;
+        bool noPassStarted;  // refused before writing a pass row
+    };
+    auto is = [](auto probe) {
+        return [](const std::exception_ptr& error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const decltype(probe)&) {
+                return true;
+            } catch (...) {
+                return false;
+            }
+        };
+    };
+    std::optional<std::jthread> other;
+    std::optional<SuperSession> super;
+    std::vector<std::string> shown;
+    onWaiting = [&](const std::string& what) { shown.push_back(what); };
+
+    const Case cases[] = {
+        {"disk full at a row",
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry),
+                             "CREATE FUNCTION plin() RETURNS event_trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                             "current_query() LIKE 'CREATE TABLE b%' THEN RAISE EXCEPTION 'could not extend file: No "
+                             "space left on device' USING ERRCODE = '53100'; END IF; END $$; CREATE EVENT TRIGGER "
+                             "disc_plin ON ddl_command_start EXECUTE FUNCTION plin()");
+         },
+         is(db::ResourceError("", "")),
+         "53100",
+         {"randul 3: ", "No space left on device"},
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "DROP EVENT TRIGGER disc_plin");
+         },
+         false},
+        {"the database's lock_timeout while a reader holds a table",
+         [&](const std::string& entry) {
+             const std::string db = companies::numeBaza(entry);
+             cluster.execute("postgres", "ALTER DATABASE " + db + " SET lock_timeout = '200ms'");
+             super.emplace(cluster, db);
+             super->exec("BEGIN");
+             super->exec("SELECT count(*) FROM pre");
+             other.emplace([&] {
+                 std::this_thread::sleep_for(1500ms);
+                 super->exec("COMMIT");
+             });
+         },
+         {},
+         {},
+         {},
+         [&](const std::string&) { other.reset(); },
+         false},
+        {"the database's statement_timeout",
+         [&](const std::string& entry) {
+             cluster.execute("postgres", "ALTER DATABASE " + companies::numeBaza(entry) +
+                                             " SET statement_timeout = '40ms'");
+         },
+         {},
+         {},
+         {},
+         [](const std::string&) {},
+         false},
+        {"a deadlock with another session",
+         [&](const std::string& entry) {
+             super.emplace(cluster, companies::numeBaza(entry));
+             // The other session waits long before it looks for deadlocks:
+             // the pass's row is the one the server rolls back.
+             super->exec("BEGIN");
+             super->exec("SET LOCAL deadlock_timeout = '20s'");
+             super->exec("UPDATE pre3 SET n = 3");
+             other.emplace([&, entry] {
+                 if (!testsupport::eventually([&] { return passRuns(entry, "DO $$"); })) return;
+                 std::this_thread::sleep_for(100ms);
+                 super->exec("UPDATE pre2 SET n = 3");  // waits for the row's lock until the row is rolled back
+                 super->exec("COMMIT");
+             });
+         },
+         {},
+         {},
+         {},
+         [&](const std::string&) { other.reset(); },
+         false},
+        {"a read-only database",
+         [&](const std::string& entry) {
+             cluster.execute("postgres", "ALTER DATABASE " + companies::numeBaza(entry) +
+                                             " SET default_transaction_read_only = on");
+         },
+         is(db::ReadOnlyError("", "")),
+         "25006",
+         {"tabela logupdate nu a putut fi creata: ", "read-only transaction"},
+         [&](const std::string& entry) {
+             cluster.execute("postgres", "ALTER DATABASE " + companies::numeBaza(entry) +
+                                             " SET default_transaction_read_only = off");
+         },
+         true},
+        {"no CREATE in schema public",
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry),
+                             "SET ROLE demo; CREATE TABLE logupdate (idlogupdate SERIAL PRIMARY KEY, versiuneUpdate "
+                             "VARCHAR(254) NOT NULL, momentstart TIMESTAMP NOT NULL DEFAULT current_timestamp, "
+                             "momentend TIMESTAMP, modul VARCHAR(100) NOT NULL, descriere TEXT NOT NULL, executat "
+                             "VARCHAR(1)); RESET ROLE; ALTER SCHEMA public OWNER TO postgres; REVOKE CREATE ON "
+                             "SCHEMA public FROM PUBLIC");
+         },
+         is(db::PrivilegeError("", "")),
+         "42501",
+         {"utilizatorul demo nu are dreptul CREATE in schema public"},
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "GRANT CREATE ON SCHEMA public TO demo");
+         },
+         true},
+        {"a table demo may not alter",
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "CREATE TABLE straina (n integer)");
+         },
+         is(db::PrivilegeError("", "")),
+         "42501",
+         {"utilizatorul demo nu poate modifica straina (proprietar postgres)"},
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "ALTER TABLE straina OWNER TO demo");
+         },
+         true},
+        {"a look the server refuses",
+         [&](const std::string& entry) {
+             cluster.execute("postgres", "ALTER ROLE demo CONNECTION LIMIT 1");
+             super.emplace(cluster, companies::numeBaza(entry));
+             super->exec("BEGIN");
+             super->exec("LOCK TABLE pre IN ACCESS EXCLUSIVE MODE");
+             other.emplace([&, entry] {
+                 testsupport::eventually([&] { return passRuns(entry, "ALTER TABLE pre"); });
+                 std::this_thread::sleep_for(2000ms);
+                 super->exec("COMMIT");
+             });
+         },
+         {},
+         {},
+         {},
+         [&](const std::string&) {
+             other.reset();
+             cluster.execute("postgres", "ALTER ROLE demo CONNECTION LIMIT -1");
+         },
+         false},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string entry = "RO" + std::to_string(7000 + ++number);
+        createCompany(entry);
+        cluster.execute(companies::numeBaza(entry),
+                        "SET ROLE demo; CREATE TABLE pre (n integer); INSERT INTO pre VALUES (1); CREATE TABLE pre2 "
+                        "(n integer); INSERT INTO pre2 VALUES (1); CREATE TABLE pre3 (n integer); INSERT INTO pre3 "
+                        "VALUES (1)");
+        shown.clear();
+        failures.clear();
+        c.setUp(entry);
+        ASSERT_TRUE(open(entry));
+        std::exception_ptr error;
+        try {
+            EXPECT_EQ(runPass(entry), engine::PassOutcome::Completed);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        c.tearDown(entry);
+        other.reset();
+        super.reset();
+        if (c.endedBy) {
+            ASSERT_TRUE(error) << "the pass completed";
+            EXPECT_TRUE(c.endedBy(error));
+            try {
+                std::rethrow_exception(error);
+            } catch (const db::DbError& e) {
+                EXPECT_EQ(e.sqlState(), c.sqlState) << e.what();
+                for (const std::string& part : c.says)
+                    EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            }
+            if (c.noPassStarted)
+                EXPECT_TRUE(value(entry, "SELECT to_regclass('logupdate') IS NULL") == "t" ||
+                            value(entry, "SELECT count(*) FROM logupdate") == "0");
+            else
+                EXPECT_EQ(column(entry, "SELECT coalesce(executat, 'NULL') FROM logupdate"),
+                          (std::vector<std::string>{"NULL"}));
+        } else {
+            if (error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "the pass ended with: " << e.what();
+                }
+            }
+            // Nothing failed for want of a wait: every row took effect.
+            for (const engine::RowFailure& row : failures)
+                ADD_FAILURE() << "row " << row.index << " did not take effect: " << row.message;
+        }
+        if (std::string(c.name) == "a deadlock with another session") {
+            // The server did roll the row back once: the row ran again.
+            EXPECT_TRUE(testsupport::eventually([&] {
+                return value(entry, "SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()") != "0";
+            }));
+        }
+        if (std::string(c.name) == "a look the server refuses") {
+            bool refusedShown = false;
+            for (const std::string& what : shown)
+                refusedShown = refusedShown || (what.find("nu poate fi verificata") != std::string::npos &&
+                                                what.find("53300") != std::string::npos);
+            EXPECT_TRUE(refusedShown);
+        }
+
+        // The fault removed, the next run completes with every row in effect.
+        connection.Close();
+        if (c.endedBy) {
+            ASSERT_TRUE(open(entry));
+            EXPECT_EQ(runPass(entry), engine::PassOutcome::Completed);
+        }
+        EXPECT_EQ(column(entry, "SELECT fraza FROM frazeupgrade ORDER BY fraza"), allRecorded());
+        EXPECT_EQ(value(entry, "SELECT count(*) FROM logupdate WHERE executat = 'Y'"), "1");
+        connection.Close();
+    }
+}
+
+// The pass's settings are its own: whatever the database says, and given
+// back when it ends.
+TEST_P(EnvironmentFaultsTest, ThePassWaitsAsLongAsTheUpdateNeedsAndGivesTheSettingsBack) {
+    createCompany("RO7100");
+    cluster.execute("postgres", "ALTER DATABASE db7100 SET statement_timeout = '40ms'");
+    cluster.execute("postgres", "ALTER DATABASE db7100 SET lock_timeout = '50ms'");
+    cluster.execute("postgres", "ALTER DATABASE db7100 SET idle_in_transaction_session_timeout = '60s'");
+    useStatements({"SELECT 1",
+                   "CREATE TABLE seen AS SELECT current_setting('statement_timeout') st, "
+                   "current_setting('lock_timeout') lt, current_setting('idle_in_transaction_session_timeout') it, "
+                   "current_setting('client_connection_check_interval') cc"});
+    ASSERT_TRUE(open("RO7100"));
+    auto settings = [&] {
+        db::Query query(connection);
+        query.SetSQL(
+            "SELECT current_setting('statement_timeout') || ' ' || current_setting('lock_timeout') || ' ' || "
+            "current_setting('idle_in_transaction_session_timeout') || ' ' || "
+            "current_setting('client_connection_check_interval') s");
+        query.Open();
+        return query.FieldByName("s").AsString();
+    };
+    const std::string before = settings();
+    EXPECT_EQ(before, "40ms 50ms 1min 0");
+    EXPECT_EQ(runPass("RO7100"), engine::PassOutcome::Completed);
+    EXPECT_EQ(rows("RO7100", "SELECT st, lt, it, cc FROM seen"),
+              (std::vector<std::vector<std::string>>{{"0", "0", "0", "2s"}}));
+    EXPECT_EQ(settings(), before);
+}
+
+// The whole program: a company whose disk fills mid-pass is not updated,
+// says why on the report and in its cause line, exits 1 and keeps its pass
+// open; the other company is updated. Once the disk has room, the next run
+// brings it to every row a clean database has.
+TEST_F(EngineTest, ADiskFullMidPassIsACompanyNotUpdatedAndTheNextRunCompletesIt) {
+    for (const char* entry : {"RO7201", "RO7202"}) {
+        createCompany(entry);
+        reg::Registry registry(reg::RootKey::ClassesRoot);
+        ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
+        registry.WriteString(companies::inverseaza(entry), "");
+    }
+    cluster.execute("db7201",
+                    "CREATE SCHEMA testare; CREATE SEQUENCE testare.ddl_numar; CREATE FUNCTION testare.plin() RETURNS "
+                    "event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN IF nextval('testare.ddl_numar') >= "
+                    "40 THEN RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = "
+                    "'53100'; END IF; END $$; CREATE EVENT TRIGGER disc_plin ON ddl_command_start EXECUTE FUNCTION "
+                    "testare.plin()");
+
+    testsupport::UpdaterProcess full(store.path(), "plin");
+    EXPECT_EQ(full.wait(), 1);
+    const std::string out = full.out(), err = full.err();
+    EXPECT_NE(out.find("Update-ul firmei RO7201 s-a oprit din cauza unei erori a serverului; update-ul nu s-a "
+                       "finalizat si se va relua la urmatoarea rulare."),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("NU S-A FACUT UPDATE pentru RO7201"), std::string::npos) << out;
+    EXPECT_EQ(out.find("UPDATE finalizat cu SUCCES pentru RO7201"), std::string::npos) << out;
+    EXPECT_NE(out.find("UPDATE finalizat cu SUCCES pentru RO7202"), std::string::npos) << out;
+    const std::size_t cause = err.find("Cauza pentru RO7201: actualizarea s-a oprit cu eroarea: randul ");
+    ASSERT_NE(cause, std::string::npos) << err;
+    const std::string line = err.substr(cause, err.find('\n', cause) - cause);
+    EXPECT_NE(line.find("No space left on device"), std::string::npos) << line;
+    EXPECT_NE(line.find("[SQLSTATE 53100]"), std::string::npos) << line;
+    EXPECT_EQ(column("RO7201", "SELECT coalesce(executat, 'NULL') FROM logupdate"), (std::vector<std::string>{"NULL"}));
+
+    cluster.execute("db7201", "DROP EVENT TRIGGER disc_plin");
+    testsupport::UpdaterProcess again(store.path(), "din-nou");
+    EXPECT_EQ(again.wait(), 0) << again.out() << again.err();
+    EXPECT_EQ(column("RO7201", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"N", "Y"}));
+    const std::string recorded = "SELECT fraza FROM frazeupgrade ORDER BY fraza";
+    EXPECT_TRUE(column("RO7201", recorded) == column("RO7202", recorded));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLoops, EnvironmentFaultsTest,
+                         ::testing::Values(engine::LoopMode::Pipeline, engine::LoopMode::OneByOne),
+                         [](const auto& info) {
+                             return info.param == engine::LoopMode::Pipeline ? "Pipeline" : "OneByOne";
+                         });
+
+}  // namespace
