@@ -42,12 +42,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 bool displayAvailable();
 
 int runWindowed(int argc, char** argv, const Options& options);
+// The run on the console: over the whole list, or over --only's companies,
+// --jobs of them at once.
 int runConsole(const Options& options);
 int runBackup(const Options& options);
 int runStatus(const Options& options);
 int runPending(const Options& options);
-// The run on the console over --only's companies, --jobs of them at once.
-int runFleet(const Options& options);
 
 class StopOnSignals;
 // The end of an update run on the console: the window closes (its exit step

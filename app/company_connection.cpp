@@ -1,4 +1,6 @@
 // The main window's company connection and credential controls.
+#include <mutex>
+
 #include "app/form1.h"
 #include "app/texts.h"
 #include "app/windows.h"
@@ -9,19 +11,27 @@ engine::Credentials TForm1::credentialeTastate() const {
     return {companies::trim(utilizatorEB.Text()), companies::trim(parolaNouaEB.Text())};
 }
 
+engine::ConnectResult TForm1::deschideFirma(db::Database& connection, const std::string&,
+                                            const engine::Credentials& typed) {
+    // The connection reads its data source from the registry store: one
+    // thread at a time does so (several companies at once).
+    static std::mutex readingTheStore;
+    const std::lock_guard lock(readingTheStore);
+    return engine::deschideConexiunea(connection, typed);
+}
+
 bool TForm1::conecteazaFirma(const std::string& name) {
-    ultimaConectare = engine::deschideConexiunea(bazaDB, credentialeTastate());
-    if (ultimaConectare.opened) {
-        jurnal.connected(bazaDB.Params.Values("ODBC DSN"));
-        return true;
-    }
+    const engine::ConnectResult result = deschideFirma(bazaDB, name, credentialeTastate());
+    if (result.opened) return true;
     // The legacy database's failures are silent: most workstations have none.
-    if (bazaDB.Params[0].find("velantrix") == std::string::npos) {
-        executateMM.Lines.Add(app::texts::connectionFailed(name));
-        jurnal.connectFailed(ultimaConectare);
-        arataDateAdministrator();
-    }
+    if (bazaDB.Params[0].find("velantrix") == std::string::npos) raporteazaConectareEsuata(name, result);
     return false;
+}
+
+void TForm1::raporteazaConectareEsuata(const std::string& name, const engine::ConnectResult& result) {
+    executateMM.Lines.Add(app::texts::connectionFailed(name));
+    jurnal.connectFailed(result);
+    arataDateAdministrator();
 }
 
 void TForm1::arataDateAdministrator() {

@@ -1,5 +1,9 @@
-// The update run on a terminal.
+// The update run on a terminal: over the whole list, or over --only's
+// companies, --jobs of them at once.
+#include <chrono>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/console/console_frontend.h"
@@ -10,22 +14,58 @@
 
 namespace app {
 
+namespace {
+
+// The progress of every company in progress, on one line.
+std::string progressText(const std::vector<CompanyInProgress>& active, int companies) {
+    std::string text;
+    for (const CompanyInProgress& c : active) {
+        if (!text.empty()) text += " | ";
+        text += "Firma " + std::to_string(c.number) + " din " + std::to_string(companies) + ": " + c.entry + "  " +
+                std::to_string(c.done) + "/" + std::to_string(c.total) + " (" +
+                std::to_string(c.total > 0 ? 100LL * c.done / c.total : 0) + "%)" +
+                (c.waiting.empty() ? "" : " " + c.waiting);
+    }
+    return text;
+}
+
+}  // namespace
+
 int runConsole(const Options& options) {
     consolefront::ConsoleApplication app(std::cout, std::cerr);
     Windows<> windows;
     TForm1& form = windows.form1;
     applyCredentials(form, options);
+    // Several companies at once: one line for all of them, at most every
+    // 200 ms on a terminal, every two seconds in a log.
+    consolefront::ProgressLine progress(std::cerr, std::chrono::milliseconds(200), std::chrono::seconds(2));
+    if (options.jobs > 1) {
+        // Connected before the echo, so the progress line is gone before a line is printed.
+        form.executateMM.Lines.added.connect([&](const std::string&) { progress.clear(); });
+        form.detaliiMM.Lines.added.connect([&](const std::string&) { progress.clear(); });
+        form.OnProgresFirme = [&](const std::vector<CompanyInProgress>& active, int companies) {
+            progress.show(progressText(active, companies));
+        };
+    } else {
+        app.showProgress(form.progresLL, form.progresPB);
+        form.OnAsteptare = [&app](const std::string& what) {
+            if (!what.empty()) app.status(what);
+        };
+    }
     app.echo(form.executateMM);
     // The causes of failures and the log file, beside the report.
     app.echoToErrors(form.detaliiMM);
-    app.showProgress(form.progresLL, form.progresPB);
-    form.OnAsteptare = [&app](const std::string& what) {
-        if (!what.empty()) app.status(what);
-    };
     // Ctrl-C and SIGTERM stop the run cleanly; the status says which came.
     const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
+    // The entries are checked before anything changes.
+    const std::optional<std::vector<std::string>> chosen = selectEntries(form.bazaCB.Items(), options.only);
+    if (!chosen) return 2;
+    form.locuriParalele = options.jobs;
+    // The register's spelling of the entries asked for.
+    if (!options.only.empty()) form.doarFirmele = *chosen;
     ui::dispatch([&] { form.Activated(); });
+    progress.clear();
     return endConsoleRun(form, signals);
 }
 

@@ -46,9 +46,6 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     bazaDB.DriverName = "PostgreSQL ANSI";
     bazaDB.LoginPrompt = false;
     bazaDB.SessionName = "Default";
-    // Opening a company and the statements of the run wait on the server in
-    // short slices; the window answers between them.
-    bazaDB.SetWaitHandler([this](const db::Wait&) { tineFereastraVie(); });
     bazaDB.Params = initialParameters();
 
     // The hidden memo and its labels lie below the client area of the
@@ -152,8 +149,8 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     if (runInProgress_) return;
     runInProgress_ = true;
     closeAfterRun_ = false;
-    // The window keeps answering during the run (see tineFereastraVie); its
-    // controls take no input until the run ends.
+    // The window answers during the run; its controls take no input until
+    // the run ends.
     inputBlocked = true;
     {
         struct Reset {
@@ -172,10 +169,18 @@ void TForm1::actualizeazaVersiuneaBBClick() {
 bool TForm1::FormCloseQuery() {
     if (!runInProgress_) return true;
     if (ui::application().Confirm(app::texts::kStopQuestion, app::texts::kStopCaption)) {
+        // The run sees it in its next wait slice or between rows, cancels
+        // its statement and ends its session before it ends.
         oprireCeruta = true;
         closeAfterRun_ = true;
     }
     return false;
+}
+
+void TForm1::opresteSiInchide() {
+    if (!runInProgress_) return Close();
+    oprireCeruta = true;
+    closeAfterRun_ = true;
 }
 
 void TForm1::iesireBBClick() { Close(); }
@@ -187,17 +192,23 @@ void TForm1::setParamLine(int index, const std::string& line) {
     bazaDB.Params.Insert(index, line);
 }
 
-void TForm1::raporteazaProgres(int done, int total) {
-    progresPB.SetRange(total);
-    progresPB.SetPosition(done);
-    tineFereastraVie();
+engine::PassOutcome TForm1::actualizeazaBaza(const engine::Pass& pass, const std::string& name) {
+    return engine::actualizeazaBaza(pass, name);
 }
 
-void TForm1::tineFereastraVie() {
-    // During a run every event is processed: the window repaints and its
-    // close box asks whether to stop; the controls take no input meanwhile.
-    if (runInProgress_)
-        ui::application().ProcessEvents();
-    else
-        ui::application().ProcessPaintEvents();
+engine::PassOutcome TForm1::actualizeazaBaza(const std::string& name) {
+    utilityFM->construiesteFrazeUpgrade();
+    const engine::Pass pass{bazaDB,
+                            versiuneUpdateLL.Caption(),
+                            utilityFM->listaFraze,
+                            [this](const std::string& line) { executateMM.Lines.Add(line); },
+                            [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
+                            {},
+                            loopMode,
+                            {},
+                            {},
+                            &oprireCeruta,
+                            [&list = utilityFM->listaFraze](std::size_t i) { return app::scriptRowNumber(i, list[i]); },
+                            {}};
+    return actualizeazaBaza(pass, name);
 }

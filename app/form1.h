@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/company_step.h"
 #include "app/run_log.h"
 #include "app/texts.h"
 #include "engine/company_connection.h"
@@ -57,7 +58,7 @@ public:
     std::string bazaCurenta;
     // The statement loop of every pass; tests choose the one-by-one loop.
     engine::LoopMode loopMode = engine::LoopMode::Pipeline;
-    // The run log and the details area's causes.
+    // The run log and the details area's causes; the window thread's.
     app::RunJournal jurnal{detaliiMM};
 
     static constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport " VELANTRIX_RELEASE;
@@ -75,38 +76,58 @@ public:
     void parolaNouaEBKeyUp(int key, int shift);
     void bazaCBChange();
 
-    // The update run over all companies.
+    // The update run over all companies. The handler keeps its synchronous
+    // shape: the run goes on a worker thread, and this thread runs the
+    // window's events (the close box, the run's report) until it ends.
     void actualizeazaVersiunea();
-    // Its first step: the legacy database renamed when present (the company
-    // list then reloaded); false after a failed rename, which ends the run.
-    bool pasulBazeiVechi();
     bool runInProgress() const { return runInProgress_; }
+    // Companies passed at the same time (--jobs); companies that name the
+    // same database are passed one after the other whatever this says.
+    int locuriParalele = 1;
+    // Only these entries of the list, when not empty (--only).
+    std::vector<std::string> doarFirmele;
+    // Told a few times a second, on this thread, which companies are being
+    // passed (their place from 1, rows done, what they wait for).
+    std::function<void(const std::vector<app::CompanyInProgress>& active, int companies)> OnProgresFirme;
 
-    // Company connection with the administrator credentials.
-    virtual bool conecteazaFirma(const std::string& name);
+    // Opens the company database on `connection` with the credentials (the
+    // "_IP" retry included); runs on the run's worker thread and touches no
+    // window. Tests replace it.
+    virtual engine::ConnectResult deschideFirma(db::Database& connection, const std::string& name,
+                                                const engine::Credentials& typed);
+    // One pass of the engine; runs on the run's worker thread. Tests replace it.
+    virtual engine::PassOutcome actualizeazaBaza(const engine::Pass& pass, const std::string& name);
+    // One pass over the open main connection on the calling thread, outside
+    // a run: its lines into the report, its rows that did not take effect
+    // into mesajeMM. For tools that drive the engine through the window.
+    engine::PassOutcome actualizeazaBaza(const std::string& name);
+    // Renames the legacy single database to the first company's database;
+    // runs on the run's worker thread.
+    virtual void redenumesteBazaVeche();
+
+    // Company connection with the administrator credentials, over the main
+    // connection: true when it opened; otherwise reports the failure (never
+    // for the legacy database).
+    bool conecteazaFirma(const std::string& name);
+    void raporteazaConectareEsuata(const std::string& name, const engine::ConnectResult& result);
     // The credentials typed into the two fields, trimmed.
     engine::Credentials credentialeTastate() const;
-    // What the last conecteazaFirma tried, and why it failed.
-    engine::ConnectResult ultimaConectare;
     void arataDateAdministrator();
-    // Brings the open company database to this release.
-    virtual void actualizeazaBaza(const std::string& name);
-    // How the last actualizeazaBaza ended, and who held the pass lock when
-    // another session did.
-    engine::PassOutcome ultimaTrecere = engine::PassOutcome::Completed;
-    std::vector<engine::Session> sesiuniBlocare;
-    // Told when a pass starts or stops waiting for another session's locks
-    // (the text names them; "" at the end), besides the progress label.
+    // Told when a pass of a run with one company at a time starts or stops
+    // waiting for another session's locks (the text names them; "" at the
+    // end), besides the progress label.
     std::function<void(const std::string& what)> OnAsteptare;
-    // Set to stop the run in progress: the pass under way ends, its company
-    // is reported interrupted and no other is started. Safe to set from a
-    // signal handler.
+    // Set to stop the run in progress: the pass under way ends (its
+    // statement cancelled, its session ended), its company is reported
+    // interrupted and no other is started. Safe to set from a signal handler
+    // and from any thread.
     std::atomic<bool> oprireCeruta{false};
+    // A stop from outside the window (SIGTERM on the window): the run stops
+    // and the window closes, as after the close box's "Yes".
+    void opresteSiInchide();
     // The close box: during a run, asks whether to stop it; the window then
     // closes when the run has stopped.
     bool FormCloseQuery();
-    // Renames the legacy single database to the first company's database.
-    virtual void redenumesteBazaVeche();
     // Points the main connection and the company list at `bazaCurenta`.
     void selecteazaBazaCurenta();
     // Makes `database` the current company database: the main connection is
@@ -115,10 +136,8 @@ public:
     // Has the system register the control file; runs whenever the window closes.
     void inregistreazaOcx();
 
-    // The engine's progress between statements: rows done of rows in all.
-    void raporteazaProgres(int done, int total);
-    // Lets the window repaint and answer its close box during long work.
-    void tineFereastraVie();
+    // The failed companies of the run, each after CR LF.
+    std::string firmeEsuate;
 
 protected:
     // Replaces parameter line `index` of the main connection.

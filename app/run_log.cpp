@@ -201,8 +201,8 @@ void RunJournal::runStarted(const std::string& versionLabel) {
                " inainte de rulare)"});
 }
 
-void RunJournal::companyStarted(const std::string& entry, const std::string& database) {
-    company_ = Company{entry, database, {}, {}, {}, std::chrono::steady_clock::now(), 0, {}};
+void RunJournal::companyStarted(const std::string& entry, const std::string& database, Clock::time_point started) {
+    company_ = Company{entry, database, {}, {}, {}, started, 0, {}};
     ++companies_;
 }
 
@@ -256,7 +256,7 @@ void RunJournal::connectionLost(const std::exception& error) {
     detail(texts::causeFor(company_->entry, company_->cause));
 }
 
-void RunJournal::passFailed(const std::exception& error) {
+void RunJournal::passFailed(const std::exception& error, Clock::time_point ended) {
     const std::string cause = texts::passStopped(errorText(error));
     if (!company_) {
         detail(cause);
@@ -266,7 +266,7 @@ void RunJournal::passFailed(const std::exception& error) {
     company_->outcome = "oprita de o eroare";
     company_->cause = cause;
     detail(texts::causeFor(company_->entry, cause));
-    writeCompany();
+    writeCompany(ended);
 }
 
 void RunJournal::legacyRenameFailed(const std::exception& error) {
@@ -275,16 +275,16 @@ void RunJournal::legacyRenameFailed(const std::exception& error) {
     write({"  " + cause});
 }
 
-void RunJournal::companyEnded(bool updated) {
+void RunJournal::companyEnded(bool updated, Clock::time_point ended) {
     if (!company_) return;
     if (updated) ++updated_;
     if (!updated && company_->outcome.empty()) company_->outcome = "neconectata";
-    writeCompany();
+    writeCompany(ended);
 }
 
-void RunJournal::writeCompany() {
+void RunJournal::writeCompany(Clock::time_point ended) {
     Company& c = *company_;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - c.started).count();
+    const double seconds = std::chrono::duration<double>(ended - c.started).count();
     std::string line = "firma " + c.entry + ": baza " + c.database;
     if (!c.dataSource.empty()) line += "; sursa de date " + c.dataSource;
     line += "; rezultat: " + c.outcome + "; durata " + secondsText(seconds);
@@ -309,7 +309,7 @@ void RunJournal::registerEmpty() {
 void RunJournal::runEnded() {
     if (!inRun_) return;
     inRun_ = false;
-    if (company_) writeCompany();  // a company the run left halfway
+    if (company_) writeCompany(Clock::now());  // a company the run left halfway
     write({sys::localTime("%Y-%m-%d %H:%M:%S") + " sfarsit rulare: " + std::to_string(updated_) + " din " +
            std::to_string(companies_) + " firme actualizate" +
            (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")});

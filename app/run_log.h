@@ -63,7 +63,10 @@ public:
     bool logNamed() const { return logNamed_; }
 
     void runStarted(const std::string& versionLabel);
-    void companyStarted(const std::string& entry, const std::string& database);
+    // The company's times are given by the step that passed it, which may
+    // run ahead of the report (several companies at once).
+    using Clock = std::chrono::steady_clock;
+    void companyStarted(const std::string& entry, const std::string& database, Clock::time_point started = Clock::now());
     void connected(const std::string& dataSource);
     void connectFailed(const engine::ConnectResult& result);
     void rowNotApplied(const engine::RowFailure& row);
@@ -73,9 +76,9 @@ public:
     // The connection was lost during the pass: the company failed, the run goes on.
     void connectionLost(const std::exception& error);
     // An error escaped the pass (or the run): the run ends here.
-    void passFailed(const std::exception& error);
+    void passFailed(const std::exception& error, Clock::time_point ended = Clock::now());
     void legacyRenameFailed(const std::exception& error);
-    void companyEnded(bool updated);
+    void companyEnded(bool updated, Clock::time_point ended = Clock::now());
     void registerEmpty();
     void runEnded();
 
@@ -93,7 +96,7 @@ private:
 
     void detail(const std::string& line);
     void write(const std::vector<std::string>& lines);
-    void writeCompany();
+    void writeCompany(Clock::time_point ended);
 
     ui::Memo& details_;
     RunLogFile log_;

@@ -18,8 +18,12 @@ public:
 
     // The signal that came (the first one), 0 when none.
     int received() const;
+    // Becomes readable when a signal comes: for an event loop that must
+    // act on it (the window closes).
+    int wakeFd() const { return wake_[0]; }
 
 private:
+    int wake_[2] = {-1, -1};
     struct sigaction previousInt_ {};
     struct sigaction previousTerm_ {};
 };

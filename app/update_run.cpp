@@ -1,126 +1,337 @@
 // One update run: the legacy database first, then every company of the list
-// in its sorted order, each opened and handed to the engine.
+// in its sorted order. The run goes on a worker thread; the window thread
+// shows what it reports, in the serial run's order whatever the number of
+// companies passed at the same time.
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "app/company_step.h"
 #include "app/form1.h"
-#include "app/windows.h"
 #include "app/texts.h"
+#include "app/windows.h"
 #include "companies/company_register.h"
 #include "companies/legacy_rename.h"
-#include "engine/texts.h"
-#include "platform/db/db_error.h"
+#include "companies/naming.h"
+#include "engine/pass_watch.h"
 #include "platform/ui/application.h"
 
-bool TForm1::pasulBazeiVechi() {
-    // The legacy single database of old installations.
-    bazaDB.Close();
-    setParamLine(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
-    bazaDB.Params.Set(1, std::string("ODBC DSN=") + companies::kLegacyDataSource);
-    if (conecteazaFirma(companies::kLegacyDatabase)) {
-        try {
-            redenumesteBazaVeche();
-        } catch (const std::exception& error) {
-            jurnal.legacyRenameFailed(error);
-            ui::application().MessageBox(app::texts::kLegacyRenameFailed, app::texts::kLegacyRenameFailedCaption,
-                                         ui::MB_ICONERROR);
-            return false;
-        }
-        companies::incarcaListaFirme(bazaCB);
+namespace app {
+
+namespace {
+
+// A company of the run.
+struct Slot {
+    std::string entry, database;
+    int number = 0;  // its place in the run, from 1
+    bool started = false, finished = false;
+    std::vector<ReportPiece> held;  // its report, while an earlier company's is not complete
+    CompanyOutcome outcome;
+    CompanyProgress progress;
+};
+
+// The run on its worker thread: it starts the companies' steps (up to
+// `jobs` at once, each on a thread and a connection of its own; with one
+// job on this thread and the main connection) and hands their reports to
+// the window thread in list order: a company's pieces go out as they come
+// while every earlier company's report is complete, and wait otherwise.
+class Run {
+public:
+    Run(TForm1& form, const RunInputs& inputs, int jobs) : form_(form), inputs_(inputs), jobs_(std::max(jobs, 1)) {}
+
+    void run(const std::vector<std::string>& entries);
+
+private:
+    bool stopRequested() const { return inputs_.stop && inputs_.stop->load(); }
+    void post(ReportPiece piece) {
+        TForm1& form = form_;
+        ui::application().Post([&form, piece = std::move(piece)] { piece(form); });
     }
+    void emit(std::size_t k, ReportPiece piece);
+    // Moves the head of the report past every complete company; under mutex_.
+    void advance();
+    bool mayStart(std::size_t k) const;
+    void step(std::size_t k, db::Database& connection);
+    void progressChanged(bool force);
+    void showProgress();
+
+    TForm1& form_;
+    const RunInputs& inputs_;
+    const int jobs_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::mutex mutex_;
+    std::condition_variable finishedOne_;
+    std::size_t head_ = 0;  // the first company whose report is not complete
+    int running_ = 0;
+    bool ended_ = false;  // nothing more is reported: an error or a stop ended the run
+    std::exception_ptr error_;
+    std::atomic<bool> progressQueued_{false};
+    std::atomic<Clock::rep> lastProgress_{0};
+    std::string shownWaiting_;  // the window thread's
+};
+
+void Run::emit(std::size_t k, ReportPiece piece) {
+    const std::lock_guard lock(mutex_);
+    if (ended_) return;
+    if (k == head_)
+        post(std::move(piece));
+    else
+        slots_[k]->held.push_back(std::move(piece));
+}
+
+void Run::advance() {
+    while (!ended_ && head_ < slots_.size()) {
+        Slot& slot = *slots_[head_];
+        if (!slot.finished) {
+            // A stop names the first company not begun as the one it stopped at.
+            if (!slot.started && stopRequested()) {
+                post([entry = slot.entry](TForm1& form) { reportInterrupted(form, entry); });
+                ended_ = true;
+            }
+            return;
+        }
+        if (slot.outcome.endsRun()) {
+            ended_ = true;
+            error_ = slot.outcome.error;
+            return;
+        }
+        if (++head_ == slots_.size()) return;
+        for (ReportPiece& piece : slots_[head_]->held) post(std::move(piece));
+        slots_[head_]->held.clear();
+    }
+}
+
+bool Run::mayStart(std::size_t k) const {
+    // Two entries of one database (602 and RO602): the second finds the
+    // first one's pass lock unless it waits for it, as the serial run does.
+    for (std::size_t j = 0; j < k; ++j)
+        if (slots_[j]->database == slots_[k]->database && !slots_[j]->finished) return false;
     return true;
 }
 
+void Run::step(std::size_t k, db::Database& connection) {
+    Slot& slot = *slots_[k];
+    CompanyOutcome outcome = passCompany(
+        form_, connection, inputs_, slot.entry, slot.progress, [this, k](ReportPiece piece) { emit(k, std::move(piece)); },
+        [this](bool urgent) { progressChanged(urgent); });
+    {
+        const std::lock_guard lock(mutex_);
+        slot.outcome = std::move(outcome);
+        slot.finished = true;
+        --running_;
+        advance();
+    }
+    finishedOne_.notify_all();
+    progressChanged(true);
+}
+
+void Run::progressChanged(bool force) {
+    // The window is told a few times a second at most, and never has more
+    // than one update waiting.
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const auto every = std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(50)).count();
+    if (!force && now - lastProgress_.load() < every) return;
+    if (progressQueued_.exchange(true)) return;
+    lastProgress_ = now;
+    ui::application().Post([this] { showProgress(); });
+}
+
+void Run::showProgress() {
+    progressQueued_ = false;
+    std::vector<CompanyInProgress> active;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto& slot : slots_) {
+            if (!slot->started || slot->finished) continue;
+            const std::lock_guard waitingLock(slot->progress.mutex);
+            active.push_back({slot->number, slot->entry, slot->progress.done, slot->progress.total,
+                              slot->progress.waiting});
+        }
+    }
+    const int companies = static_cast<int>(slots_.size());
+    if (active.size() == 1) {
+        const CompanyInProgress& c = active.front();
+        const std::string caption = c.waiting.empty() ? "Firma " + std::to_string(c.number) + " din " +
+                                                            std::to_string(companies) + ": " + c.entry
+                                                      : c.waiting;
+        if (form_.progresLL.Caption() != caption) form_.progresLL.SetCaption(caption);
+        if (form_.progresPB.Max() != c.total) form_.progresPB.SetRange(c.total);
+        if (form_.progresPB.Position() != c.done) form_.progresPB.SetPosition(c.done);
+        if (jobs_ == 1 && c.waiting != shownWaiting_) {
+            shownWaiting_ = c.waiting;
+            if (form_.OnAsteptare) form_.OnAsteptare(c.waiting);
+        }
+    }
+    if (active.empty() && !shownWaiting_.empty()) {
+        // The wait ended with the pass, before the window was told.
+        shownWaiting_.clear();
+        if (form_.OnAsteptare) form_.OnAsteptare("");
+    }
+    if (form_.OnProgresFirme) form_.OnProgresFirme(active, companies);
+}
+
+void Run::run(const std::vector<std::string>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto slot = std::make_unique<Slot>();
+        slot->entry = entries[i];
+        slot->database = companies::identityOf(entries[i]).database;
+        slot->number = static_cast<int>(i + 1);
+        slots_.push_back(std::move(slot));
+    }
+    std::vector<std::thread> workers;
+    struct Join {
+        std::vector<std::thread>& threads;
+        ~Join() {
+            for (std::thread& t : threads) t.join();
+        }
+    } join{workers};
+
+    // Each step opens a connection of its own.
+    if (jobs_ > 1) form_.bazaDB.Close();
+    std::unique_lock lock(mutex_);
+    while (true) {
+        advance();
+        if (ended_ || head_ == slots_.size()) {
+            // The companies under way finish (or stop) before the run ends.
+            if (running_ == 0) break;
+            finishedOne_.wait(lock);
+            continue;
+        }
+        for (std::size_t k = head_; k < slots_.size() && running_ < jobs_ && !stopRequested(); ++k) {
+            Slot& slot = *slots_[k];
+            if (slot.started || !mayStart(k)) continue;
+            slot.started = true;
+            ++running_;
+            if (jobs_ == 1) {
+                // The run with one job is the serial run: on this thread, over the main connection.
+                lock.unlock();
+                progressChanged(true);
+                step(k, form_.bazaDB);
+                lock.lock();
+                break;
+            }
+            workers.emplace_back([this, k] {
+                db::Database connection;
+                connection.SetDatabaseName(std::string(TForm1::kConnectionName) + "#" + std::to_string(k + 1));
+                connection.Params = form_.bazaDB.Params;
+                step(k, connection);
+            });
+            progressChanged(true);
+        }
+        if (jobs_ == 1) continue;
+        // A stop comes from a signal handler, which cannot notify: looked at
+        // every 100 ms.
+        finishedOne_.wait_for(lock, std::chrono::milliseconds(100));
+    }
+    lock.unlock();
+    if (error_) {
+        // The report ends at the error, as the serial run's does; companies
+        // later in the list that were already under way ran on meanwhile,
+        // and the run log says what they did.
+        for (std::size_t k = head_ + 1; k < slots_.size(); ++k)
+            if (slots_[k]->finished)
+                post([outcome = slots_[k]->outcome, rows = inputs_.statements.size()](TForm1& form) {
+                    journalOnly(form, outcome, rows);
+                });
+        std::rethrow_exception(error_);
+    }
+    if (ended_) return;
+    post([](TForm1& form) {
+        if (form.bazaCB.Count() == 0) form.jurnal.registerEmpty();
+        form.Panel1.SetVisible(!form.succesToateFirmele);
+        if (form.succesToateFirmele) {
+            form.Timer1.SetEnabled(true);
+            form.executateMM.Lines.Add(texts::kAllUpdated);
+            form.executateMM.Lines.Add(texts::closingIn(form.Timer1.interval / 1000));
+        } else {
+            form.executateMM.Lines.Add(texts::kUpdateError);
+            form.executateMM.Lines.Add(texts::kFailedHeading);
+            form.executateMM.Lines.Add(form.firmeEsuate);
+        }
+        form.updateFinalizat = true;
+    });
+}
+
+// The legacy single database of old installations, over the main
+// connection; false after a failed rename, which ends the run.
+bool legacyStep(TForm1& form, const RunInputs& inputs) {
+    db::Database& connection = form.bazaDB;
+    connection.Close();
+    connection.Params.Delete(0);
+    connection.Params.Insert(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
+    connection.Params.Set(1, std::string("ODBC DSN=") + companies::kLegacyDataSource);
+    // Its failures are silent: most workstations have none. A stop ends the
+    // attempt at once; the company loop then names the first company.
+    const db::WaitHandler previous = connection.waitHandler();
+    connection.SetWaitHandler([&](const db::Wait&) {
+        if (inputs.stop && inputs.stop->load()) throw engine::Interrupted();
+    });
+    const bool opened = form.deschideFirma(connection, companies::kLegacyDatabase, inputs.credentials).opened;
+    connection.SetWaitHandler(previous);
+    if (!opened) return true;
+    try {
+        form.redenumesteBazaVeche();
+    } catch (const std::exception& error) {
+        ui::application().Call([&] {
+            form.jurnal.legacyRenameFailed(error);
+            ui::application().MessageBox(texts::kLegacyRenameFailed, texts::kLegacyRenameFailedCaption,
+                                         ui::MB_ICONERROR);
+        });
+        return false;
+    }
+    // The rename removed a register entry.
+    ui::application().Call([&] { companies::incarcaListaFirme(form.bazaCB); });
+    return true;
+}
+
+// The whole run, on the worker thread.
+void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
+    if (!legacyStep(form, inputs)) return;
+    std::vector<std::string> entries;
+    ui::application().Call([&] {
+        for (const std::string& entry : form.bazaCB.Items())
+            if (form.doarFirmele.empty() ||
+                std::find(form.doarFirmele.begin(), form.doarFirmele.end(), entry) != form.doarFirmele.end())
+                entries.push_back(entry);
+        form.updateFinalizat = false;
+        form.succesToateFirmele = true;
+        statusUpdateFM->statusUpdateMM.Lines.Clear();
+        form.executateMM.Lines.Clear();
+        form.executateMM.Lines.Add(texts::kRunIntro);
+        form.firmeEsuate.clear();
+        form.progresPanel.SetVisible(true);
+    });
+    run.run(entries);
+}
+
+}  // namespace
+
+}  // namespace app
+
 void TForm1::actualizeazaVersiunea() {
     const app::JournaledRun journaled(jurnal, versiuneUpdateLL.Caption());
-    if (!pasulBazeiVechi()) return;
-
-    updateFinalizat = false;
-    succesToateFirmele = true;
-    ui::Memo& status = statusUpdateFM->statusUpdateMM;
-    status.Lines.Clear();
-    executateMM.Lines.Clear();
-    executateMM.Lines.Add(app::texts::kRunIntro);
-    std::string firmeEsuate;
-
-    // A stopped run names the company it stopped at and reports nothing more.
-    auto stopped = [&](const std::string& entry) {
-        status.Lines.Add(app::texts::companyInterrupted(entry));
-        executateMM.Lines.Add(app::texts::companyInterrupted(entry));
-        succesToateFirmele = false;
-        Panel1.SetVisible(true);
-        updateFinalizat = true;
-    };
-
-    progresPanel.SetVisible(true);
-    for (int i = 0; i < bazaCB.Count(); ++i) {
-        const std::string entry = bazaCB.Item(i);
-        if (oprireCeruta) return stopped(entry);
-        progresLL.SetCaption("Firma " + std::to_string(i + 1) + " din " + std::to_string(bazaCB.Count()) + ": " +
-                             entry);
-        progresPB.SetPosition(0);
-
-        bazaDB.Close();
-        bazaDB.Params.Delete(0);
-        const companies::Identity company = companies::identityOf(entry);
-        bazaDB.Params.Insert(0, "DATABASE NAME=" + company.database);
-        bazaDB.Params.Set(1, "ODBC DSN=" + company.dataSource);
-
-        jurnal.companyStarted(entry, company.database);
-        bool updated = false;
-        if (conecteazaFirma(entry)) {
-            status.Lines.Add(app::texts::statusStarting(entry));
-            executateMM.Lines.Add(app::texts::companyStarting(entry));
-            ultimaTrecere = engine::PassOutcome::Completed;
-            bool connectionLost = false;
-            try {
-                actualizeazaBaza(entry);
-            } catch (const db::ConnectionLost& error) {
-                // A lost connection ends this company's pass, not the run: the
-                // pass stays open (the next run closes it and passes again),
-                // its lock went with the session, the company failed.
-                bazaDB.Close();
-                jurnal.connectionLost(error);
-                executateMM.Lines.Add(app::texts::connectionLost(entry));
-                connectionLost = true;
-            } catch (const db::EnvironmentError& error) {
-                // So does any other fault of the environment (a full disk, a
-                // privilege, a timeout): its cause names the row.
-                bazaDB.Close();
-                jurnal.passFailed(error);
-                executateMM.Lines.Add(app::texts::passEndedByFault(entry));
-                connectionLost = true;
-            } catch (const std::exception& error) {
-                jurnal.passFailed(error);
-                throw;
-            }
-            if (ultimaTrecere == engine::PassOutcome::Interrupted) return stopped(entry);
-            updated = !connectionLost && ultimaTrecere != engine::PassOutcome::LockedElsewhere;
-            if (!updated && !connectionLost) {
-                const std::string holders = engine::texts::describeSessions(sesiuniBlocare);
-                executateMM.Lines.Add(app::texts::passInProgressElsewhere(entry, holders));
-                jurnal.lockedElsewhere(holders);
-            }
+    utilityFM->construiesteFrazeUpgrade();
+    const app::RunInputs inputs{credentialeTastate(), versiuneUpdateLL.Caption(), utilityFM->listaFraze, loopMode,
+                                &oprireCeruta};
+    // Lives until the window thread has shown all it reported.
+    app::Run run(*this, inputs, locuriParalele);
+    std::atomic<bool> ended{false};
+    std::exception_ptr error;
+    std::thread worker([&] {
+        try {
+            app::runCompanies(*this, inputs, run);
+        } catch (...) {
+            error = std::current_exception();
         }
-        if (updated) {
-            status.Lines.Add(app::texts::companyUpdated(entry));
-            executateMM.Lines.Add(app::texts::companyUpdated(entry));
-        } else {
-            status.Lines.Add(app::texts::companyNotUpdated(entry));
-            executateMM.Lines.Add(app::texts::companyNotUpdated(entry));
-            succesToateFirmele = false;
-            firmeEsuate += "\r\n" + entry;
-        }
-        jurnal.companyEnded(updated);
-    }
-    if (bazaCB.Count() == 0) jurnal.registerEmpty();
-
-    Panel1.SetVisible(!succesToateFirmele);
-    if (succesToateFirmele) {
-        Timer1.SetEnabled(true);
-        executateMM.Lines.Add(app::texts::kAllUpdated);
-        executateMM.Lines.Add(app::texts::closingIn(Timer1.interval / 1000));
-    } else {
-        executateMM.Lines.Add(app::texts::kUpdateError);
-        executateMM.Lines.Add(app::texts::kFailedHeading);
-        executateMM.Lines.Add(firmeEsuate);
-    }
-    updateFinalizat = true;
+        // Queued after every piece of the report.
+        ui::application().Post([&ended] { ended = true; });
+    });
+    struct Join {
+        std::thread& thread;
+        ~Join() { thread.join(); }
+    } join{worker};
+    ui::application().RunLocalLoop([&] { return ended.load(); });
+    if (error) std::rethrow_exception(error);
 }

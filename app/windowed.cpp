@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/commands.h"
 #include "app/credentials.h"
 #include "app/qt/qt_frontend.h"
+#include "app/stop_signals.h"
 #include "app/windows.h"
 
 namespace app {
@@ -47,9 +49,20 @@ int runWindowed(int argc, char** argv, const Options& options) {
     qtfront::QtApplication app;
     try {
         Windows<> windows;
-        applyCredentials(windows.form1, options);
-        app.bindTimer(windows.form1.Timer1);
-        app.showMain(windows.form1);
+        TForm1& form = windows.form1;
+        applyCredentials(form, options);
+        app.bindTimer(form.Timer1);
+        // SIGTERM and Ctrl-C stop the run as the close box's "Yes" does
+        // (its session ended on the server) and close the window.
+        const StopOnSignals stopSignals(form.oprireCeruta);
+        QSocketNotifier wake(stopSignals.wakeFd(), QSocketNotifier::Read);
+        QObject::connect(&wake, &QSocketNotifier::activated, [&] {
+            char drained[16];
+            while (::read(stopSignals.wakeFd(), drained, sizeof drained) > 0) {
+            }
+            ui::dispatch([&] { form.opresteSiInchide(); });
+        });
+        app.showMain(form);
         QApplication::exec();
     } catch (const std::exception& error) {
         app.ShowException(error);

@@ -76,6 +76,27 @@ QIcon glyphIcon(ui::Glyph glyph, QStyle* style) {
     return {};
 }
 
+// Set when a window of the program other than the main window becomes
+// active (a message box, a dialog); the main window's next activation is
+// then only the return from it.
+bool anotherWindowActivated = false;
+
+class ActivationWatch : public QObject {
+public:
+    explicit ActivationWatch(QWidget* main) : main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && watched != main_)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
+                anotherWindowActivated = true;
+        return false;
+    }
+
+private:
+    QWidget* main_;
+};
+
 }  // namespace
 
 FormView::FormView(ui::Form& form, QWidget* window) : form_(form), window_(window) {
@@ -147,7 +168,12 @@ QWidget* FormView::makeWidget(ui::Control& control, QWidget* parent) {
         widget = w;
     } else if (auto* edit = dynamic_cast<ui::Edit*>(&control)) {
         auto* w = new QLineEdit(QString::fromStdString(edit->Text()), parent);
-        if (edit->passwordChar) w->setEchoMode(QLineEdit::Password);
+        if (edit->passwordChar) {
+            w->setEchoMode(QLineEdit::Password);
+            // The mask is the model's character, not the style's bullet.
+            w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                 .arg(static_cast<int>(static_cast<unsigned char>(edit->passwordChar))));
+        }
         QObject::connect(w, &QLineEdit::textEdited, [edit](const QString& text) { edit->SetText(text.toStdString()); });
         edit->changed.connect([w, edit] {
             QString text = QString::fromStdString(edit->Text());
@@ -246,6 +272,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
                 ui::dispatch([&] { form_.Shown(); });
                 break;
             case QEvent::WindowActivate:
+                // The return from the program's own box is no activation:
+                // a run ended early by its box would start again at once.
+                if (main_ && anotherWindowActivated) {
+                    anotherWindowActivated = false;
+                    break;
+                }
                 ui::dispatch([&] { form_.Activated(); });
                 break;
             case QEvent::Close:
@@ -324,6 +356,7 @@ QtApplication::QtApplication() {
 }
 
 QtApplication::~QtApplication() {
+    activationWatch_.reset();
     // The views go first, and with them their event filters; then the windows,
     // which nothing else owns.
     std::vector<QWidget*> windows;
@@ -386,6 +419,29 @@ void QtApplication::ProcessPaintEvents() { QCoreApplication::processEvents(QEven
 
 void QtApplication::ProcessEvents() { QCoreApplication::processEvents(); }
 
+void QtApplication::Post(std::function<void()> task) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, task = std::move(task)] {
+            ui::dispatch(task);
+            checkLocalLoop();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtApplication::RunLocalLoop(const std::function<bool()>& done) {
+    ui::requireWindowThread("the local event loop");
+    if (done()) return;
+    QEventLoop loop;
+    localLoops_.push_back({&loop, &done});
+    loop.exec();
+    localLoops_.pop_back();
+}
+
+void QtApplication::checkLocalLoop() {
+    if (!localLoops_.empty() && (*localLoops_.back().done)()) localLoops_.back().loop->quit();
+}
+
 void QtApplication::bindTimer(ui::Timer& timer) {
     auto* qtimer = new QTimer(qApp);
     auto apply = [qtimer, &timer] {
@@ -409,6 +465,10 @@ FormView& QtApplication::showMain(ui::Form& form) {
                                             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     views_[&form] = std::make_unique<FormView>(form, window);
+    views_[&form]->setMain(true);
+    anotherWindowActivated = false;
+    activationWatch_ = std::make_unique<ActivationWatch>(window);
+    qApp->installEventFilter(activationWatch_.get());
     // The exit button and the timer close the window through the model.
     form.closing.connect([window] {
         if (window->isVisible()) window->close();

@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QEventLoop>
 #include <QWidget>
+#include <functional>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -18,6 +21,10 @@ namespace qtfront {
 class FormView : public QObject {
 public:
     FormView(ui::Form& form, QWidget* window);
+    // The main window's view: an activation that only returns from another
+    // window of the program (a message box of the run, a dialog) is not
+    // passed on as the window's activation.
+    void setMain(bool main) { main_ = main; }
     QWidget* window() const { return window_; }
     QWidget* widgetFor(const ui::Control* control) const;
     void relayout();
@@ -32,6 +39,7 @@ private:
 
     ui::Form& form_;
     QWidget* window_;
+    bool main_ = false;
     std::map<const ui::Control*, QWidget*> widgets_;
     std::map<QObject*, ui::Control*> controlsByWidget_;
 };
@@ -48,6 +56,8 @@ public:
     void ProcessPaintEvents() override;
     bool Confirm(const std::string& text, const std::string& caption) override;
     void ProcessEvents() override;
+    void Post(std::function<void()> task) override;
+    void RunLocalLoop(const std::function<bool()>& done) override;
 
     // Shows the main window; its closing ends the message loop.
     FormView& showMain(ui::Form& form);
@@ -56,7 +66,16 @@ public:
     void bindTimer(ui::Timer& timer);
 
 private:
+    // Quits the innermost local loop whose condition holds.
+    void checkLocalLoop();
+
     std::map<ui::Form*, std::unique_ptr<FormView>> views_;
+    struct LocalLoop {
+        QEventLoop* loop;
+        const std::function<bool()>* done;
+    };
+    std::vector<LocalLoop> localLoops_;
+    std::unique_ptr<QObject> activationWatch_;
 };
 
 // Converts a model text (CR LF line breaks) for display.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -16,10 +19,15 @@ constexpr int MB_ICONERROR = 16;
 constexpr int MB_ICONWARNING = 48;
 
 // The application object of a front end: message boxes, modal showing,
-// the standard exception display and painting during long work.
+// the standard exception display, and the window thread's queue of work
+// that other threads hand it. The windows belong to the thread that
+// installed the application (the window thread): only it touches them.
 class Application {
 public:
+    Application();
     virtual ~Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
     virtual int MessageBox(const std::string& text, const std::string& caption, int flags) = 0;
     virtual int ShowModal(Form& form) = 0;
     // The open-file dialog: the chosen file's full path, or nothing when cancelled.
@@ -28,7 +36,9 @@ public:
         (void)filterDescription, (void)pattern, (void)startPath;
         return std::nullopt;
     }
-    // Keeps the windows painted during long synchronous work; processes no user input.
+    // Keeps the windows painted during long synchronous work; processes no
+    // user input. Left for the backup dialog's dump, the one wait still on
+    // the window thread; the update run needs neither this nor ProcessEvents.
     virtual void ProcessPaintEvents() {}
     // A question with the answers Yes and No: true for Yes. Where nobody can
     // be asked (a terminal run), the answer is Yes.
@@ -41,10 +51,36 @@ public:
     virtual void ProcessEvents() { ProcessPaintEvents(); }
     // The standard exception display: shows the message, the program goes on.
     virtual void ShowException(const std::exception& error);
+
+    // Queues `task` for the window thread, after everything queued before
+    // it; safe from any thread. The task runs as an event handler does
+    // (dispatch): an exception goes to the standard exception display.
+    virtual void Post(std::function<void()> task);
+    // Runs the window thread's events and queued tasks until `done` is true;
+    // `done` is looked at after every task. Called on the window thread;
+    // the one place, besides the message loop, where events are handled.
+    virtual void RunLocalLoop(const std::function<bool()>& done);
+    // Runs `task` on the window thread and waits for it to end (at once
+    // when called there). For another thread that needs the windows: a
+    // message box, the company list. Lets the task's exception through.
+    void Call(const std::function<void()>& task);
+
+private:
+    // The queue of the front ends without an event loop of their own.
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::deque<std::function<void()>> tasks_;
 };
 
 Application& application();
+// Installs the application; the calling thread becomes the window thread.
 void setApplication(Application* app);
+
+// True on the window thread.
+bool onWindowThread();
+// Ends the program with a message when called off the window thread: a
+// widget touched from another thread is a fault that must not go unseen.
+void requireWindowThread(const char* what);
 
 // Runs an event handler the way the message loop does: an exception that
 // escapes it goes to the standard exception display.

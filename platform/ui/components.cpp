@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -50,6 +51,7 @@ Label::Label(std::string name, Control* parent, std::string caption)
     : Control(std::move(name), parent), caption_(std::move(caption)) {}
 
 void Label::SetCaption(std::string caption) {
+    requireWindowThread("a label");
     caption_ = std::move(caption);
     changed.fire();
 }
@@ -120,12 +122,14 @@ void Button::Click() {
 }
 
 void ProgressBar::SetRange(int max) {
+    requireWindowThread("a progress bar");
     max_ = std::max(max, 0);
     position_ = std::min(position_, max_);
     changed.fire();
 }
 
 void ProgressBar::SetPosition(int position) {
+    requireWindowThread("a progress bar");
     position_ = std::clamp(position, 0, max_);
     changed.fire();
 }

@@ -84,7 +84,7 @@ public:
 
 class Memo : public Control {
 public:
-    using Control::Control;
+    Memo(std::string name, Control* parent) : Control(std::move(name), parent) { Lines.windowThreadOnly = true; }
     Strings Lines;
     bool verticalScrollBar = false;
     bool horizontalScrollBar = false;

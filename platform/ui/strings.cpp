@@ -1,13 +1,17 @@
 #include "platform/ui/strings.h"
 
+#include "platform/ui/application.h"
+
 namespace ui {
 
 void Strings::Add(std::string line) {
+    if (windowThreadOnly) requireWindowThread("a memo");
     lines_.push_back(std::move(line));
     added.fire(lines_.back());
 }
 
 void Strings::Clear() {
+    if (windowThreadOnly) requireWindowThread("a memo");
     lines_.clear();
     cleared.fire();
 }

@@ -21,6 +21,8 @@ public:
 
     Signal<const std::string&> added;
     Signal<> cleared;
+    // Set for a memo's lines: they change on the window thread only.
+    bool windowThreadOnly = false;
 
 private:
     std::vector<std::string> lines_;

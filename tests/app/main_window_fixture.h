@@ -15,7 +15,9 @@
 #include "tests/support/temp_registry_store.h"
 
 // A main window whose company connection and engine are scripted by the
-// test: it records what the run asked for and answers as told.
+// test: it records what the run asked for and answers as told. The run
+// calls them on its worker thread; `onUpdate` runs there too, and reaches
+// the window through ui::application().Call.
 class ScriptedForm : public TForm1 {
 public:
     struct Attempt {
@@ -27,20 +29,23 @@ public:
     bool legacyPresent = false;
     std::function<void()> onRename;  // the legacy rename; may throw
     std::function<void(const std::string&)> onUpdate;
+    // What the pass under way ends with (onUpdate may change it), and who
+    // holds the pass lock when that is LockedElsewhere.
+    engine::PassOutcome outcome = engine::PassOutcome::Completed;
+    std::vector<engine::Session> holders;
 
-    bool conecteazaFirma(const std::string& name) override {
-        attempts.push_back({name, bazaDB.Params[0], bazaDB.Params[1]});
-        if (name == "velantrix") return legacyPresent;
-        if (failing.count(name)) {
-            executateMM.Lines.Add("connection failed: " + name);
-            arataDateAdministrator();
-            return false;
-        }
-        return true;
+    engine::ConnectResult deschideFirma(db::Database& connection, const std::string& name,
+                                        const engine::Credentials&) override {
+        attempts.push_back({name, connection.Params[0], connection.Params[1]});
+        if (name == "velantrix") return {legacyPresent, {}};
+        return {!failing.count(name), {}};
     }
-    void actualizeazaBaza(const std::string& name) override {
+    engine::PassOutcome actualizeazaBaza(const engine::Pass& pass, const std::string& name) override {
         updated.push_back(name);
+        outcome = engine::PassOutcome::Completed;
         if (onUpdate) onUpdate(name);
+        if (outcome == engine::PassOutcome::LockedElsewhere && pass.lockedElsewhere) pass.lockedElsewhere(holders);
+        return outcome;
     }
     void redenumesteBazaVeche() override {
         if (onRename) onRename();

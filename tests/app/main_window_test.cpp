@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "tests/app/main_window_fixture.h"
 
@@ -97,6 +98,24 @@ TEST_F(ExitRegistrationTest, AMissingRegistrationToolIsNotReported) {
     form.iesireBB.Click();
     EXPECT_TRUE(form.closed());
     EXPECT_TRUE(app.boxes.empty());
+}
+
+// The windows belong to the window thread: a memo, label or progress bar
+// touched from another thread ends the program at once instead of racing
+// the front end.
+TEST(WindowThreadDeathTest, AWidgetTouchedFromAnotherThreadEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto offThread = [](auto touch) {
+        return [touch] {
+            FakeApplication app;
+            Windows<ScriptedForm> windows;
+            std::thread([&] { touch(windows.form1); }).join();
+        };
+    };
+    EXPECT_DEATH(offThread([](TForm1& form) { form.executateMM.Lines.Add("x"); })(),
+                 "a memo touched off the window thread");
+    EXPECT_DEATH(offThread([](TForm1& form) { form.progresLL.SetCaption("x"); })(), "a label touched off");
+    EXPECT_DEATH(offThread([](TForm1& form) { form.progresPB.SetPosition(1); })(), "a progress bar touched off");
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/qt/qt_frontend.h"
 #include "tests/app/main_window_fixture.h"
@@ -72,7 +78,7 @@ TEST_F(QtWindowTest, SomeFailed) {
 }
 
 TEST_F(QtWindowTest, TheDetailsAreaShowsBelowTheReportWhenItHasSomethingToSay) {
-    QWidget* window = runAndCapture({"RO1", "RO2"}, {"RO2"}, "main-details-hidden.png");
+    QWidget* window = runAndCapture({"RO1", "RO2"}, {}, "main-details-hidden.png");
     qtfront::FormView& view = *app.view(windows.form1);
     QWidget* details = view.widgetFor(&windows.form1.detaliiPanel);
     EXPECT_FALSE(details->isVisible());
@@ -92,35 +98,46 @@ TEST_F(QtWindowTest, TheDetailsAreaShowsBelowTheReportWhenItHasSomethingToSay) {
         "PNG"));
 }
 
-// During a run every event is processed, so the window repaints and its
-// close box asks whether to stop; its controls take no input meanwhile.
+// During a run the window thread handles every event, so the window
+// repaints and its close box asks whether to stop; its controls take no
+// input meanwhile.
 TEST_F(QtWindowTest, DuringARunTheCloseBoxAsksButTheControlsTakeNoInput) {
     writeRegister({"RO1"});
     ScriptedForm& form = windows.form1;
     int backupClicks = 0;
     form.backupBB.OnClick = [&] { ++backupClicks; };
     QString question;
+    std::atomic<bool> answered{false};
+    std::thread::id passThread, windowThread = std::this_thread::get_id();
     form.onUpdate = [&](const std::string&) {
-        qtfront::FormView& view = *app.view(form);
-        auto* backupButton = static_cast<QPushButton*>(view.widgetFor(&form.backupBB));
-        const QPoint centre = backupButton->rect().center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(backupButton, new QMouseEvent(type, centre, backupButton->mapToGlobal(centre),
-                                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(view.window(), new QCloseEvent);
-        // The question box is answered with its close box: No.
-        QTimer::singleShot(200, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                question = box->text();
-                box->close();
-            }
+        passThread = std::this_thread::get_id();
+        // A click on a button and the close box, as the user makes them.
+        ui::application().Post([&] {
+            qtfront::FormView& view = *app.view(form);
+            auto* backupButton = static_cast<QPushButton*>(view.widgetFor(&form.backupBB));
+            const QPoint centre = backupButton->rect().center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(backupButton,
+                                            new QMouseEvent(type, centre, backupButton->mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(view.window(), new QCloseEvent);
+            // The question box is answered with its close box: No.
+            QTimer::singleShot(200, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->close();
+                }
+                answered = true;
+            });
         });
-        form.tineFereastraVie();
+        // The pass goes on while the window answers.
+        for (int i = 0; i < 500 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
     qtfront::FormView& view = app.showMain(form);
     QApplication::processEvents();
     if (!form.updateFinalizat) form.Activated();
     ASSERT_EQ(form.updated, std::vector<std::string>{"RO1"});
+    EXPECT_NE(passThread, windowThread);
     EXPECT_EQ(question.toStdString(), app::texts::kStopQuestion);
     EXPECT_FALSE(form.oprireCeruta);
     EXPECT_EQ(backupClicks, 0);
@@ -132,6 +149,68 @@ TEST_F(QtWindowTest, DuringARunTheCloseBoxAsksButTheControlsTakeNoInput) {
     backupButton->setVisible(true);
     backupButton->click();
     EXPECT_EQ(backupClicks, 1);
+}
+
+TEST_F(QtWindowTest, ThePasswordIsMaskedWithStars) {
+    qtfront::FormView& view = app.showMain(windows.form1);
+    windows.form1.parolaNouaEB.SetText("lynx");
+    auto* field = static_cast<QLineEdit*>(view.widgetFor(&windows.form1.parolaNouaEB));
+    EXPECT_EQ(field->displayText(), QStringLiteral("****"));
+}
+
+// A run ended by its own box (the legacy rename refused) does not start
+// again when the box goes and the main window is active again: only an
+// activation from outside the program does. The close box then closes.
+TEST_F(QtWindowTest, TheReturnFromTheRunsOwnBoxStartsNoSecondRun) {
+    writeRegister({"RO5"});
+    ScriptedForm& form = windows.form1;
+    form.legacyPresent = true;
+    form.onRename = [] { throw std::runtime_error("database \"db5\" already exists"); };
+    auto runs = [&] {
+        return std::count_if(form.attempts.begin(), form.attempts.end(),
+                             [](const ScriptedForm::Attempt& a) { return a.name == "velantrix"; });
+    };
+    int boxes = 0;
+    // Dismisses the box of a run, by OK or by Escape, whenever one is up.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        EXPECT_EQ(box->windowTitle().toStdString(), "Eroare");
+        if (boxes++ % 2 == 0)
+            box->button(QMessageBox::Ok)->click();
+        else
+        {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+        }
+    });
+    dismiss.start(20);
+    qtfront::FormView& view = app.showMain(form);
+    QWidget* window = view.window();
+    auto spin = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    spin(200);
+    if (runs() == 0) form.Activated();  // the platform reported no activation on showing
+    ASSERT_EQ(runs(), 1);
+    for (int i = 0; i < 3; ++i) {
+        // The main window active again after the box, as a window manager makes it.
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        spin(150);
+    }
+    EXPECT_EQ(runs(), 1);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(form.updateFinalizat);
+    dismiss.stop();
+
+    QCloseEvent close;
+    QApplication::sendEvent(window, &close);
+    EXPECT_TRUE(form.closed());
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST_F(UpdateRunTest, ACompanyBeingUpdatedElsewhereFailsWithoutTheCredentialFiel
     writeRegister({"RO1", "RO2"});
     form.onUpdate = [&](const std::string& name) {
         if (name != "RO1") return;
-        form.ultimaTrecere = engine::PassOutcome::LockedElsewhere;
-        form.sesiuniBlocare = {{4242, "velantrix-update", "demo", "127.0.0.1", "2026-12-12 15:40:02", "active"}};
+        form.outcome = engine::PassOutcome::LockedElsewhere;
+        form.holders = {{4242, "velantrix-update", "demo", "127.0.0.1", "2026-12-12 15:40:02", "active"}};
     };
     form.Shown();
     form.Activated();
@@ -128,8 +128,9 @@ TEST_F(UpdateRunTest, TheCloseBoxDuringARunAsksAndStopsIt) {
         form.updated.clear();
         form.onUpdate = [&](const std::string& name) {
             if (name != "RO1") return;
-            EXPECT_FALSE(form.OnCloseQuery());  // the window stays while the run is stopped
-            if (form.oprireCeruta) form.ultimaTrecere = engine::PassOutcome::Interrupted;
+            // The close box, on the window thread while the pass goes on.
+            ui::application().Call([&] { EXPECT_FALSE(form.OnCloseQuery()); });  // the window stays while the run is stopped
+            if (form.oprireCeruta) form.outcome = engine::PassOutcome::Interrupted;
         };
         form.Shown();
         form.actualizeazaVersiuneaBB.Click();
@@ -233,7 +234,7 @@ TEST_F(UpdateRunTest, AConnectionLostDuringAPassFailsThatCompanyAndTheRunGoesOn)
 
 TEST_F(UpdateRunTest, AnActivationDuringARunDoesNotStartASecondRun) {
     writeRegister({"RO1", "RO2"});
-    form.onUpdate = [&](const std::string&) { form.Activated(); };
+    form.onUpdate = [&](const std::string&) { ui::application().Call([&] { form.Activated(); }); };
     form.Shown();
     form.Activated();
     EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1", "RO2"}));

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "app/fleet.h"
 #include "companies/company_register.h"
 #include "engine/log_statements.h"
 #include "platform/registry/registry.h"
@@ -622,10 +621,8 @@ TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
         Windows<> windows;
         TForm1& form = windows.form1;
         form.Shown();
-        if (serial)
-            form.actualizeazaVersiunea();
-        else
-            app::actualizeazaFirmele(form, {}, 3, {});
+        form.locuriParalele = serial ? 1 : 3;
+        form.actualizeazaVersiunea();
         form.bazaDB.Close();
         return Memos{form.executateMM.Lines.lines(), windows.status.statusUpdateMM.Lines.lines(),
                      form.mesajeMM.Lines.lines(),    form.detaliiMM.Lines.lines(),
@@ -722,6 +719,66 @@ TEST_F(FleetTest, ALockHeldElsewhereIsReportedAsByTheSerialRun) {
     EXPECT_NE(serial.out.find("Update-ul firmei RO7801 este in curs din alta sesiune"), std::string::npos)
         << serial.out;
     EXPECT_NE(serial.out.find("alt-updater"), std::string::npos) << serial.out;
+}
+
+// Two entries of one database (602 and RO602): passed one after the other
+// whatever --jobs says, so the second finds the release done, as in the
+// serial run, instead of the first one's pass lock.
+TEST_F(FleetTest, EntriesOfOneDatabaseArePassedOneAfterTheOther) {
+    auto setUp = [&] {
+        createCompany("602");
+        registerCompany("602");
+        registerCompany("RO602");
+    };
+    setUp();
+    const Finished serial = updater({"--console"});
+    EXPECT_EQ(serial.status, 0) << serial.out << serial.err;
+    EXPECT_NE(serial.out.find("UPDATE a fost deja efectuat pentru RO602"), std::string::npos) << serial.out;
+    for (const char* jobs : {"2", "4"}) {
+        SCOPED_TRACE(jobs);
+        setUp();
+        const Finished atOnce = updater({"--console", "--jobs", jobs});
+        EXPECT_EQ(atOnce.status, serial.status) << atOnce.err;
+        EXPECT_EQ(atOnce.out, serial.out);
+    }
+}
+
+// A stop while the second company's pass waits for a lock another session
+// holds, through SIGTERM on the console and on the window: the program ends
+// its server session before it ends, so nothing of it is left waiting, and
+// when the other session commits no row of that pass is recorded after all.
+TEST_F(FleetTest, AStopEndsTheSessionOnTheServerBeforeTheProgramEnds) {
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "console");
+        createCompany("RO7951");
+        createCompany("RO7952");
+        cluster.execute("db7952", "SET ROLE demo; CREATE TABLE repereaviz (idreper integer)");
+        registerCompany("RO7951");
+        registerCompany("RO7952");
+        Session blocker(cluster, "db7952", "blocker");
+        blocker.execute("BEGIN");
+        blocker.execute("LOCK TABLE repereaviz IN ACCESS EXCLUSIVE MODE");
+        if (window) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const pid_t pid = start(window ? std::vector<std::string>{} : std::vector<std::string>{"--console"});
+        unsetenv("QT_QPA_PLATFORM");
+        awaitNonZero("RO7952",
+                     "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'repereaviz'::regclass");
+        const std::string recorded = value("RO7952", "SELECT count(*) FROM frazeupgrade");
+        kill(pid, SIGTERM);
+        const Finished stopped = finish(pid);
+        EXPECT_EQ(stopped.status, window ? 0 : 128 + SIGTERM) << stopped.err;
+        // The program waited for the server's word: its session is gone now.
+        EXPECT_EQ(value("RO7951", "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'velantrix-update'"),
+                  "0");
+        blocker.execute("COMMIT");
+        EXPECT_EQ(value("RO7952", "SELECT count(*) FROM frazeupgrade"), recorded);
+        EXPECT_EQ(value("RO7952", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1")
+            << "left for the next run";
+        if (!window) {
+            EXPECT_NE(stopped.out.find("Update-ul firmei RO7952 a fost intrerupt."), std::string::npos)
+                << stopped.out;
+        }
+    }
 }
 
 }  // namespace

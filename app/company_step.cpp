@@ -1,0 +1,263 @@
+// One company of an update run, and its report.
+#include "app/company_step.h"
+
+#include <thread>
+
+#include "app/form1.h"
+#include "app/texts.h"
+#include "app/windows.h"
+#include "companies/naming.h"
+#include "engine/pass_watch.h"
+#include "engine/texts.h"
+#include "platform/db/connect.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+#include "platform/db/timeouts.h"
+
+namespace app {
+
+namespace {
+
+// The end of a company's report: the serial run's lines after its pass.
+void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
+    ui::Memo& status = statusUpdateFM->statusUpdateMM;
+    if (!c.connection.opened && !c.interrupted) {
+        form.raporteazaConectareEsuata(c.entry, c.connection);
+    } else if (c.error) {
+        try {
+            std::rethrow_exception(c.error);
+        } catch (const std::exception& error) {
+            form.jurnal.passFailed(error, c.ended);
+        } catch (...) {
+        }
+        // The run ends here; the error goes to the standard display.
+        return;
+    } else if (c.lost) {
+        try {
+            std::rethrow_exception(c.lost);
+        } catch (const std::exception& lost) {
+            form.jurnal.connectionLost(lost);
+        }
+        form.executateMM.Lines.Add(texts::connectionLost(c.entry));
+    } else if (c.fault) {
+        // Its cause names the row; the company failed, the run goes on.
+        try {
+            std::rethrow_exception(c.fault);
+        } catch (const std::exception& fault) {
+            form.jurnal.passFailed(fault, c.ended);
+        }
+        form.executateMM.Lines.Add(texts::passEndedByFault(c.entry));
+    } else if (c.connection.opened || c.interrupted) {
+        form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass, rows);
+    }
+    if (c.interrupted) {
+        // Its pass stays open for the next run; the run log names it when the run ends.
+        reportInterrupted(form, c.entry);
+        return;
+    }
+    if (c.connection.opened && !c.lost && !c.fault && c.pass == engine::PassOutcome::LockedElsewhere) {
+        const std::string holders = engine::texts::describeSessions(c.holders);
+        form.executateMM.Lines.Add(texts::passInProgressElsewhere(c.entry, holders));
+        form.jurnal.lockedElsewhere(holders);
+    }
+    const bool updated = c.updated();
+    if (updated) {
+        status.Lines.Add(texts::companyUpdated(c.entry));
+        form.executateMM.Lines.Add(texts::companyUpdated(c.entry));
+    } else {
+        status.Lines.Add(texts::companyNotUpdated(c.entry));
+        form.executateMM.Lines.Add(texts::companyNotUpdated(c.entry));
+        form.succesToateFirmele = false;
+        form.firmeEsuate += "\r\n" + c.entry;
+    }
+    form.jurnal.companyEnded(updated, c.ended);
+}
+
+// Ends the session of a stopped pass for sure: the engine cancelled its
+// statement and closed the connection, but a server session waiting on a
+// lock notices a closed client only when its wait ends, and would then
+// carry out what it was doing.
+void endSession(const db::Database& connection, int pid) {
+    if (pid == 0) return;
+    db::Database::Target target;
+    try {
+        target = connection.ResolveTarget();
+    } catch (const std::exception&) {
+        return;  // opened without a data source record: nothing to reach the server with
+    }
+    awaitSessionEnd({target.host, target.port, target.dbname, target.user, target.password, target.sslmode}, pid,
+                    std::chrono::seconds(5));
+}
+
+}  // namespace
+
+CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInputs& inputs, const std::string& entry,
+                           CompanyProgress& progress, const Emit& emit, const std::function<void(bool urgent)>& changed) {
+    CompanyOutcome c;
+    c.entry = entry;
+    const companies::Identity company = companies::identityOf(entry);
+    c.database = company.database;
+    c.started = Clock::now();
+    emit([entry, database = c.database, started = c.started](TForm1& f) {
+        f.jurnal.companyStarted(entry, database, started);
+    });
+    auto stopped = [&] { return inputs.stop && inputs.stop->load(); };
+
+    connection.Close();
+    connection.Params.Delete(0);
+    connection.Params.Insert(0, "DATABASE NAME=" + company.database);
+    connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
+    {
+        // A stop ends a connection attempt at once.
+        const db::WaitHandler previous = connection.waitHandler();
+        connection.SetWaitHandler([&](const db::Wait&) {
+            if (stopped()) throw engine::Interrupted();
+        });
+        c.connection = form.deschideFirma(connection, entry, inputs.credentials);
+        connection.SetWaitHandler(previous);
+    }
+    if (!c.connection.opened) {
+        c.interrupted = stopped();
+        c.ended = Clock::now();
+        emit([c](TForm1& f) { reportEnd(f, c, 0); });
+        return c;
+    }
+    c.dataSource = connection.Params.Values("ODBC DSN");
+    const int pid = connection.BackendPid();
+    emit([entry, dataSource = c.dataSource](TForm1& f) {
+        f.jurnal.connected(dataSource);
+        statusUpdateFM->statusUpdateMM.Lines.Add(texts::statusStarting(entry));
+        f.executateMM.Lines.Add(texts::companyStarting(entry));
+    });
+
+    const engine::Pass pass{connection,
+                            inputs.label,
+                            inputs.statements,
+                            [&](const std::string& line) {
+                                emit([line](TForm1& f) { f.executateMM.Lines.Add(line); });
+                            },
+                            [&](const engine::RowFailure& row) {
+                                c.notApplied.push_back(row);
+                                emit([row](TForm1& f) {
+                                    f.mesajeMM.Lines.Add(std::string(row.text));
+                                    f.jurnal.rowNotApplied(row);
+                                });
+                            },
+                            [&](int done, int total) {
+                                progress.total = total;
+                                progress.done = done;
+                                changed(false);
+                            },
+                            inputs.loop,
+                            [&](const std::vector<engine::Session>& holders) { c.holders = holders; },
+                            [&](const std::string& what) {
+                                {
+                                    const std::lock_guard lock(progress.mutex);
+                                    progress.waiting = what;
+                                }
+                                changed(true);
+                            },
+                            inputs.stop,
+                            [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
+                            {}};
+    try {
+        c.pass = form.actualizeazaBaza(pass, entry);
+    } catch (const db::ConnectionLost&) {
+        // A lost connection ends this company's pass, not the run: the pass
+        // stays open (the next run closes it and passes again), its lock
+        // went with the session.
+        connection.Close();
+        c.lost = std::current_exception();
+    } catch (const db::EnvironmentError&) {
+        // So does any other fault of the environment (a full disk, a
+        // privilege, a timeout).
+        connection.Close();
+        c.fault = std::current_exception();
+    } catch (...) {
+        c.error = std::current_exception();
+    }
+    if (c.pass == engine::PassOutcome::Interrupted) {
+        c.interrupted = true;
+        endSession(connection, pid);
+    }
+    c.ended = Clock::now();
+    emit([c, rows = inputs.statements.size()](TForm1& f) { reportEnd(f, c, rows); });
+    return c;
+}
+
+void reportInterrupted(TForm1& form, const std::string& entry) {
+    statusUpdateFM->statusUpdateMM.Lines.Add(texts::companyInterrupted(entry));
+    form.executateMM.Lines.Add(texts::companyInterrupted(entry));
+    form.succesToateFirmele = false;
+    form.Panel1.SetVisible(true);
+    form.updateFinalizat = true;
+}
+
+void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
+    RunJournal& journal = form.jurnal;
+    journal.companyStarted(c.entry, c.database, c.started);
+    if (!c.connection.opened) {
+        if (!c.interrupted) journal.connectFailed(c.connection);
+        journal.companyEnded(false, c.ended);
+        return;
+    }
+    journal.connected(c.dataSource);
+    for (const engine::RowFailure& row : c.notApplied) journal.rowNotApplied(row);
+    if (c.error || c.fault || c.lost) {
+        try {
+            std::rethrow_exception(c.error ? c.error : c.fault ? c.fault : c.lost);
+        } catch (const std::exception& failure) {
+            if (!c.lost) return journal.passFailed(failure, c.ended);
+            journal.connectionLost(failure);
+        } catch (...) {
+        }
+        journal.companyEnded(false, c.ended);
+        return;
+    }
+    journal.passEnded(c.pass, rows);
+    journal.companyEnded(c.updated(), c.ended);
+}
+
+bool awaitSessionEnd(const SessionTarget& target, int pid, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    auto handler = [&](const db::Wait&) {
+        if (Clock::now() > deadline) throw db::Canceled("the server did not answer in time", "57014");
+    };
+    try {
+        db::pg::Waiter waiter(handler, db::WaitKind::Connecting);
+        const db::pg::ConnPtr conn = db::pg::connect({{"host", target.host},
+                                                      {"port", target.port},
+                                                      {"dbname", target.dbname},
+                                                      {"user", target.user},
+                                                      {"password", target.password},
+                                                      {"sslmode", target.sslmode},
+                                                      {"application_name", db::kApplicationName}},
+                                                     db::Timeouts{limit}, &waiter);
+        const std::string pidText = std::to_string(pid);
+        auto ask = [&](const char* sql) {
+            waiter.restart(db::WaitKind::Statement, sql);
+            const char* values[] = {pidText.c_str()};
+            const db::pg::ResultPtr result = db::pg::execute(conn.get(), waiter, [&](PGconn* c) {
+                return PQsendQueryParams(c, sql, 1, nullptr, values, nullptr, nullptr, 0);
+            });
+            return result && PQresultStatus(result.get()) == PGRES_TUPLES_OK && PQntuples(result.get()) == 1
+                       ? std::string(PQgetvalue(result.get(), 0, 0))
+                       : std::string();
+        };
+        const auto askToEndAfter = Clock::now() + std::chrono::seconds(1);
+        bool askedToEnd = false;
+        while (Clock::now() < deadline) {
+            if (ask("SELECT count(*) FROM pg_stat_activity WHERE pid = $1::int") == "0") return true;
+            if (!askedToEnd && Clock::now() > askToEndAfter) {
+                askedToEnd = true;
+                ask("SELECT pg_terminate_backend($1::int)");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } catch (const std::exception&) {
+        // The server cannot be asked: nothing more can be done from here.
+    }
+    return false;
+}
+
+}  // namespace app
