@@ -24,28 +24,15 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     if (!c.connection.opened && !c.interrupted) {
         form.raporteazaConectareEsuata(c.entry, c.connection);
     } else if (c.error) {
-        try {
-            std::rethrow_exception(c.error);
-        } catch (const std::exception& error) {
-            form.jurnal.passFailed(error, c.ended);
-        } catch (...) {
-        }
+        form.jurnal.passFailed(c.error, c.ended);
         // The run ends here; the error goes to the standard display.
         return;
     } else if (c.lost) {
-        try {
-            std::rethrow_exception(c.lost);
-        } catch (const std::exception& lost) {
-            form.jurnal.connectionLost(lost);
-        }
+        form.jurnal.connectionLost(c.lost);
         form.executateMM.Lines.Add(texts::connectionLost(c.entry));
     } else if (c.fault) {
         // Its cause names the row; the company failed, the run goes on.
-        try {
-            std::rethrow_exception(c.fault);
-        } catch (const std::exception& fault) {
-            form.jurnal.passFailed(fault, c.ended);
-        }
+        form.jurnal.passFailed(c.fault, c.ended);
         form.executateMM.Lines.Add(texts::passEndedByFault(c.entry));
     } else if (c.connection.opened || c.interrupted) {
         form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass, rows);
@@ -203,14 +190,9 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     }
     journal.connected(c.dataSource);
     for (const engine::RowFailure& row : c.notApplied) journal.rowNotApplied(row);
-    if (c.error || c.fault || c.lost) {
-        try {
-            std::rethrow_exception(c.error ? c.error : c.fault ? c.fault : c.lost);
-        } catch (const std::exception& failure) {
-            if (!c.lost) return journal.passFailed(failure, c.ended);
-            journal.connectionLost(failure);
-        } catch (...) {
-        }
+    if (c.error || c.fault) return journal.passFailed(c.error ? c.error : c.fault, c.ended);
+    if (c.lost) {
+        journal.connectionLost(c.lost);
         journal.companyEnded(false, c.ended);
         return;
     }

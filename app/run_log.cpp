@@ -71,9 +71,17 @@ std::string attemptCause(int number, const engine::ConnectAttempt& attempt) {
     return text + texts::withSqlState(oneLine(attempt.message), attempt.sqlState);
 }
 
-std::string errorText(const std::exception& error) {
-    const auto* dbError = dynamic_cast<const db::DbError*>(&error);
-    return texts::withSqlState(oneLine(error.what()), dbError ? dbError->sqlState() : std::string());
+// The message of a failure, with its SQLSTATE when the database gave one.
+std::string errorText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const db::DbError& error) {
+        return texts::withSqlState(oneLine(error.what()), error.sqlState());
+    } catch (const std::exception& error) {
+        return oneLine(error.what());
+    } catch (...) {
+        return "?";
+    }
 }
 
 // Why the company register cannot be read, naming the store file; empty
@@ -249,14 +257,14 @@ void RunJournal::lockedElsewhere(const std::string& holders) {
     detail(texts::causeFor(company_->entry, company_->cause));
 }
 
-void RunJournal::connectionLost(const std::exception& error) {
+void RunJournal::connectionLost(const std::exception_ptr& error) {
     if (!company_) return;
     company_->outcome = "conexiune pierduta";
     company_->cause = texts::connectionLostCause(errorText(error));
     detail(texts::causeFor(company_->entry, company_->cause));
 }
 
-void RunJournal::passFailed(const std::exception& error, Clock::time_point ended) {
+void RunJournal::passFailed(const std::exception_ptr& error, Clock::time_point ended) {
     const std::string cause = texts::passStopped(errorText(error));
     if (!company_) {
         detail(cause);
@@ -269,7 +277,7 @@ void RunJournal::passFailed(const std::exception& error, Clock::time_point ended
     writeCompany(ended);
 }
 
-void RunJournal::legacyRenameFailed(const std::exception& error) {
+void RunJournal::legacyRenameFailed(const std::exception_ptr& error) {
     const std::string cause = texts::legacyRenameStopped(errorText(error));
     detail(cause);
     write({"  " + cause});

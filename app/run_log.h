@@ -74,10 +74,10 @@ public:
     // The pass lock is held by the sessions described.
     void lockedElsewhere(const std::string& holders);
     // The connection was lost during the pass: the company failed, the run goes on.
-    void connectionLost(const std::exception& error);
+    void connectionLost(const std::exception_ptr& error);
     // An error escaped the pass (or the run): the run ends here.
-    void passFailed(const std::exception& error, Clock::time_point ended = Clock::now());
-    void legacyRenameFailed(const std::exception& error);
+    void passFailed(const std::exception_ptr& error, Clock::time_point ended = Clock::now());
+    void legacyRenameFailed(const std::exception_ptr& error);
     void companyEnded(bool updated, Clock::time_point ended = Clock::now());
     void registerEmpty();
     void runEnded();

@@ -273,7 +273,8 @@ bool legacyStep(TForm1& form, const RunInputs& inputs) {
     if (!opened) return true;
     try {
         form.redenumesteBazaVeche();
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
+        const std::exception_ptr error = std::current_exception();
         ui::application().Call([&] {
             form.jurnal.legacyRenameFailed(error);
             ui::application().MessageBox(texts::kLegacyRenameFailed, texts::kLegacyRenameFailedCaption,

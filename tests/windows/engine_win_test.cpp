@@ -93,6 +93,8 @@ Outcome pass(Connection& company, const std::string& entry, engine::LoopMode loo
         .lockedElsewhere = {},
         .waiting = {},
         .stop = nullptr,
+        .rowNumber = {},
+        .watchTimes = {},
     };
     result.outcome = engine::actualizeazaBaza(p, entry);
     return result;
