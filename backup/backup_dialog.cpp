@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "backup/texts.h"
 #include "companies/company_register.h"
@@ -360,6 +362,30 @@ void TbackupDatabaseFM::anulareBBClick() {
     if (ruleaza_) anulareCeruta_ = true;
 }
 
+namespace {
+
+// Runs `work` on a thread of its own while the window thread goes on
+// handling events; returns when it has ended, with its exception.
+void offWindowThread(const std::function<void()>& work) {
+    std::atomic<bool> finished{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        finished = true;
+        // Wakes the loop, after every task the work queued, to see it ended.
+        ui::application().Post([] {});
+    });
+    ui::application().RunLocalLoop([&] { return finished.load(); });
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
 std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv, sys::RunOptions options) {
     // Only its last lines are kept, each cut: a tool that floods its
     // standard error costs us no memory.
@@ -389,20 +415,30 @@ std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv,
             }
         }
         const auto started = std::chrono::steady_clock::now();
-        while (!child.wait(std::chrono::milliseconds(100))) {
-            std::error_code ec;
-            const std::uintmax_t written = fs::file_size(options.output.file, ec);
-            const auto elapsed = std::chrono::steady_clock::now() - started;
-            progresLL.SetCaption(backup::texts::progress(
-                ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
-            // The cancel button must be clickable: every event, not only painting.
-            ui::application().ProcessEvents();
-            if (laProgres) laProgres();
-            if (anulareCeruta_) {
-                child.stop(kStopGrace);
-                rezultat_ = Rezultat::Anulat;
-                return "cancelled";
+        bool cancelled = false;
+        // The wait goes on a thread of its own; the window thread shows its
+        // progress and takes the cancel button's click as any other event.
+        offWindowThread([&] {
+            while (!child.wait(std::chrono::milliseconds(100))) {
+                if (anulareCeruta_) {
+                    child.stop(kStopGrace);
+                    cancelled = true;
+                    return;
+                }
+                std::error_code ec;
+                const std::uintmax_t written = fs::file_size(options.output.file, ec);
+                const auto elapsed = std::chrono::steady_clock::now() - started;
+                std::string text = backup::texts::progress(
+                    ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+                ui::application().Post([this, text = std::move(text)] {
+                    progresLL.SetCaption(text);
+                    if (laProgres) laProgres();
+                });
             }
+        });
+        if (cancelled) {
+            rezultat_ = Rezultat::Anulat;
+            return "cancelled";
         }
         if (child.exitStatus() != 0) failure = backup::texts::toolExitStatus(child.exitStatus());
         mesajeDump_ = child.capturedErrors();
@@ -437,7 +473,6 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     std::error_code ec;
     dosarBackup_ = dosarDestinatie.empty() ? fs::current_path(ec) : fs::absolute(dosarDestinatie, ec);
     pregatesteComandaDump(numeBaza);
-    ui::application().ProcessPaintEvents();
 
     // A partial dump never carries the backup's name: the output goes to a
     // hidden name beside it, which no one can guess and plant beforehand,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -108,7 +109,7 @@ private:
     std::vector<std::string> mesajeDump_;
     std::string motivEsec_;
     bool ruleaza_ = false;
-    bool anulareCeruta_ = false;
+    std::atomic<bool> anulareCeruta_{false};
 
     // The data source whose server the last dump went to.
     struct SursaDate {

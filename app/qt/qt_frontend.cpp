@@ -415,10 +415,6 @@ bool QtApplication::Confirm(const std::string& text, const std::string& caption)
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtApplication::ProcessPaintEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-void QtApplication::ProcessEvents() { QCoreApplication::processEvents(); }
-
 void QtApplication::Post(std::function<void()> task) {
     QMetaObject::invokeMethod(
         qApp,

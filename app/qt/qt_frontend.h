@@ -53,9 +53,7 @@ public:
     int ShowModal(ui::Form& form) override;
     std::optional<std::string> OpenFile(const std::string& filterDescription, const std::string& pattern,
                                         const std::string& startPath) override;
-    void ProcessPaintEvents() override;
     bool Confirm(const std::string& text, const std::string& caption) override;
-    void ProcessEvents() override;
     void Post(std::function<void()> task) override;
     void RunLocalLoop(const std::function<bool()>& done) override;
 

@@ -36,19 +36,12 @@ public:
         (void)filterDescription, (void)pattern, (void)startPath;
         return std::nullopt;
     }
-    // Keeps the windows painted during long synchronous work; processes no
-    // user input. Left for the backup dialog's dump, the one wait still on
-    // the window thread; the update run needs neither this nor ProcessEvents.
-    virtual void ProcessPaintEvents() {}
     // A question with the answers Yes and No: true for Yes. Where nobody can
     // be asked (a terminal run), the answer is Yes.
     virtual bool Confirm(const std::string& text, const std::string& caption) {
         (void)text, (void)caption;
         return true;
     }
-    // Processes every pending event, user input included, during long work
-    // that the user may interrupt; the caller guards its handlers against re-entry.
-    virtual void ProcessEvents() { ProcessPaintEvents(); }
     // The standard exception display: shows the message, the program goes on.
     virtual void ShowException(const std::exception& error);
 

@@ -28,9 +28,7 @@ public:
         questions.push_back({text, caption, 0});
         return answerYes;
     }
-    void ProcessPaintEvents() override { ++paints; }
     std::vector<Box> boxes;
-    int paints = 0;
     std::vector<Box> questions;  // asked with Confirm
     bool answerYes = true;
     std::vector<std::string> modal;
