@@ -15,16 +15,6 @@ using detail::Key;
 using detail::KeyPath;
 using detail::Roots;
 
-std::string_view rootName(RootKey root) {
-    switch (root) {
-        case RootKey::ClassesRoot:
-            return "HKEY_CLASSES_ROOT";
-        case RootKey::LocalMachine:
-            return "HKEY_LOCAL_MACHINE";
-    }
-    return "";
-}
-
 std::filesystem::path storeFolder() {
     if (const char* dir = std::getenv("VELANTRIX_REGISTRY"); dir && *dir) return dir;
     // XDG says a relative XDG_DATA_HOME is to be ignored.

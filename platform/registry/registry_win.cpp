@@ -176,16 +176,6 @@ Value toValue(const RawValue& raw) {
 using detail::KeyPath;
 using detail::OpenedKey;
 
-std::string_view rootName(RootKey root) {
-    switch (root) {
-        case RootKey::ClassesRoot:
-            return "HKEY_CLASSES_ROOT";
-        case RootKey::LocalMachine:
-            return "HKEY_LOCAL_MACHINE";
-    }
-    return "";
-}
-
 // The registry itself holds the keys: there is no store folder.
 std::filesystem::path storeFolder() { return {}; }
 

@@ -848,3 +848,18 @@ std::optional<std::string> stringOf(const Value& v) {
 }
 
 }  // namespace reg::detail
+
+namespace reg {
+
+// The roots' names, as regedit writes them; the same in both backends.
+std::string_view rootName(RootKey root) {
+    switch (root) {
+        case RootKey::ClassesRoot:
+            return "HKEY_CLASSES_ROOT";
+        case RootKey::LocalMachine:
+            return "HKEY_LOCAL_MACHINE";
+    }
+    return "";
+}
+
+}  // namespace reg
