@@ -124,7 +124,6 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                 emit([line](TForm1& f) { f.executateMM.Lines.Add(line); });
                             },
                             [&](const engine::RowFailure& row) {
-                                c.notApplied.push_back(row);
                                 emit([row](TForm1& f) {
                                     f.mesajeMM.Lines.Add(std::string(row.text));
                                     f.jurnal.rowNotApplied(row);
@@ -146,7 +145,8 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             },
                             inputs.stop,
                             [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
-                            {}};
+                            {},
+                            &c.rows};
     try {
         c.pass = form.actualizeazaBaza(pass, entry);
     } catch (const db::ConnectionLost&) {
@@ -189,7 +189,6 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         return;
     }
     journal.connected(c.dataSource);
-    for (const engine::RowFailure& row : c.notApplied) journal.rowNotApplied(row);
     if (c.error || c.fault) return journal.passFailed(c.error ? c.error : c.fault, c.ended);
     if (c.lost) {
         journal.connectionLost(c.lost);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/row_class.h"
+#include "engine/script_objects.h"
 
 namespace {
 
@@ -67,6 +68,74 @@ TEST(RowClassTest, LeadingCommentsAndBlanksDoNotHideTheKind) {
     EXPECT_EQ(engine::statementKind("ALTER TABLE t ALTER COLUMN c SET NOT NULL"), engine::StatementKind::SetNotNull);
     EXPECT_EQ(engine::statementKind("GRANT SELECT ON t TO grupadmin"), engine::StatementKind::Other);
     EXPECT_EQ(engine::statementKind(""), engine::StatementKind::Other);
+}
+
+// A row that fails for want of what a later row of the list creates fails so
+// on every database that meets the list in its order: the list's own fault.
+// What the list never creates, or created earlier, is this database's matter.
+TEST(RowClassTest, WhatALaterRowCreatesMakesTheFailureTheScripts) {
+    const std::vector<std::string_view> list{
+        "SELECT 1",                                                                  // 0
+        "UPDATE xml_unitcode SET denumire = 'x'",                                   // 1
+        "GRANT ALL ON TABLE edicomandadoc TO grupadmin",                            // 2
+        "UPDATE parteneri SET codtara = 'RO'",                                      // 3
+        "INSERT INTO statuspozitie (idstatus, nume) VALUES (1, 'x')",               // 4
+        "SELECT f_total(1)",                                                        // 5
+        "CREATE TABLE \"xml_unitcode\" (idunit SERIAL PRIMARY KEY, cod varchar(5), CONSTRAINT u UNIQUE (cod))",  // 6
+        "create table if not exists public.edicomandadoc(iddoc integer)",           // 7
+        "ALTER TABLE parteneri ADD COLUMN IF NOT EXISTS codtara varchar(2), ADD idregiune integer",  // 8
+        "CREATE OR REPLACE FUNCTION f_total(integer) RETURNS integer AS $$ SELECT 1 $$ LANGUAGE sql",  // 9
+        "UPDATE xml_unitcode SET cod = 'y'",                                        // 10
+        "UPDATE parteneri SET idregiune = 1",                                       // 11
+        "ALTER TABLE documente RENAME COLUMN nrdoc TO numar",                       // 12
+    };
+    const engine::ScriptObjects objects(list);
+    struct Case {
+        std::size_t index;
+        const char* state;
+        const char* message;
+        RowClass expected;
+    };
+    const Case cases[] = {
+        {1, "42P01", "ERROR:  relation \"xml_unitcode\" does not exist", RowClass::ScriptFault},
+        {2, "42P01", "relation \"edicomandadoc\" does not exist", RowClass::ScriptFault},
+        {3, "42703", "column \"codtara\" of relation \"parteneri\" does not exist", RowClass::ScriptFault},
+        {3, "42703", "column \"codtara\" does not exist", RowClass::ScriptFault},
+        {5, "42883", "function f_total(integer) does not exist", RowClass::ScriptFault},
+        // A column the list never creates: the database lacks what it should have.
+        {4, "42703", "column \"nume\" of relation \"statuspozitie\" does not exist", RowClass::NeedsAttention},
+        // Created before the row: it failed here for this database's reasons.
+        {10, "42P01", "relation \"xml_unitcode\" does not exist", RowClass::NeedsAttention},
+        {11, "42703", "column \"idregiune\" of relation \"parteneri\" does not exist", RowClass::NeedsAttention},
+        // A renamed column is made by its rename.
+        {1, "42703", "column \"numar\" of relation \"documente\" does not exist", RowClass::ScriptFault},
+        // A message that cannot be read (another language, no names) stays with the database.
+        {1, "42P01", "relatia nu exista", RowClass::NeedsAttention},
+        // Other failures are not about missing objects.
+        {1, "23505", "duplicate key value violates unique constraint \"xml_unitcode_pkey\"", RowClass::NeedsAttention},
+    };
+    for (const Case& c : cases) {
+        const engine::RowFailure row{c.index, list[c.index], c.state, c.message};
+        EXPECT_EQ(engine::classifyRow(row, objects), c.expected) << c.index << " " << c.message;
+    }
+    // A failure of the record is never the row's, nor the list's.
+    EXPECT_EQ(engine::classifyRow({1, list[1], "42P01", "relation \"xml_unitcode\" does not exist", true}, objects),
+              RowClass::NeedsAttention);
+    EXPECT_EQ(engine::classifyRow({1, list[1], "23505", "duplicate key", true}, objects), RowClass::RecordedEarlier);
+}
+
+TEST(RowClassTest, CountsAndTheStartOfATextForTheReport) {
+    engine::RowCounts counts;
+    for (RowClass c : {RowClass::RecordedEarlier, RowClass::NeedsAttention, RowClass::NeedsAttention,
+                       RowClass::ScriptFault, RowClass::AlreadyInPlace})
+        counts.add(c);
+    counts.tookEffect = 3;
+    EXPECT_EQ(counts.withoutEffect(), 4);
+    EXPECT_EQ(counts.total(), 8);
+    EXPECT_EQ(engine::textStart("  ALTER TABLE\r\n\tcoeficienti   ALTER descrcoef SET NOT NULL ", 200),
+              "ALTER TABLE coeficienti ALTER descrcoef SET NOT NULL");
+    EXPECT_EQ(engine::textStart("UPDATE t SET a = 1", 10), "UPDATE t S...");
+    EXPECT_EQ(engine::textStart("UPDATE t S", 10), "UPDATE t S");
 }
 
 }  // namespace
