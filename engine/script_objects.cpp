@@ -129,6 +129,11 @@ ScriptObjects::ScriptObjects(const std::vector<std::string_view>& statements) {
             if (name.empty() || name == "on" || name == "(" || name == "'") continue;
             const std::string table = bare(name);
             objects_[table] = j;
+            if (kind == "table") {
+                const bool listed = at(k + 1) == "(";
+                const auto known = tables_.find(table);
+                tables_[table] = listed && (known == tables_.end() || known->second);
+            }
             if (kind == "table" && at(k + 1) == "(") {
                 // Its columns: the first word of every element at the outer level.
                 int depth = 0;
@@ -163,7 +168,11 @@ ScriptObjects::ScriptObjects(const std::vector<std::string_view>& statements) {
                 if (t[k] == "(") ++depth;
                 if (t[k] == ")") --depth;
                 if (depth != 0) continue;
-                if (t[k] == "add") {
+                if (t[k] == "drop" && at(k + 1) == "constraint") {
+                    std::size_t m = k + 2;
+                    skipIfNotExists(m);
+                    droppedConstraints_[bare(at(m))] = j;
+                } else if (t[k] == "add") {
                     std::size_t m = k + 1;
                     if (at(m) == "column") ++m;
                     if (at(m) == "constraint") {
@@ -187,13 +196,51 @@ ScriptObjects::ScriptObjects(const std::vector<std::string_view>& statements) {
     }
 }
 
+namespace {
+
+// The server's own sentence: the first line, without its "ERROR:  ".
+std::string_view primary(std::string_view message) {
+    message = message.substr(0, message.find('\n'));
+    const std::size_t severity = message.find(":  ");
+    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
+    return message;
+}
+
+// The word after `lead` in the message, up to a blank or `stop`.
+std::string wordAfter(std::string_view message, std::string_view lead, char stop = ' ') {
+    const std::size_t at = message.find(lead);
+    if (at == std::string_view::npos) return {};
+    const std::size_t start = at + lead.size();
+    std::size_t end = start;
+    while (end < message.size() && message[end] != ' ' && message[end] != stop) ++end;
+    std::string word(message.substr(start, end - start));
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
+    return word;
+}
+
+// The tables a row names: after UPDATE, INTO, FROM, JOIN, TABLE, ON, ONLY.
+std::vector<std::string> tablesNamed(std::string_view text) {
+    const std::vector<std::string> t = tokens(text);
+    std::vector<std::string> tables;
+    for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+        if (!isOneOf(t[k], {"update", "into", "from", "join", "table", "on", "only"})) continue;
+        std::size_t m = k + 1;
+        if (t[m] == "only" || t[m] == "table") continue;  // the next word names it
+        if (t[m] == "if" && m + 2 < t.size() && t[m + 1] == "exists") m += 2;
+        if (t[m] == "(" || t[m] == "'") continue;
+        tables.push_back(bare(t[m]));
+    }
+    return tables;
+}
+
+}  // namespace
+
 bool ScriptObjects::createdLater(std::size_t index, std::string_view text, std::string_view sqlState,
-                                 std::string_view message) const {
+                                 const std::vector<std::string>& names, std::string_view message) const {
     auto later = [&](const std::unordered_map<std::string, std::size_t>& map, const std::string& key) {
         const auto found = map.find(key);
         return found != map.end() && found->second > index;
     };
-    const std::vector<std::string> names = quotedNames(message);
     if (sqlState == "42P01" || sqlState == "42704") {
         // relation "x" does not exist; type, role, index "x" does not exist;
         // constraint "x" of relation "t" does not exist
@@ -202,17 +249,8 @@ bool ScriptObjects::createdLater(std::size_t index, std::string_view text, std::
     if (sqlState == "42703") {
         // column "c" of relation "t" does not exist
         if (names.size() >= 2) return later(columns_, bare(names[1]) + "." + bare(names[0]));
-        // column "c" does not exist; column t.c does not exist: a later row
-        // adds it to a table this row names.
-        std::string column;
-        if (names.size() == 1) {
-            column = bare(names[0]);
-        } else {
-            const std::size_t at = message.find("column ");
-            if (at == std::string_view::npos) return false;
-            const std::size_t start = at + 7, end = message.find(' ', start);
-            column = bare(message.substr(start, end == std::string_view::npos ? end : end - start));
-        }
+        // column "c" does not exist: a later row adds it to a table this row names.
+        const std::string column = names.size() == 1 ? bare(names[0]) : bare(wordAfter(message, "column "));
         if (column.empty()) return false;
         for (const std::string& word : tokens(text))
             if (later(columns_, bare(word) + "." + column)) return true;
@@ -220,13 +258,47 @@ bool ScriptObjects::createdLater(std::size_t index, std::string_view text, std::
     }
     if (sqlState == "42883") {
         // function f(integer) does not exist
-        const std::size_t at = message.find("function ");
-        if (at == std::string_view::npos) return false;
-        const std::size_t start = at + 9, end = message.find('(', start);
-        if (end == std::string_view::npos) return false;
-        std::string name(message.substr(start, end - start));
-        if (!name.empty() && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-        return later(objects_, bare(name));
+        const std::string name = wordAfter(message, "function ", '(');
+        return !name.empty() && later(objects_, bare(name));
+    }
+    if (sqlState == "2BP01") {
+        // cannot drop index x because constraint y on table t requires it
+        const std::string constraint = wordAfter(message, "because constraint ");
+        return !constraint.empty() && later(droppedConstraints_, bare(constraint));
+    }
+    return false;
+}
+
+bool ScriptObjects::neverGiven(std::string_view text, const std::string& table, const std::string& column) const {
+    std::vector<std::string> tables;
+    if (!table.empty())
+        tables.push_back(table);
+    else
+        tables = tablesNamed(text);
+    if (tables.empty() || column.empty()) return false;
+    for (const std::string& t : tables) {
+        const auto known = tables_.find(t);
+        if (known == tables_.end() || !known->second) return false;  // an older table, or one not known
+        if (columns_.count(t + "." + column)) return false;
+    }
+    return true;
+}
+
+bool ScriptObjects::listsOwnFault(std::size_t index, std::string_view text, std::string_view sqlState,
+                                  std::string_view message) const {
+    const std::string_view sentence = primary(message);
+    const std::vector<std::string> names = quotedNames(sentence);
+    if (createdLater(index, text, sqlState, names, sentence)) return true;
+    if (sqlState == "42703") {
+        if (names.size() >= 2) return neverGiven(text, bare(names[1]), bare(names[0]));
+        const std::string column = names.size() == 1 ? bare(names[0]) : bare(wordAfter(sentence, "column "));
+        return neverGiven(text, {}, column);
+    }
+    if (sqlState == "22P02" || sqlState == "22007") {
+        // invalid input syntax for type integer: "x" -- with 'x' written in the row itself
+        if (names.empty()) return false;
+        const std::string literal = "'" + names.back() + "'";
+        return text.find(literal) != std::string_view::npos;
     }
     return false;
 }
@@ -234,7 +306,7 @@ bool ScriptObjects::createdLater(std::size_t index, std::string_view text, std::
 RowClass classifyRow(const RowFailure& row, const ScriptObjects& objects) {
     const RowClass base = classifyRow(row.text, row.sqlState, row.atRecord);
     if (base == RowClass::NeedsAttention && !row.atRecord &&
-        objects.createdLater(row.index, row.text, row.sqlState, row.message))
+        objects.listsOwnFault(row.index, row.text, row.sqlState, row.message))
         return RowClass::ScriptFault;
     return base;
 }

@@ -107,12 +107,21 @@ void checkPrivileges(db::Database& connection) {
         throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
 }
 
+// The server's sentence: a message's first line, without "ERROR:  "; the
+// LINE and HINT lines after it point into a text the report shows anyway.
+std::string firstLine(std::string_view message) {
+    message = message.substr(0, message.find('\n'));
+    const std::size_t severity = message.find(":  ");
+    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
+    return textStart(message, 400);
+}
+
 // Counts the row and keeps it when it needs attention and there is room.
 void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber) {
     tally.counts.add(row.rowClass);
     if (row.rowClass != RowClass::NeedsAttention || tally.attention.size() >= RowTally::kAttentionRowsKept) return;
     tally.attention.push_back({rowNumber ? rowNumber(row.index) : static_cast<long long>(row.index), row.sqlState,
-                               textStart(row.message, 400), textStart(row.text)});
+                               firstLine(row.message), textStart(row.text)});
 }
 
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
