@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -386,6 +387,60 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
     }
 }
 
+// ---- rows that need attention --------------------------------------------------------------------------------
+
+// An older installation's company whose duplicate data keeps the script from
+// making coeficienti.descrcoef unique and NOT NULL (rows 17 and 20).
+const std::string kDuplicateDescrcoef =
+    "; INSERT INTO coeficienti (procent, descrcoef) VALUES (1, 'transport'), (2, 'transport'), (3, NULL)";
+
+TEST_F(DiagnosisTest, RowsThatNeedAttentionFollowTheirCompanyOnStandardOutputAndTheStatusIsThree) {
+    const testsupport::TempRegistryStore store;
+    auto companies = [&] {
+        addCompany("RO8850");
+        cluster.execute("db8850", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) + kDuplicateDescrcoef);
+        addCompany("RO8851");
+        cluster.execute("db8851", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
+    };
+    const std::vector<std::string> block{
+        "UPDATE finalizat cu SUCCES pentru RO8850",
+        "Atentie: 2 randuri fara efect cer verificare pentru RO8850",
+        "Verificare pentru RO8850, randul 17: column \"descrcoef\" of relation \"coeficienti\" contains null values "
+        "[SQLSTATE 23502]; textul: ALTER TABLE coeficienti ALTER COLUMN descrcoef SET NOT NULL",
+        "Verificare pentru RO8850, randul 20: could not create unique index \"descrcoef_idx\" [SQLSTATE 23505]; "
+        "textul: CREATE UNIQUE INDEX descrcoef_idx ON coeficienti (descrcoef)",
+        "",
+        "Fac update la firma RO8851...",
+        "UPDATE finalizat cu SUCCES pentru RO8851",
+        "",
+        "Update-ul s-a efectuat cu SUCCES pentru toate firmele",
+        "",
+        "Atentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat."};
+    companies();
+    const Outcome serial = run({"--console"});
+    EXPECT_EQ(serial.status, 3) << serial.err;
+    std::vector<std::string> out;
+    std::istringstream lines(serial.out);
+    for (std::string line; std::getline(lines, line);) out.push_back(line);
+    const auto start = std::find(out.begin(), out.end(), block.front());
+    ASSERT_NE(start, out.end()) << serial.out;
+    EXPECT_EQ(std::vector<std::string>(start, out.end()), block) << serial.out;
+    // Standard error keeps every cause line as it comes.
+    EXPECT_TRUE(contains(serial.err, block[2] + "\n")) << serial.err;
+    EXPECT_TRUE(contains(serial.err, block[3] + "\n")) << serial.err;
+
+    // Several at once: the same report, the same status.
+    companies();
+    const Outcome twoAtOnce = run({"--console", "--jobs", "2"});
+    EXPECT_EQ(twoAtOnce.status, 3);
+    EXPECT_EQ(twoAtOnce.out, serial.out);
+
+    // The release done, a run passes nothing: nothing to check.
+    const Outcome again = run({"--console"});
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_FALSE(contains(again.out, "Atentie")) << again.out;
+}
+
 // ---- the window's details area --------------------------------------------------------------------------------
 
 class WindowDetailsTest : public DiagnosisTest {
@@ -441,6 +496,38 @@ TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     EXPECT_TRUE(form.succesToateFirmele);
     EXPECT_EQ(form.detaliiMM.Lines.Count(), 0);
     EXPECT_FALSE(form.detaliiPanel.Visible());
+}
+
+TEST_F(WindowDetailsTest, RowsThatNeedAttentionKeepTheWindowOpenWithTheRowsInTheDetails) {
+    addCompany("RO8852");
+    cluster.execute("db8852", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) + kDuplicateDescrcoef);
+    runWindow();
+    EXPECT_TRUE(form.updateFinalizat);
+    EXPECT_TRUE(form.succesToateFirmele);
+    EXPECT_FALSE(form.Panel1.Visible());
+    // Every company was updated, but the window waits for the administrator.
+    EXPECT_FALSE(form.Timer1.Enabled());
+    const std::vector<std::string>& report = form.executateMM.Lines.lines();
+    const auto success = std::find(report.begin(), report.end(), "UPDATE finalizat cu SUCCES pentru RO8852");
+    ASSERT_NE(success, report.end());
+    ASSERT_NE(success + 1, report.end());
+    EXPECT_EQ(success[1], "Atentie: 2 randuri fara efect cer verificare pentru RO8852");
+    EXPECT_EQ(report.back(),
+              "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide "
+              "automat.");
+    const std::vector<std::string>& details = form.detaliiMM.Lines.lines();
+    ASSERT_EQ(details.size(), 3u);
+    EXPECT_EQ(details[0].rfind("Verificare pentru RO8852, randul 17: ", 0), 0u) << details[0];
+    EXPECT_EQ(details[1].rfind("Verificare pentru RO8852, randul 20: ", 0), 0u) << details[1];
+    EXPECT_EQ(details[2], "Jurnalul rularii: " + logFile().string());
+    EXPECT_TRUE(form.detaliiPanel.Showing());
+
+    // With the release done nothing is passed, nothing is to check: the
+    // window closes by itself as before.
+    form.actualizeazaVersiuneaBB.Click();
+    EXPECT_TRUE(form.succesToateFirmele);
+    EXPECT_TRUE(form.Timer1.Enabled());
+    EXPECT_EQ(form.detaliiMM.Lines.Count(), 0);
 }
 
 TEST_F(WindowDetailsTest, APassHeldByAnotherSessionHasItsCauseLine) {
