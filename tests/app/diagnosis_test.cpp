@@ -205,6 +205,8 @@ protected:
                         "ALTER ROLE sef PASSWORD '" +
                             std::string(kPassword) + "'; GRANT grupadmin TO sef");
         addCompany("RO5150", "sef");
+        // An older installation's database: nothing for the administrator to check after its pass.
+        cluster.execute("db5150", "SET ROLE sef; " + testsupport::readFile(OLDER_TABLES_SQL));
         cluster.execute("postgres",
                         "REVOKE CONNECT ON DATABASE db5150 FROM PUBLIC; "
                         "GRANT CONNECT ON DATABASE db5150 TO sef");
@@ -380,10 +382,14 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         EXPECT_TRUE(contains(log, "; cauza: " + cause + "\n")) << log;
         EXPECT_TRUE(contains(outcome.err, "Jurnalul rularii: " + logFile().string() + "\n")) << outcome.err;
         // The report keeps its texts: the credential block, or the standard error display.
-        if (contains(c.name, "stops"))
+        if (contains(c.name, "stops")) {
             EXPECT_TRUE(contains(outcome.err, "Error: ")) << outcome.err;
-        else
-            EXPECT_TRUE(contains(outcome.out, "NU S-A FACUT UPDATE pentru ")) << outcome.out;
+        } else {
+            // Standard output alone says why: the cause right after the company's lines.
+            const std::string entry = causes[0].substr(13, causes[0].find(": ") - 13);
+            EXPECT_TRUE(contains(outcome.out, "NU S-A FACUT UPDATE pentru " + entry + "\n" + causes[0] + "\n"))
+                << outcome.out;
+        }
     }
 }
 
