@@ -166,8 +166,9 @@ protected:
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head.size())),
                   head);
         EXPECT_EQ(lines.back().rfind("Motivul: " + reason, 0), 0u) << lines.back();
-        if (!toolSays.empty())
+        if (!toolSays.empty()) {
             EXPECT_NE(lines.back().find("; pg_dump spune: \"pg_dump: error: "), std::string::npos) << lines.back();
+        }
         // Before it, the data source whose server the dump went to.
         EXPECT_EQ(lines[lines.size() - 2].rfind("Sursa de date folosita: " + db + "PGSQLDSN (server ", 0), 0u)
             << lines[lines.size() - 2];
