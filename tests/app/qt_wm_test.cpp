@@ -162,4 +162,72 @@ TEST_F(WindowManagerTest, TheReturnFromTheRunsOwnErrorBoxStartsNoSecondRun) {
     cluster.dropDatabase("db5");
 }
 
+// Runs ended, as the run log counts them.
+int runsEnded() {
+    std::ifstream in(std::getenv("VELANTRIX_LOG"));
+    int runs = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" sfarsit rulare: ") != std::string::npos) ++runs;
+    return runs;
+}
+
+// After a failed connection the backup button without a user name shows
+// "Nu ati preluat utilizatorul"; Enter closes that box, and its release, in
+// the user field the box put the focus into, leaves the focus there: the
+// name typed next goes into the user field (the backup dialog then opens),
+// not masked into the password field.
+TEST_F(WindowManagerTest, EnterThatClosesTheNoUserBoxLeavesTheFocusInTheUserField) {
+    cluster.dropDatabase("velantrix");
+    cluster.dropDatabase("db404");
+    testsupport::writeDataSource("db404PGSQLDSN", "db404");
+    {
+        reg::Registry registry(reg::RootKey::ClassesRoot);
+        ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
+        registry.WriteString(companies::inverseaza("RO404"), "");
+    }
+    sys::Child program;
+    start(program);
+    const std::string main = awaitWindow("Update Velantrix");
+    ASSERT_FALSE(main.empty());
+    for (int i = 0; i < 300 && runsEnded() == 0; ++i) std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(runsEnded(), 1);
+
+    // The backup button: (24, 81, 289, 33) in the panel at the window's margin of 3.
+    auto clickBackup = [&] {
+        xdotool({"windowactivate", "--sync", main});
+        xdotool({"mousemove", "--window", main, "170", "100", "click", "1"});
+    };
+    clickBackup();
+    const std::string box = awaitWindow("Atentionare");
+    ASSERT_FALSE(box.empty()) << "no \"Nu ati preluat utilizatorul\" box";
+    xdotool({"windowactivate", "--sync", box});
+    xdotool({"key", "Return"});
+    for (int i = 0; i < 100 && xdotool({"getactivewindow"}) != std::vector<std::string>{main}; ++i)
+        std::this_thread::sleep_for(100ms);
+    xdotool({"type", "demo"});
+    clickBackup();
+    std::string shown;
+    for (int i = 0; i < 100 && shown.empty(); ++i) {
+        if (!windows("Backup baza de date").empty()) shown = "dialog";
+        else if (!windows("Atentionare").empty()) shown = "box";
+        else std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(shown, "dialog") << "the name went elsewhere than the user field";
+
+    // Out of the dialog (Escape) and out of the program (the close box).
+    if (shown == "dialog") {
+        xdotool({"windowactivate", "--sync", windows("Backup baza de date").front()});
+        xdotool({"key", "Escape"});
+    } else if (shown == "box") {
+        xdotool({"windowactivate", "--sync", windows("Atentionare").front()});
+        xdotool({"key", "Return"});
+    }
+    for (int i = 0; i < 100 && !windows("Backup baza de date").empty(); ++i) std::this_thread::sleep_for(100ms);
+    xdotool({"windowactivate", "--sync", main});
+    xdotool({"key", "alt+F4"});
+    const bool ended = program.wait(30s);
+    if (!ended) program.kill();
+    EXPECT_TRUE(ended) << "the close box did not end the program";
+}
+
 }  // namespace
