@@ -242,4 +242,26 @@ TEST_F(QtWindowUse, AWaitIsShownWholeAndALongOneIsReported) {
     EXPECT_NE(text.str().find("  " + line + "\n"), std::string::npos) << text.str();
 }
 
+// A company failed only because another updater holds its pass: the
+// failure panel's backup button opens the backup dialog, with the
+// credentials the run connected with.
+TEST_F(QtWindowUse, TheBackupButtonWorksWhenOnlyThePassWasHeldElsewhere) {
+    writeRegister({"RO1"});
+    form.onUpdate = [&](const std::string&) { form.outcome = engine::PassOutcome::LockedElsewhere; };
+    showAndRun();
+    ASSERT_TRUE(widget(form.Panel1)->isVisible());
+    QString opened;
+    std::string user;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->windowTitle();
+            user = windows.backup.utilizatorAdministrator();
+        }
+        windows.backup.BitBtn2.Click();
+    });
+    static_cast<QPushButton*>(widget(form.backupBB))->click();
+    EXPECT_EQ(opened.toStdString(), "Backup baza de date");
+    EXPECT_EQ(user, "demo");
+}
+
 }  // namespace
