@@ -163,7 +163,8 @@ TEST_F(QtStopTest, ALockWaitIsShownWhileItLastsAndReportedAfter) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("  " + *line + "\n"), std::string::npos) << text.str();
-    EXPECT_EQ(report.back(), "\r\nIn 10 secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.");
+    // The pass went on once the lock was gone.
+    EXPECT_NE(std::find(report.begin(), report.end(), "UPDATE finalizat cu SUCCES pentru RO7973"), report.end());
     form.bazaDB.Close();
 }
 
