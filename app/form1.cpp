@@ -209,6 +209,7 @@ engine::PassOutcome TForm1::actualizeazaBaza(const std::string& name) {
                             {},
                             &oprireCeruta,
                             [&list = utilityFM->listaFraze](std::size_t i) { return app::scriptRowNumber(i, list[i]); },
+                            {},
                             {}};
     return actualizeazaBaza(pass, name);
 }

@@ -53,6 +53,11 @@ struct Pass {
     // environment ends the pass; the list positions when not given.
     RowNumber rowNumber;
     WatchTimes watchTimes;
+    // Called under the pass lock once the pass is to run (the release not
+    // done here), before the pass writes anything of the release: a backup
+    // of the database as it was. An exception it throws ends the pass with
+    // nothing of the release written; Interrupted ends it as a stop does.
+    std::function<void()> beforeWriting;
 };
 
 enum class PassOutcome {

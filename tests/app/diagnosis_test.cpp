@@ -348,7 +348,7 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
              registry.WriteString("Port", std::to_string(silent->port()));
          },
          {"Cauza pentru RO64: incercarea 1 prin sursa de date db64PGSQLDSN (server 127.0.0.1, port ",
-          ", baza db64, utilizator demo): serverul nu a raspuns, timpul de asteptare a expirat dupa 10 s",
+          ", baza db64, utilizator demo): serverul nu a raspuns, timpul de asteptare a expirat dupa 1 s",
           "[SQLSTATE 08001]; incercarea 2"},
          [&] { silent.reset(); }},
         {"damaged registry store",
@@ -366,7 +366,8 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         SCOPED_TRACE(c.name);
         const testsupport::TempRegistryStore store;
         c.setUp();
-        const Outcome outcome = run({"--console"});
+        // The silent server is waited for a second, as the client library's variable asks.
+        const Outcome outcome = run({"--console"}, "", {{"PGCONNECT_TIMEOUT", "1"}});
         c.tearDown();
         EXPECT_EQ(outcome.status, 1);
         const auto causes = linesStarting(outcome.err, "Cauza pentru");

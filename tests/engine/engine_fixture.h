@@ -118,7 +118,8 @@ protected:
                           onWaiting,
                           stop,
                           {},
-                          kShortWatch};
+                          kShortWatch,
+                          {}};
         return engine::actualizeazaBaza(pass, entry);
     }
 
