@@ -76,10 +76,12 @@ protected:
 
     // The program started without waiting for it, with our environment;
     // `finish` waits. Killed with its group if the test ends first.
-    std::unique_ptr<sys::Child> start(std::vector<std::string> args) {
+    std::unique_ptr<sys::Child> start(std::vector<std::string> args,
+                                      std::vector<std::pair<std::string, std::string>> environment = {}) {
         args.insert(args.begin(), UPDATER);
         sys::RunOptions options;
         options.withheld.clear();
+        options.environment = std::move(environment);
         options.output = sys::Stream::toFile(store.path() / "out");
         options.errors = sys::Stream::toFile(store.path() / "err");
         options.endWithParent = true;

@@ -150,17 +150,19 @@ TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
         registry.WriteString("Port", std::to_string(relay.port()));
     }
     relay.stall();
+    // The silent server is given up after a second, not the default ten.
+    const std::vector<std::pair<std::string, std::string>> shortConnect{{"PGCONNECT_TIMEOUT", "1"}};
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--status", "--json"}, std::vector<std::string>{"--pending", "RO7801"}}) {
-        const std::unique_ptr<sys::Child> program = start(args);
+        const std::unique_ptr<sys::Child> program = start(args, shortConnect);
         // A safety net for a program that would hang, not a measure.
         if (!program->wait(std::chrono::seconds(60))) {
             program->kill();
             FAIL() << args[0] << " hung";
         }
     }
-    const Finished json = updater({"--status", "--json"});
+    const Finished json = updater({"--status", "--json"}, shortConnect);
     EXPECT_EQ(json.status, 1) << json.err;
     const std::size_t locked = json.out.find("\"entry\": \"RO7801\"");
     ASSERT_NE(locked, std::string::npos) << json.out;
