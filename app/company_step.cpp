@@ -16,9 +16,25 @@
 #include "platform/db/side_session.h"
 #include "platform/db/timeouts.h"
 
+#include <libpq-fe.h>
+
 namespace app {
 
 namespace {
+
+// The rows of an updated company that need attention: one line in the
+// report, each row in the details area.
+void reportAttention(TForm1& form, const CompanyOutcome& c) {
+    const std::string line = texts::rowsNeedAttention(c.rows.counts.needsAttention, c.entry);
+    statusUpdateFM->statusUpdateMM.Lines.Add(line);
+    form.executateMM.Lines.Add(line);
+    for (const engine::AttentionRow& row : c.rows.attention)
+        form.detaliiMM.Lines.Add(
+            texts::attentionRow(c.entry, row.number, texts::withSqlState(row.message, row.sqlState), row.text));
+    const long long unlisted = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size());
+    if (unlisted > 0) form.detaliiMM.Lines.Add(texts::moreAttentionRows(c.entry, unlisted));
+    form.randuriDeVerificat = true;
+}
 
 // The end of a company's report: the serial run's lines after its pass.
 void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
@@ -28,6 +44,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     } else if (c.error) {
         form.jurnal.passFailed(c.error, c.ended);
         // The run ends here; the error goes to the standard display.
+        if (form.OnFirmaRaportata) form.OnFirmaRaportata();
         return;
     } else if (!c.backupFailure.empty()) {
         form.jurnal.backupFailed(c.backupFailure);
@@ -56,6 +73,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     if (updated) {
         status.Lines.Add(texts::companyUpdated(c.entry));
         form.executateMM.Lines.Add(texts::companyUpdated(c.entry));
+        if (c.needsAttention()) reportAttention(form, c);
     } else {
         status.Lines.Add(texts::companyNotUpdated(c.entry));
         form.executateMM.Lines.Add(texts::companyNotUpdated(c.entry));
@@ -63,6 +81,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         form.firmeEsuate += "\r\n" + c.entry;
     }
     form.jurnal.companyEnded(updated, c.ended);
+    if (form.OnFirmaRaportata) form.OnFirmaRaportata();
 }
 
 // Ends the session of a stopped pass for sure: the engine cancelled its
@@ -106,12 +125,11 @@ void backupBefore(const db::Database& connection, const RunInputs& inputs, const
             return;
         case backup::DumpResult::Outcome::Cancelled:
             throw engine::Interrupted();
-        default: {
-            // The tool's last word says most often why.
-            std::string why = dump.failure;
-            if (!dump.toolMessages.empty()) why += " (" + dump.toolMessages.back() + ")";
-            throw BackupFailed(why);
-        }
+        default:
+            // A tool that ran and failed is explained in words, with its own message.
+            throw BackupFailed(dump.toolExitStatus > 0
+                                   ? backup::explainDumpFailure(dump.toolExitStatus, dump.toolMessages)
+                                   : dump.failure);
     }
 }
 
@@ -134,13 +152,27 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     connection.Params.Insert(0, "DATABASE NAME=" + company.database);
     connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
     {
-        // A stop ends a connection attempt at once.
+        // A stop ends a connection attempt at once. An attempt that waits a
+        // second for a silent server is shown, with its server and its time.
         const db::WaitHandler previous = connection.waitHandler();
-        connection.SetWaitHandler([&](const db::Wait&) {
+        connection.SetWaitHandler([&](const db::Wait& wait) {
             if (stopped()) throw engine::Interrupted();
+            if (wait.kind != db::WaitKind::Connecting || !wait.conn || wait.elapsed < std::chrono::seconds(1)) return;
+            const std::string what = texts::connecting(connection.Params.Values("ODBC DSN"), PQhost(wait.conn),
+                                                       PQport(wait.conn));
+            {
+                const std::lock_guard lock(progress.mutex);
+                if (progress.connecting != what) {
+                    progress.connecting = what;
+                    progress.connectingSince = Clock::now() - wait.elapsed;
+                }
+            }
+            changed(false);
         });
         c.connection = form.deschideFirma(connection, entry, inputs.credentials);
         connection.SetWaitHandler(previous);
+        const std::lock_guard lock(progress.mutex);
+        progress.connecting.clear();
     }
     if (!c.connection.opened) {
         c.interrupted = stopped();
@@ -156,6 +188,11 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
         f.executateMM.Lines.Add(texts::companyStarting(entry));
     });
 
+    // A wait for another session's locks began, at the latest, when the last
+    // row before it was done; a long one is reported once it is over.
+    Clock::time_point lastAdvance = Clock::now();
+    int lastDone = -1;
+    const auto waitReportedAfter = form.asteptareRaportata;
     engine::Pass pass{connection,
                             inputs.label,
                             inputs.statements,
@@ -163,13 +200,15 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                 emit([line](TForm1& f) { f.executateMM.Lines.Add(line); });
                             },
                             [&](const engine::RowFailure& row) {
-                                c.notApplied.push_back(row);
+                                // A row an earlier pass ran is no row without effect.
+                                if (row.rowClass == engine::RowClass::RecordedEarlier) return;
                                 emit([row](TForm1& f) {
                                     f.mesajeMM.Lines.Add(std::string(row.text));
                                     f.jurnal.rowNotApplied(row);
                                 });
                             },
                             [&](int done, int total) {
+                                if (done != lastDone) lastDone = done, lastAdvance = Clock::now();
                                 progress.total = total;
                                 progress.done = done;
                                 changed(false);
@@ -177,15 +216,29 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             inputs.loop,
                             [&](const std::vector<engine::Session>& holders) { c.holders = holders; },
                             [&](const std::string& what) {
+                                std::string ended;
+                                Clock::time_point since;
                                 {
                                     const std::lock_guard lock(progress.mutex);
+                                    if (progress.waiting.empty()) progress.waitingSince = lastAdvance;
+                                    if (what.empty()) ended = progress.waiting;
+                                    since = progress.waitingSince;
                                     progress.waiting = what;
+                                }
+                                if (!ended.empty() && Clock::now() - since >= waitReportedAfter) {
+                                    const long long seconds =
+                                        std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - since).count();
+                                    emit([line = texts::waitedFor(entry, seconds, ended)](TForm1& f) {
+                                        f.executateMM.Lines.Add(line);
+                                        f.jurnal.waited(line);
+                                    });
                                 }
                                 changed(true);
                             },
                             inputs.stop,
                             [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
                             {},
+                            &c.rows,
                             {}};
     if (!inputs.backupBefore.folder.empty())
         pass.beforeWriting = [&] { backupBefore(connection, inputs, entry, emit); };
@@ -224,6 +277,7 @@ void reportInterrupted(TForm1& form, const std::string& entry) {
     form.succesToateFirmele = false;
     form.Panel1.SetVisible(true);
     form.updateFinalizat = true;
+    if (form.OnFirmaRaportata) form.OnFirmaRaportata();
 }
 
 void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
@@ -235,7 +289,6 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         return;
     }
     journal.connected(c.dataSource);
-    for (const engine::RowFailure& row : c.notApplied) journal.rowNotApplied(row);
     if (!c.backupFailure.empty()) {
         journal.backupFailed(c.backupFailure);
         journal.companyEnded(false, c.ended);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -180,6 +181,9 @@ void TbackupDatabaseFM::caleFisierDumpEBClick() {
 void TbackupDatabaseFM::BitBtn1Click() {
     if (ruleaza_) return;
     rezultatMM.Lines.Clear();
+    // The command button goes with the report it belongs to: only a failure
+    // of this press shows it again, with this press's command.
+    cmdBB.SetVisible(false);
     ultimaSalvare.reset();
     ultimaAnulata = false;
     std::error_code ec;
@@ -279,6 +283,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     rezultat_ = Rezultat::Esuat;
     mesajeDump_.clear();
     motivEsec_.clear();
+    explicatieEsec_.clear();
     partialeSterse_.clear();
     sursaDate_.reset();
     backup::DumpRequest request;
@@ -316,6 +321,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     argumenteDump_ = result.arguments;
     partialeSterse_ = result.removedPartials;
     mesajeDump_ = result.toolMessages;
+    if (result.toolExitStatus > 0) explicatieEsec_ = backup::explainDumpFailure(result.toolExitStatus, mesajeDump_);
     for (const fs::path& removed : partialeSterse_)
         rezultatMM.Lines.Add(backup::texts::abandonedPartialRemoved(removed.string()));
     switch (result.outcome) {
@@ -329,7 +335,8 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
         default:
             break;
     }
-    motivEsec_ = "EXEC: " + result.failure;
+    // The report says it in words; standard error keeps the bare fact.
+    motivEsec_ = explicatieEsec_.empty() ? result.failure : explicatieEsec_;
     for (const std::string& line : mesajeDump_) std::cerr << line << '\n';
     std::cerr << "EXEC: " << result.failure << std::endl;
     if (std::FILE* err = std::fopen("err.err", "wb")) {

@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include "backup/texts.h"
 #include "companies/company_register.h"
@@ -126,6 +127,45 @@ bool customDumpComplete(const fs::path& file) {
     return in.read(signature, sizeof signature) && std::string_view(signature, sizeof signature) == "PGDMP";
 }
 
+std::string explainDumpFailure(int exitStatus, const std::vector<std::string>& toolMessages) {
+    // The tool's error line says most; its later lines only add hints.
+    std::string message;
+    for (const std::string& line : toolMessages)
+        if (line.find("error:") != std::string::npos || line.find("FATAL:") != std::string::npos) {
+            message = line;
+            break;
+        }
+    if (message.empty())
+        for (auto it = toolMessages.rbegin(); it != toolMessages.rend() && message.empty(); ++it) message = *it;
+    while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
+    std::string all;
+    for (const std::string& line : toolMessages) all += line + "\n";
+    auto says = [&](std::string_view text) { return all.find(text) != std::string::npos; };
+    std::string cause;
+    if (says("password authentication failed"))
+        cause = texts::kPasswordRefused;
+    else if (says("no password supplied"))
+        cause = texts::kPasswordMissing;
+    else if (says("role \"") && says("does not exist"))
+        cause = texts::kUserMissing;
+    else if (says("database \"") && says("does not exist"))
+        cause = texts::kDatabaseMissing;
+    else if (says("Connection refused") || says("could not connect") || says("timeout expired") ||
+             says("could not translate host name") || says("No route to host") || says("Network is unreachable"))
+        cause = texts::kServerUnreachable;
+    else if (says("permission denied"))
+        cause = texts::kNoReadRight;
+    else if (says("server version mismatch"))
+        cause = texts::kToolTooOld;
+    else if (says("No space left on device"))
+        cause = texts::kDiskFull;
+    else if (exitStatus > 128)
+        cause = texts::toolKilled(exitStatus - 128);
+    else
+        cause = texts::toolExitStatus(exitStatus);
+    return message.empty() ? cause : texts::toolSays(cause, message);
+}
+
 std::string hostOf(const db::DataSourceRecord& record) {
     return record.servername.empty() ? "localhost" : record.servername;
 }
@@ -242,6 +282,7 @@ DumpResult dumpDatabase(const DumpRequest& request) {
         }
     }
     result.toolMessages = child.capturedErrors();
+    result.toolExitStatus = child.exitStatus();
     if (child.exitStatus() != 0)
         result.failure = texts::toolExitStatus(child.exitStatus());
     else if (!(request.custom ? customDumpComplete(partial) : dumpComplete(partial)))

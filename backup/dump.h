@@ -54,6 +54,8 @@ struct DumpResult {
     // The tool's last lines on its standard error, and why the dump failed.
     std::vector<std::string> toolMessages;
     std::string failure;
+    // The tool's exit status when it ran and ended, else -1.
+    int toolExitStatus = -1;
 
     std::filesystem::path file() const { return folder / fileName; }
 };
@@ -75,6 +77,10 @@ bool dumpComplete(const std::filesystem::path& file);
 // True when the file is a custom-format archive: not empty and starting with
 // its signature (the format has no completion line).
 bool customDumpComplete(const std::filesystem::path& file);
+
+// Why the dump tool failed, in the user's words, with its own message
+// quoted: from its exit status and the last lines of its standard error.
+std::string explainDumpFailure(int exitStatus, const std::vector<std::string>& toolMessages);
 
 // The host and port a record points at, with the defaults of the client.
 std::string hostOf(const db::DataSourceRecord& record);

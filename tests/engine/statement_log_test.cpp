@@ -326,6 +326,7 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
                       nullptr,
                       {},
                       kShortWatch,
+                      nullptr,
                       {}};
     EXPECT_THROW(engine::actualizeazaBaza(pass, "RO1"), std::runtime_error);
     // Another session obtains the pass lock at once.

@@ -142,7 +142,8 @@ TEST_F(BackupBeforeTest, ACompanyWhoseBackupFailsIsNotUpdated) {
          {"--only", "RO7601", "--pg-dump", failing.string()},
          {},
          {"RO7601"},
-         causeStart + "pg_dump s-a terminat cu codul 1 (pg_dump: error: connection to server failed: ceva)",
+         causeStart +
+             "pg_dump s-a terminat cu codul 1; pg_dump spune: \"pg_dump: error: connection to server failed: ceva\"",
          0},
         {"a tool that is not there",
          {"--pg-dump", (store.path() / "nu-exista").string(), "--jobs", "2"},
@@ -154,7 +155,7 @@ TEST_F(BackupBeforeTest, ACompanyWhoseBackupFailsIsNotUpdated) {
          {"--pg-dump", choosy.string(), "--jobs", "2"},
          {"RO7601"},
          {"RO7602"},
-         causeStart + "pg_dump s-a terminat cu codul 3 (pg_dump: error: nu)",
+         causeStart + "pg_dump s-a terminat cu codul 3; pg_dump spune: \"pg_dump: error: nu\"",
          1},
     };
     for (const Case& c : cases) {
