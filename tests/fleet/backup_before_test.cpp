@@ -79,7 +79,8 @@ TEST_F(BackupBeforeTest, EachCompanyIsSavedUnderItsPassLockBeforeItsPassSideBySi
     const Finished run =
         updater({"--console", "--jobs", "2", "--backup-before", folder.string(), "--pg-dump", dumpTool.string()});
     ::umask(umask);
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    // Updated (3: updated, with rows that need a check).
+    EXPECT_TRUE(run.status == 0 || run.status == 3) << run.status << run.out << run.err;
     const std::set<std::string> saved = namesIn(folder);
     ASSERT_EQ(saved.size(), 2u);
     for (const std::string& entry : entries) {
@@ -112,7 +113,7 @@ TEST_F(BackupBeforeTest, EachCompanyIsSavedUnderItsPassLockBeforeItsPassSideBySi
     }
 
     const Finished again = updater({"--console", "--backup-before", folder.string(), "--pg-dump", dumpTool.string()});
-    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(again.status == 0 || again.status == 3) << again.status << again.err;
     EXPECT_EQ(namesIn(folder), saved) << "a company whose release is done is not saved again";
 }
 
