@@ -14,6 +14,7 @@ constexpr const char* kUsage =
     "                        [--output DIR] [--pg-dump PATH] [--password-stdin]\n"
     "                        [--format plain|custom]\n"
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
+    "                        [--backup-before DIR [--pg-dump PATH]]\n"
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "\n"
@@ -46,7 +47,7 @@ constexpr const char* kUsage =
     "              window's credential fields after a failure; the second\n"
     "              attempt through the data source <name>_IP uses it too\n"
     "  --pg-dump PATH\n"
-    "              the dump tool for --backup (default: the first of\n"
+    "              the dump tool for --backup and --backup-before (default: the first of\n"
     "              /usr/bin/pg_dump, the newest /usr/lib/postgresql/*/bin/pg_dump\n"
     "              and /usr/local/bin/pg_dump that exists); a name without a\n"
     "              slash is looked up in PATH, as a shell would\n"
@@ -110,6 +111,16 @@ constexpr const char* kUsage =
     "              report keeps each company's lines together, in the company\n"
     "              list's order, the exit status is the serial run's; implies\n"
     "              --console\n"
+    "  --backup-before DIR\n"
+    "              before a company's pass of this release, under its pass\n"
+    "              lock, save its database with pg_dump (custom archive,\n"
+    "              readable by its owner only) into DIR, one file per company\n"
+    "              named as --backup names it; a company whose backup fails is\n"
+    "              not updated (its cause is printed, exit status 1); a\n"
+    "              company whose release is already done is not saved again;\n"
+    "              with --jobs the backups run side by side like the passes;\n"
+    "              --pg-dump names the tool; implies --console. Restore with\n"
+    "              pg_restore into a new database (see RESTORING in the manual)\n"
     "  --user NAME, --password-stdin\n"
     "              also the credentials for --status and --pending (default:\n"
     "              those of the run)\n"
@@ -117,7 +128,8 @@ constexpr const char* kUsage =
     "  --version   show the release this program updates to\n"
     "\n"
     "Environment: VELANTRIX_REGISTRY names the registry store folder,\n"
-    "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool.\n"
+    "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool,\n"
+    "PGCONNECT_TIMEOUT the connect timeout in seconds (1 to 3600, default 10).\n"
     "\n"
     "Every update run appends what it did, company by company, with the cause\n"
     "of every failure and every row that did not take effect, to the run log\n"
@@ -166,7 +178,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (valueOf("--user", options.user) || valueOf("--pg-dump", options.dumpTool) ||
-            valueOf("--output", options.backupOutput)) {
+            valueOf("--output", options.backupOutput) || valueOf("--backup-before", options.backupBefore)) {
             if (valueMissing) return usageError(arg + " needs a value");
             continue;
         }
@@ -222,6 +234,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError("--only goes with the run or --status");
+    if (options.backupBefore && (reading || options.backup()))
+        return usageError("--backup-before goes with the run only");
     if (reading) {
         if (options.dumpTool || options.dumpFormat || options.backupOutput)
             return usageError("--pg-dump, --format and --output go with --backup");
@@ -234,7 +248,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (options.backupOutput) return usageError("--output goes with --backup");
     if (options.dumpFormat) return usageError("--format goes with --backup");
-    if (options.dumpTool) return usageError("--pg-dump goes with --backup");
+    if (options.dumpTool && !options.backupBefore) return usageError("--pg-dump goes with --backup or --backup-before");
     // --user and --password-stdin alone: the update run with these credentials.
     if (options.passwordFromStdin && !options.user) return usageError("--password-stdin needs --user");
     return parsed;

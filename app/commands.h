@@ -27,6 +27,9 @@ struct Options {
     std::optional<std::string> pendingEntry;
     std::vector<std::string> only;
     int jobs = 1;
+    // --backup-before DIR: the run dumps each company into DIR before its
+    // pass (with --pg-dump's tool).
+    std::optional<std::string> backupBefore;
 };
 
 // What the command line asks for: options to run with, or an exit status

@@ -1,17 +1,19 @@
 // One company of an update run, and its report.
 #include "app/company_step.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include "app/form1.h"
 #include "app/texts.h"
 #include "app/windows.h"
+#include "backup/dump.h"
 #include "companies/naming.h"
 #include "engine/pass_watch.h"
 #include "engine/texts.h"
-#include "platform/db/connect.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "platform/db/side_session.h"
 #include "platform/db/timeouts.h"
 
 #include <libpq-fe.h>
@@ -44,6 +46,9 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         // The run ends here; the error goes to the standard display.
         if (form.OnFirmaRaportata) form.OnFirmaRaportata();
         return;
+    } else if (!c.backupFailure.empty()) {
+        form.jurnal.backupFailed(c.backupFailure);
+        form.executateMM.Lines.Add(texts::backupBeforeFailed(c.entry));
     } else if (c.lost) {
         form.jurnal.connectionLost(c.lost);
         form.executateMM.Lines.Add(texts::connectionLost(c.entry));
@@ -91,8 +96,41 @@ void endSession(const db::Database& connection, int pid) {
     } catch (const std::exception&) {
         return;  // opened without a data source record: nothing to reach the server with
     }
-    awaitSessionEnd({target.host, target.port, target.dbname, target.user, target.password, target.sslmode}, pid,
-                    std::chrono::seconds(5));
+    awaitSessionEnd(target, pid, std::chrono::seconds(5));
+}
+
+// A backup before the pass that could not be made.
+class BackupFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Dumps the company over the server its connection opened on, in the
+// custom format, into the folder asked for; the report names the file.
+void backupBefore(const db::Database& connection, const RunInputs& inputs, const std::string& entry,
+                  const Emit& emit) {
+    backup::DumpRequest request;
+    request.tool = inputs.backupBefore.tool;
+    request.server = connection.ResolveTarget();
+    request.database = request.server->dbname;
+    request.folder = inputs.backupBefore.folder;
+    request.custom = true;
+    request.stop = inputs.stop;
+    const backup::DumpResult dump = backup::dumpDatabase(request);
+    switch (dump.outcome) {
+        case backup::DumpResult::Outcome::Saved:
+            emit([line = texts::backupBeforeSaved(entry, dump.file().string())](TForm1& f) {
+                f.executateMM.Lines.Add(line);
+            });
+            return;
+        case backup::DumpResult::Outcome::Cancelled:
+            throw engine::Interrupted();
+        default:
+            // A tool that ran and failed is explained in words, with its own message.
+            throw BackupFailed(dump.toolExitStatus > 0
+                                   ? backup::explainDumpFailure(dump.toolExitStatus, dump.toolMessages)
+                                   : dump.failure);
+    }
 }
 
 }  // namespace
@@ -155,7 +193,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     Clock::time_point lastAdvance = Clock::now();
     int lastDone = -1;
     const auto waitReportedAfter = form.asteptareRaportata;
-    const engine::Pass pass{connection,
+    engine::Pass pass{connection,
                             inputs.label,
                             inputs.statements,
                             [&](const std::string& line) {
@@ -200,9 +238,16 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             inputs.stop,
                             [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
                             {},
-                            &c.rows};
+                            &c.rows,
+                            {}};
+    if (!inputs.backupBefore.folder.empty())
+        pass.beforeWriting = [&] { backupBefore(connection, inputs, entry, emit); };
     try {
         c.pass = form.actualizeazaBaza(pass, entry);
+    } catch (const BackupFailed& failed) {
+        // Nothing of the release was written; the company waits for a run
+        // whose backup succeeds.
+        c.backupFailure = failed.what();
     } catch (const db::ConnectionLost&) {
         // A lost connection ends this company's pass, not the run: the pass
         // stays open (the next run closes it and passes again), its lock
@@ -244,6 +289,11 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         return;
     }
     journal.connected(c.dataSource);
+    if (!c.backupFailure.empty()) {
+        journal.backupFailed(c.backupFailure);
+        journal.companyEnded(false, c.ended);
+        return;
+    }
     if (c.error || c.fault) return journal.passFailed(c.error ? c.error : c.fault, c.ended);
     if (c.lost) {
         journal.connectionLost(c.lost);
@@ -254,39 +304,28 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     journal.companyEnded(c.updated(), c.ended);
 }
 
-bool awaitSessionEnd(const SessionTarget& target, int pid, std::chrono::milliseconds limit) {
+bool awaitSessionEnd(const db::Database::Target& target, int pid, std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     auto handler = [&](const db::Wait&) {
         if (Clock::now() > deadline) throw db::Canceled("the server did not answer in time", "57014");
     };
     try {
-        db::pg::Waiter waiter(handler, db::WaitKind::Connecting);
-        const db::pg::ConnPtr conn = db::pg::connect({{"host", target.host},
-                                                      {"port", target.port},
-                                                      {"dbname", target.dbname},
-                                                      {"user", target.user},
-                                                      {"password", target.password},
-                                                      {"sslmode", target.sslmode},
-                                                      {"application_name", db::kApplicationName}},
-                                                     db::Timeouts{limit}, &waiter);
-        const std::string pidText = std::to_string(pid);
-        auto ask = [&](const char* sql) {
-            waiter.restart(db::WaitKind::Statement, sql);
-            const char* values[] = {pidText.c_str()};
-            const db::pg::ResultPtr result = db::pg::execute(conn.get(), waiter, [&](PGconn* c) {
-                return PQsendQueryParams(c, sql, 1, nullptr, values, nullptr, nullptr, 0);
-            });
-            return result && PQresultStatus(result.get()) == PGRES_TUPLES_OK && PQntuples(result.get()) == 1
-                       ? std::string(PQgetvalue(result.get(), 0, 0))
-                       : std::string();
-        };
+        db::Timeouts timeouts;
+        timeouts.connect = limit;
+        db::SideSession server(target, timeouts, handler);
+        const std::vector<std::string> session{std::to_string(pid)};
         const auto askToEndAfter = Clock::now() + std::chrono::seconds(1);
         bool askedToEnd = false;
         while (Clock::now() < deadline) {
-            if (ask("SELECT count(*) FROM pg_stat_activity WHERE pid = $1::int") == "0") return true;
+            const db::pg::ResultPtr left = server.query("SELECT count(*) FROM pg_stat_activity WHERE pid = $1::int", session);
+            if (std::string(PQgetvalue(left.get(), 0, 0)) == "0") return true;
             if (!askedToEnd && Clock::now() > askToEndAfter) {
                 askedToEnd = true;
-                ask("SELECT pg_terminate_backend($1::int)");
+                try {
+                    server.query("SELECT pg_terminate_backend($1::int)", session);
+                } catch (const db::StatementError&) {
+                    // Not ours to end (another role's): it is waited for all the same.
+                }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

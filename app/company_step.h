@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -12,12 +13,10 @@
 #include "engine/company_connection.h"
 #include "engine/row_class.h"
 #include "engine/statement_log.h"
+#include "platform/db/database.h"
 
 class TForm1;
 
-namespace db {
-class Database;
-}
 
 // One company of an update run: its step (connect with the "_IP" retry,
 // pass, and the end of its server session when stopped), which runs on the
@@ -28,6 +27,12 @@ namespace app {
 
 using Clock = std::chrono::steady_clock;
 
+// A backup of each company right before its pass (--backup-before).
+struct BackupBefore {
+    std::filesystem::path folder;  // empty: none
+    std::filesystem::path tool;    // the dump tool
+};
+
 // What every company's step of one run shares; fixed before the run starts.
 struct RunInputs {
     engine::Credentials credentials;
@@ -37,6 +42,7 @@ struct RunInputs {
     // The run's stop: the step under way ends at it (its statement
     // cancelled, its session ended), and no other starts.
     const std::atomic<bool>* stop = nullptr;
+    BackupBefore backupBefore;
 };
 
 // How one company's step ended.
@@ -53,10 +59,11 @@ struct CompanyOutcome {
     std::exception_ptr lost;   // the connection was lost during the pass: this company failed
     std::exception_ptr fault;  // another fault of the environment ended the pass: this company failed
     std::exception_ptr error;  // any other error of the pass: it ends the run
+    std::string backupFailure;  // why the backup before the pass failed: the pass did not run
     Clock::time_point started, ended;
 
     bool updated() const {
-        return connection.opened && !interrupted && !lost && !fault && !error &&
+        return connection.opened && !interrupted && !lost && !fault && !error && backupFailure.empty() &&
                pass != engine::PassOutcome::LockedElsewhere;
     }
     // Updated, with rows that need attention: the report says so, the run's status is 3.
@@ -109,9 +116,6 @@ void journalOnly(TForm1& form, const CompanyOutcome& company, std::size_t rows);
 // Waits until the server no longer lists session `pid`, at most `limit`; a
 // session that lingers is asked to end (pg_terminate_backend). True once
 // the server confirms it gone. Connects with the credentials of `target`.
-struct SessionTarget {
-    std::string host, port, dbname, user, password, sslmode;
-};
-bool awaitSessionEnd(const SessionTarget& target, int pid, std::chrono::milliseconds limit);
+bool awaitSessionEnd(const db::Database::Target& target, int pid, std::chrono::milliseconds limit);
 
 }  // namespace app

@@ -11,6 +11,8 @@
 #include "app/stop_signals.h"
 #include "app/texts.h"
 #include "app/windows.h"
+#include "backup/backup_dialog.h"
+#include "platform/system/system.h"
 
 namespace app {
 
@@ -76,6 +78,12 @@ int runConsole(const Options& options) {
     form.locuriParalele = options.jobs;
     // The register's spelling of the entries asked for.
     if (!options.only.empty()) form.doarFirmele = *chosen;
+    if (options.backupBefore) {
+        // Resolved once, as a shell would; a tool that is not there fails
+        // each company's backup with its cause.
+        const std::string tool = options.dumpTool ? *options.dumpTool : backup::defaultDumpToolPath().string();
+        form.copieInainte = {*options.backupBefore, sys::resolveProgram(tool).value_or(tool)};
+    }
     ui::dispatch([&] { form.Activated(); });
     progress.clear();
     if (shared)

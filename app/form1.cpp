@@ -229,6 +229,8 @@ engine::PassOutcome TForm1::actualizeazaBaza(const std::string& name) {
                             {},
                             &oprireCeruta,
                             [&list = utilityFM->listaFraze](std::size_t i) { return app::scriptRowNumber(i, list[i]); },
+                            {},
+                            nullptr,
                             {}};
     return actualizeazaBaza(pass, name);
 }

@@ -94,6 +94,8 @@ public:
     int locuriParalele = 1;
     // Only these entries of the list, when not empty (--only).
     std::vector<std::string> doarFirmele;
+    // A backup of each company before its pass, when its folder is given (--backup-before).
+    app::BackupBefore copieInainte;
     // Told a few times a second, on this thread, which companies are being
     // passed (their place from 1, rows done, what they wait for).
     std::function<void(const std::vector<app::CompanyInProgress>& active, int companies)> OnProgresFirme;

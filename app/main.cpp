@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     if (options.status) return app::runStatus(options);
     if (options.pendingEntry) return app::runPending(options);
     // The window keeps the serial run over the whole list.
-    if (options.jobs > 1 || !options.only.empty() || options.console || !app::displayAvailable()) return app::runConsole(options);
+    if (options.jobs > 1 || !options.only.empty() || options.backupBefore || options.console ||
+        !app::displayAvailable())
+        return app::runConsole(options);
     return app::runWindowed(argc, argv, options);
 }

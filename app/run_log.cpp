@@ -285,6 +285,13 @@ void RunJournal::legacyRenameFailed(const std::exception_ptr& error) {
     write({"  " + cause});
 }
 
+void RunJournal::backupFailed(const std::string& why) {
+    if (!company_) return;
+    company_->outcome = "neactualizata (fara copie de siguranta)";
+    company_->cause = texts::backupBeforeCause(why);
+    detail(texts::causeFor(company_->entry, company_->cause));
+}
+
 void RunJournal::companyEnded(bool updated, Clock::time_point ended) {
     if (!company_) return;
     if (updated) ++updated_;

@@ -81,6 +81,8 @@ public:
     // An error escaped the pass (or the run): the run ends here.
     void passFailed(const std::exception_ptr& error, Clock::time_point ended = Clock::now());
     void legacyRenameFailed(const std::exception_ptr& error);
+    // The backup before the pass failed (`why`): the pass did not run.
+    void backupFailed(const std::string& why);
     void companyEnded(bool updated, Clock::time_point ended = Clock::now());
     void registerEmpty();
     void runEnded();

@@ -125,6 +125,17 @@ inline std::string timedOut(int seconds) {
 inline std::string passStopped(const std::string& error) { return "actualizarea s-a oprit cu eroarea: " + error; }
 inline std::string connectionLostCause(const std::string& error) { return "conexiunea s-a pierdut: " + error; }
 inline constexpr const char* kStoppedOnRequest = "actualizarea a fost oprita la cerere";
+
+// The backup made before a company's pass (--backup-before).
+inline std::string backupBeforeSaved(const std::string& entry, const std::string& file) {
+    return "Copia de siguranta a firmei " + entry + " s-a salvat in fisierul '" + file + "'.";
+}
+inline std::string backupBeforeFailed(const std::string& entry) {
+    return "Copia de siguranta a firmei " + entry + " nu s-a putut face; firma nu a fost actualizata.";
+}
+inline std::string backupBeforeCause(const std::string& why) {
+    return "copia de siguranta de dinaintea actualizarii nu s-a putut face: " + why;
+}
 inline std::string lockedElsewhere(const std::string& holders) {
     return "trecerea versiunii este tinuta de alta sesiune" + (holders.empty() ? std::string() : " (" + holders + ")");
 }

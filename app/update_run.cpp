@@ -341,7 +341,7 @@ void TForm1::actualizeazaVersiunea() {
     const app::JournaledRun journaled(jurnal, versiuneUpdateLL.Caption());
     utilityFM->construiesteFrazeUpgrade();
     const app::RunInputs inputs{credentialeTastate(), versiuneUpdateLL.Caption(), utilityFM->listaFraze, loopMode,
-                                &oprireCeruta};
+                                &oprireCeruta, copieInainte};
     // Lives until the window thread has shown all it reported.
     app::Run run(*this, inputs, locuriParalele);
     std::atomic<bool> ended{false};

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 
+#include "backup/dump.h"
 #include "backup/texts.h"
 #include "companies/company_register.h"
 #include "platform/db/data_source.h"
@@ -64,20 +65,6 @@ fs::path defaultDumpToolPath(const fs::path& root) {
     return places.front();
 }
 
-std::string shellQuote(std::string_view word) {
-    // No "=": a leading word "A=b" would be taken as a variable assignment.
-    constexpr std::string_view safe = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.,/:@%+";
-    if (!word.empty() && word.find_first_not_of(safe) == std::string_view::npos) return std::string(word);
-    std::string quoted = "'";
-    for (char c : word) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
 std::string findTerminal() {
     const char* path = std::getenv("PATH");
     if (!path) return {};
@@ -96,81 +83,10 @@ std::string findTerminal() {
     return {};
 }
 
-std::string explainDumpFailure(int exitStatus, const std::vector<std::string>& toolMessages) {
-    // The tool's error line says most; its later lines only add hints.
-    std::string message;
-    for (const std::string& line : toolMessages)
-        if (line.find("error:") != std::string::npos || line.find("FATAL:") != std::string::npos) {
-            message = line;
-            break;
-        }
-    if (message.empty())
-        for (auto it = toolMessages.rbegin(); it != toolMessages.rend() && message.empty(); ++it) message = *it;
-    while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
-    std::string all;
-    for (const std::string& line : toolMessages) all += line + "\n";
-    auto says = [&](std::string_view text) { return all.find(text) != std::string::npos; };
-    std::string cause;
-    if (says("password authentication failed"))
-        cause = texts::kPasswordRefused;
-    else if (says("no password supplied"))
-        cause = texts::kPasswordMissing;
-    else if (says("role \"") && says("does not exist"))
-        cause = texts::kUserMissing;
-    else if (says("database \"") && says("does not exist"))
-        cause = texts::kDatabaseMissing;
-    else if (says("Connection refused") || says("could not connect") || says("timeout expired") ||
-             says("could not translate host name") || says("No route to host") || says("Network is unreachable"))
-        cause = texts::kServerUnreachable;
-    else if (says("permission denied"))
-        cause = texts::kNoReadRight;
-    else if (says("server version mismatch"))
-        cause = texts::kToolTooOld;
-    else if (says("No space left on device"))
-        cause = texts::kDiskFull;
-    else if (exitStatus > 128)
-        cause = texts::toolKilled(exitStatus - 128);
-    else
-        cause = texts::toolExitStatus(exitStatus);
-    return message.empty() ? cause : texts::toolSays(cause, message);
-}
-
-bool dumpComplete(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    // The completion comment is followed by a few lines at most.
-    const std::streamoff tail = std::min<std::streamoff>(size, 4096);
-    in.seekg(size - tail);
-    std::string text(static_cast<std::size_t>(tail), '\0');
-    in.read(text.data(), tail);
-    const std::string line = "-- PostgreSQL database dump complete";
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-        const bool startsLine = at == 0 || text[at - 1] == '\n';
-        const std::size_t end = at + line.size();
-        const bool endsLine = end < text.size() && (text[end] == '\n' || text[end] == '\r');
-        if (startsLine && endsLine) return true;
-    }
-    return false;
-}
-
-bool customDumpComplete(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char signature[5] = {};
-    return in.read(signature, sizeof signature) && std::string_view(signature, sizeof signature) == "PGDMP";
-}
 
 }  // namespace backup
 
 namespace {
-
-// How long the dump tool has to end after being asked to.
-constexpr auto kStopGrace = std::chrono::seconds(5);
-// At most this many of the dump tool's last lines go into the report, each
-// cut at this many bytes.
-constexpr std::size_t kToolMessageLines = 50;
-constexpr std::size_t kToolMessageBytes = 1024;
 
 // Runs `undo` on every way out of a scope.
 class OnExit {
@@ -183,52 +99,6 @@ public:
 private:
     std::function<void()> undo_;
 };
-
-// One data source record with its name.
-struct NamedRecord {
-    std::string name;
-    db::DataSourceRecord record;
-};
-
-// The company's data source records that exist: its own, then the
-// alternative one the connection falls back to. Empty when neither exists
-// or the store cannot be read.
-std::vector<NamedRecord> companyDataSources(const std::string& numeBaza) {
-    const std::string dataSource = companies::dataSourceOf(numeBaza);
-    std::vector<NamedRecord> found;
-    for (const std::string& dsn : {dataSource, dataSource + std::string(companies::kAlternateSuffix)}) {
-        try {
-            if (auto record = db::readDataSource(dsn)) found.push_back({dsn, *record});
-        } catch (const db::DbError&) {
-            return {};
-        }
-    }
-    return found;
-}
-
-std::string hostOf(const db::DataSourceRecord& record) {
-    return record.servername.empty() ? "localhost" : record.servername;
-}
-std::string portOf(const db::DataSourceRecord& record) { return record.port.empty() ? "5432" : record.port; }
-
-// True when a session opens on the record's server as the update's own
-// connection would open it.
-bool opens(const db::DataSourceRecord& record, const std::string& database, const std::string& user,
-           const std::string& password) {
-    const std::string host = hostOf(record), port = portOf(record);
-    const std::string timeout = std::to_string(db::kConnectTimeout.count());
-    const std::string sslmode = record.sslmode.empty() ? "prefer" : record.sslmode;
-    const std::string login = user.empty() ? record.username : user;
-    const std::string secret = password.empty() ? record.password : password;
-    const char* keys[] = {"host",     "port",           "dbname",          "user", "password",
-                          "sslmode",  "connect_timeout", "application_name", nullptr};
-    const char* values[] = {host.c_str(),    port.c_str(),    database.c_str(),      login.c_str(), secret.c_str(),
-                            sslmode.c_str(), timeout.c_str(), db::kApplicationName, nullptr};
-    PGconn* conn = PQconnectdbParams(keys, values, 0);
-    const bool ok = conn && PQstatus(conn) == CONNECTION_OK;
-    PQfinish(conn);
-    return ok;
-}
 
 // The command line that prints the instructions in a terminal, then leaves
 // the operator at an interactive shell in our current folder.
@@ -366,30 +236,10 @@ void TbackupDatabaseFM::BitBtn1Click() {
     }
 }
 
-void TbackupDatabaseFM::pregatesteComandaDump(const std::string& numeBaza) {
-    fisierBackup =
-        numeBaza + "_backup_" + sys::localTime("%Y-%m-%d-%H-%M-%S") + (formatDump == FormatDump::Custom ? ".dump" : "");
-    // The dump tool goes to the server of the company's data source, not to
-    // its own default one.
-    argumenteDump_ = {unealtaDump_.empty() ? caleFisierDumpEB.Text() : unealtaDump_.string()};
-    if (sursaDate_) {
-        const db::DataSourceRecord& record = sursaDate_->record;
-        if (!record.servername.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-h", record.servername});
-        if (!record.port.empty()) argumenteDump_.insert(argumenteDump_.end(), {"-p", record.port});
-    }
-    argumenteDump_.insert(argumenteDump_.end(),
-                          {"-U", utilizatorAdministrator ? utilizatorAdministrator() : std::string()});
-    if (formatDump == FormatDump::Custom) argumenteDump_.push_back("-Fc");
-    argumenteDump_.push_back(numeBaza);
-    comandaDump.clear();
-    for (const std::string& word : argumenteDump_)
-        comandaDump += (comandaDump.empty() ? "" : " ") + backup::shellQuote(word);
-    comandaDump += " > " + backup::shellQuote(fisierBackup);
-}
-
 std::string TbackupDatabaseFM::sursaFolosita() const {
     if (!sursaDate_) return {};
-    return backup::texts::dataSourceUsed(sursaDate_->name, hostOf(sursaDate_->record), portOf(sursaDate_->record));
+    return backup::texts::dataSourceUsed(sursaDate_->name, backup::hostOf(sursaDate_->record),
+                                         backup::portOf(sursaDate_->record));
 }
 
 void TbackupDatabaseFM::setRuleaza(bool ruleaza) {
@@ -429,69 +279,6 @@ void offWindowThread(const std::function<void()>& work) {
 
 }  // namespace
 
-std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv, sys::RunOptions options) {
-    // Only its last lines are kept, each cut: a tool that floods its
-    // standard error costs us no memory.
-    options.errors = sys::Stream::capture();
-    options.capture = {kToolMessageLines, kToolMessageBytes};
-    // In its own group the terminal's Ctrl-C no longer reaches it: it must
-    // end with us however we end.
-    options.endWithParent = true;
-    std::string failure;
-    {
-        anulareCeruta_ = false;
-        setRuleaza(true);
-        const OnExit idle([this] { setRuleaza(false); });
-        sys::Child child;
-        if (!child.start(argv, options)) {
-            switch (child.failure()) {
-                case sys::StartFailure::OutputFile:
-                    return backup::texts::partialNotCreated(options.output.file.string(), child.error());
-                case sys::StartFailure::NotFound:
-                    return backup::texts::toolNotFound(argv[0]);
-                case sys::StartFailure::NotPermitted:
-                    return backup::texts::toolNotPermitted(argv[0]);
-                case sys::StartFailure::NotExecutable:
-                    return backup::texts::toolNotExecutable(argv[0]);
-                default:
-                    return backup::texts::toolNotStarted(argv[0], child.error());
-            }
-        }
-        const auto started = std::chrono::steady_clock::now();
-        bool cancelled = false;
-        // The wait goes on a thread of its own; the window thread shows its
-        // progress and takes the cancel button's click as any other event.
-        offWindowThread([&] {
-            while (!child.wait(std::chrono::milliseconds(100))) {
-                if (anulareCeruta_) {
-                    child.stop(kStopGrace);
-                    cancelled = true;
-                    return;
-                }
-                std::error_code ec;
-                const std::uintmax_t written = fs::file_size(options.output.file, ec);
-                const auto elapsed = std::chrono::steady_clock::now() - started;
-                std::string text = backup::texts::progress(
-                    ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
-                ui::application().Post([this, text = std::move(text)] {
-                    progresLL.SetCaption(text);
-                    if (laProgres) laProgres();
-                });
-            }
-        });
-        if (cancelled) {
-            rezultat_ = Rezultat::Anulat;
-            return "cancelled";
-        }
-        mesajeDump_ = child.capturedErrors();
-        if (child.exitStatus() != 0) {
-            failure = backup::texts::toolExitStatus(child.exitStatus());
-            explicatieEsec_ = backup::explainDumpFailure(child.exitStatus(), mesajeDump_);
-        }
-    }
-    return failure;
-}
-
 bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     rezultat_ = Rezultat::Esuat;
     mesajeDump_.clear();
@@ -499,91 +286,59 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     explicatieEsec_.clear();
     partialeSterse_.clear();
     sursaDate_.reset();
-    // Without a record the dump would go to the tool's own default server.
-    const std::vector<NamedRecord> records = companyDataSources(numeBaza);
-    if (records.empty()) {
+    backup::DumpRequest request;
+    request.tool = unealtaDump_.empty() ? fs::path(caleFisierDumpEB.Text()) : unealtaDump_;
+    request.database = numeBaza;
+    request.folder = dosarDestinatie;
+    request.user = utilizatorAdministrator ? utilizatorAdministrator() : std::string();
+    request.password = companies::trim(parolaAdministrator ? parolaAdministrator() : std::string());
+    request.custom = formatDump == FormatDump::Custom;
+    request.stop = &anulareCeruta_;
+    request.progress = [this](std::uintmax_t bytes, long long seconds) {
+        ui::application().Post([this, text = backup::texts::progress(bytes, seconds)] {
+            progresLL.SetCaption(text);
+            if (laProgres) laProgres();
+        });
+    };
+    backup::DumpResult result;
+    {
+        anulareCeruta_ = false;
+        setRuleaza(true);
+        const OnExit idle([this] { setRuleaza(false); });
+        // The connection attempts and the wait go on a thread of their own;
+        // the window thread shows the progress and takes the cancel
+        // button's click as any other event.
+        offWindowThread([&] { result = backup::dumpDatabase(request); });
+    }
+    if (result.outcome == backup::DumpResult::Outcome::NoDataSource) {
         rezultat_ = Rezultat::FaraSursaDate;
         return false;
     }
-    const std::string user = utilizatorAdministrator ? utilizatorAdministrator() : std::string();
-    const std::string password = companies::trim(parolaAdministrator ? parolaAdministrator() : std::string());
-    // The server the update reaches: the first record whose connection opens
-    // (the alternative one when the company's own points at a server that
-    // cannot be reached), else the company's own, for the tool to say why.
-    sursaDate_ = SursaDate{records.front().name, records.front().record};
-    for (const NamedRecord& candidate : records) {
-        if (opens(candidate.record, numeBaza, user, password)) {
-            sursaDate_ = SursaDate{candidate.name, candidate.record};
-            break;
-        }
-    }
-    std::error_code ec;
-    dosarBackup_ = dosarDestinatie.empty() ? fs::current_path(ec) : fs::absolute(dosarDestinatie, ec);
-    pregatesteComandaDump(numeBaza);
-
-    // A partial dump never carries the backup's name: the output goes to a
-    // hidden name beside it, which no one can guess and plant beforehand,
-    // and is renamed only once it is known complete.
-    const fs::path target = dosarBackup_ / fisierBackup;
-    const fs::path partial = dosarBackup_ / ("." + fisierBackup + "." + sys::unpredictableName() + ".partial");
-    std::string failure;
-    if (!fs::is_directory(dosarBackup_, ec))
-        failure = backup::texts::folderMissing(dosarBackup_.string());
-    else if (::access(dosarBackup_.c_str(), W_OK | X_OK) != 0)
-        failure = backup::texts::folderNotWritable(dosarBackup_.string());
-    if (failure.empty()) {
-        // What a killed dump of this company left here goes; a partial that a
-        // running dump still writes is locked and stays.
-        const std::string prefix = "." + numeBaza + "_backup_";
-        for (const fs::directory_entry& entry : fs::directory_iterator(dosarBackup_, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 8 ||
-                name.compare(name.size() - 8, 8, ".partial") != 0)
-                continue;
-            if (sys::removeIfAbandoned(entry.path())) partialeSterse_.push_back(entry.path());
-        }
-        for (const fs::path& removed : partialeSterse_)
-            rezultatMM.Lines.Add(backup::texts::abandonedPartialRemoved(removed.string()));
-
-        std::vector<std::string> argv = argumenteDump_;
-        // No console to ask in: without a password the tool must fail, not wait.
-        argv.insert(argv.begin() + 1, "--no-password");
-        sys::RunOptions options;
-        // The database client's variables go to the dump tool, and to it alone.
-        options.withheld.clear();
-        options.environment.emplace_back("PGPASSWORD", password);
-        // The connection settings the updater's own connections use.
-        if (!sursaDate_->record.sslmode.empty()) options.environment.emplace_back("PGSSLMODE", sursaDate_->record.sslmode);
-        options.environment.emplace_back("PGCONNECT_TIMEOUT", std::to_string(db::kConnectTimeout.count()));
-        options.environment.emplace_back("PGAPPNAME", db::kApplicationName);
-        options.output = sys::Stream::newFile(partial);
-        failure = ruleazaDump(argv, options);
-        if (rezultat_ == Rezultat::Anulat) {
-            fs::remove(partial, ec);
+    if (result.dataSource) sursaDate_ = SursaDate{result.dataSource->name, result.dataSource->record};
+    dosarBackup_ = result.folder;
+    fisierBackup = result.fileName;
+    comandaDump = result.command;
+    argumenteDump_ = result.arguments;
+    partialeSterse_ = result.removedPartials;
+    mesajeDump_ = result.toolMessages;
+    if (result.toolExitStatus > 0) explicatieEsec_ = backup::explainDumpFailure(result.toolExitStatus, mesajeDump_);
+    for (const fs::path& removed : partialeSterse_)
+        rezultatMM.Lines.Add(backup::texts::abandonedPartialRemoved(removed.string()));
+    switch (result.outcome) {
+        case backup::DumpResult::Outcome::Saved:
+            cmdBB.SetVisible(false);
+            rezultat_ = Rezultat::Salvat;
+            return true;
+        case backup::DumpResult::Outcome::Cancelled:
+            rezultat_ = Rezultat::Anulat;
             return false;
-        }
+        default:
+            break;
     }
-    if (failure.empty()) {
-        const bool complete =
-            formatDump == FormatDump::Custom ? backup::customDumpComplete(partial) : backup::dumpComplete(partial);
-        if (!complete) {
-            failure = backup::texts::kDumpIncomplete;
-        } else {
-            fs::rename(partial, target, ec);
-            if (ec) failure = backup::texts::notRenamed(ec.message());
-        }
-    }
-    if (failure.empty()) {
-        cmdBB.SetVisible(false);
-        rezultat_ = Rezultat::Salvat;
-        return true;
-    }
-
-    fs::remove(partial, ec);
     // The report says it in words; standard error keeps the bare fact.
-    motivEsec_ = explicatieEsec_.empty() ? failure : explicatieEsec_;
+    motivEsec_ = explicatieEsec_.empty() ? result.failure : explicatieEsec_;
     for (const std::string& line : mesajeDump_) std::cerr << line << '\n';
-    std::cerr << "EXEC: " << failure << std::endl;
+    std::cerr << "EXEC: " << result.failure << std::endl;
     if (std::FILE* err = std::fopen("err.err", "wb")) {
         std::fwrite(comandaDump.data(), 1, comandaDump.size(), err);
         std::fclose(err);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backup/dump.h"
 #include "backup/texts.h"
 #include "platform/db/data_source.h"
 #include "platform/system/system.h"
@@ -85,17 +86,12 @@ public:
     bool salveazaBaza(const std::string& numeBaza);
     // The folder the last backup went to (absolute).
     const std::filesystem::path& dosarBackup() const { return dosarBackup_; }
-    // Sets `fisierBackup`, `comandaDump` and the dump tool's arguments.
-    void pregatesteComandaDump(const std::string& numeBaza);
 
     // The manual instructions, one entry a line, with `comandaDump` quoted.
     std::vector<std::string> instructiuniManuale() const;
 
 private:
     enum class Rezultat { Salvat, Esuat, Anulat, FaraSursaDate };
-    // Runs the dump tool and waits for it, keeping the window alive.
-    // The failure, or "" when the tool ended with status 0.
-    std::string ruleazaDump(const std::vector<std::string>& argv, sys::RunOptions options);
     // The line naming the data source of the last dump.
     std::string sursaFolosita() const;
     // Disables what starts or leaves, enables the cancel button.
@@ -134,21 +130,7 @@ std::vector<std::filesystem::path> usualDumpToolPlaces(const std::filesystem::pa
 // The first of them that exists, else the first of them.
 std::filesystem::path defaultDumpToolPath(const std::filesystem::path& root = "/");
 
-// One word for a POSIX shell: unchanged when it has nothing the shell would
-// interpret, else single-quoted.
-std::string shellQuote(std::string_view word);
-
 // The first terminal emulator found in PATH, or empty.
 std::string findTerminal();
-
-// Why the dump tool failed, in the user's words, with its own message
-// quoted: from its exit status and the last lines of its standard error.
-std::string explainDumpFailure(int exitStatus, const std::vector<std::string>& toolMessages);
-
-// True when the tail of the file holds the dump tool's completion line.
-bool dumpComplete(const std::filesystem::path& file);
-// True when the file is a custom-format archive: not empty and starting with
-// its signature (the format has no completion line).
-bool customDumpComplete(const std::filesystem::path& file);
 
 }  // namespace backup

@@ -9,7 +9,6 @@
 // store's size should cost at most one parse of its files, well under a
 // second. `registry_bench RECORDS` sets the big store's size.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 
 #include "platform/registry/regfile.h"
 #include "platform/registry/registry.h"
+#include "platform/system/system.h"
 
 namespace {
 
@@ -100,52 +100,30 @@ double cpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// A descriptor, closed however the function that owns it ends.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    void reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
-
-// Runs `work` in a child process and measures it there. A child has none of
-// this process's parsed files, which has none itself.
-Measure inChild(const std::function<void()>& work) {
-    int ends[2];
-    if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
-    Fd readEnd(ends[0]), writeEnd(ends[1]);
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        readEnd.reset();
-        Measure m;
-        try {
-            const double cpu = cpuSeconds();
-            const auto start = Clock::now();
-            work();
-            m.wall = std::chrono::duration<double>(Clock::now() - start).count();
-            m.cpu = cpuSeconds() - cpu;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "registry_bench: %s\n", e.what());
-        }
-        const ssize_t written = ::write(writeEnd.get(), &m, sizeof m);
-        ::_exit(written == sizeof m && m.wall >= 0 ? 0 : 1);
-    }
-    writeEnd.reset();
+// Measures `work` in this process: what a child started by inChild does.
+Measure measured(const std::function<void()>& work) {
     Measure m;
-    const ssize_t got = ::read(readEnd.get(), &m, sizeof m);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (got != sizeof m || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || m.wall < 0)
+    const double cpu = cpuSeconds();
+    const auto start = Clock::now();
+    work();
+    m.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    m.cpu = cpuSeconds() - cpu;
+    return m;
+}
+
+// Runs this program again to measure one piece of work in a process of its
+// own (`registry_bench --measure build STORE RECORDS`, `--measure run
+// STORE`): a new process has none of this one's parsed files, which has
+// none itself.
+Measure inChild(const std::vector<std::string>& work) {
+    std::vector<std::string> argv{"/proc/self/exe", "--measure"};
+    argv.insert(argv.end(), work.begin(), work.end());
+    sys::RunOptions options;
+    options.output = sys::Stream::capture();
+    const sys::RunResult ran = sys::run(argv, options);
+    Measure m;
+    if (ran.exitStatus != 0 || ran.output.empty() || std::sscanf(ran.output.back().c_str(), "%lf %lf", &m.wall, &m.cpu) != 2 ||
+        m.wall < 0)
         throw std::runtime_error("a measuring process failed");
     return m;
 }
@@ -178,12 +156,24 @@ private:
 
 int main(int argc, char** argv) {
     try {
+        if (argc > 3 && std::string(argv[1]) == "--measure") {
+            const std::string work = argv[2];
+            const fs::path store = argv[3];
+            const Measure m = work == "build" && argc > 4
+                                  ? measured([&] {
+                                        reg::importRegText(storeText(std::atoi(argv[4])), store.filename().string() + ".reg",
+                                                           store);
+                                    })
+                                  : measured([&] { updateRun(store); });
+            std::printf("%.6f %.6f\n", m.wall, m.cpu);
+            return 0;
+        }
         const int bigRecords = argc > 1 ? std::max(kCompanies, std::atoi(argv[1])) : kBigRecords;
         TempFolder folder;
         const fs::path small = folder.path() / "small";
         const fs::path big = folder.path() / "big";
-        const Measure buildSmall = inChild([&] { reg::importRegText(storeText(kCompanies), "small.reg", small); });
-        const Measure buildBig = inChild([&] { reg::importRegText(storeText(bigRecords), "big.reg", big); });
+        const Measure buildSmall = inChild({"build", small.string(), std::to_string(kCompanies)});
+        const Measure buildBig = inChild({"build", big.string(), std::to_string(bigRecords)});
         std::printf(
             "stores: small %d records (%ju bytes, built in %.3f s), big %d records (%ju bytes, built in %.3f s)\n",
             kCompanies, static_cast<uintmax_t>(fs::file_size(small / "HKEY_LOCAL_MACHINE.reg")), buildSmall.wall,
@@ -191,8 +181,8 @@ int main(int argc, char** argv) {
 
         std::vector<double> smallWall, bigWall, smallCpu, bigCpu;
         for (int round = 0; round < kRounds; ++round) {
-            const Measure s = inChild([&] { updateRun(small); });
-            const Measure b = inChild([&] { updateRun(big); });
+            const Measure s = inChild({"run", small.string()});
+            const Measure b = inChild({"run", big.string()});
             smallWall.push_back(s.wall);
             smallCpu.push_back(s.cpu);
             bigWall.push_back(b.wall);

@@ -6,9 +6,8 @@
 
 #include "engine/lock_holders.h"
 #include "engine/texts.h"
-#include "platform/db/connect.h"
 #include "platform/db/database.h"
-#include "platform/db/pg_errors.h"
+#include "platform/db/side_session.h"
 #include "platform/db/sqlstate.h"
 #include "platform/db/wait.h"
 
@@ -20,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSessionState =
     "SELECT coalesce(state, ''), coalesce(wait_event_type, ''), coalesce(wait_event, ''), "
-    "array_to_string(pg_blocking_pids(pid), ',') FROM pg_stat_activity WHERE pid = ";
+    "array_to_string(pg_blocking_pids(pid), ',') FROM pg_stat_activity WHERE pid = $1::int";
 
 std::vector<int> pidList(const std::string& text) {
     std::vector<int> pids;
@@ -143,24 +142,8 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
     db::Timeouts lookTimeouts = connection_.timeouts;
     lookTimeouts.connect = times_.lookTimeout;
     try {
-        db::pg::Waiter waiter(handler, db::WaitKind::Connecting);
-        db::pg::ConnPtr conn = db::pg::connect({{"host", target.host},
-                                                {"port", target.port},
-                                                {"dbname", target.dbname},
-                                                {"user", target.user},
-                                                {"password", target.password},
-                                                {"sslmode", target.sslmode},
-                                                {"application_name", db::kApplicationName}},
-                                               lookTimeouts, &waiter);
-        auto run = [&](const std::string& sql) {
-            waiter.restart(db::WaitKind::Statement, sql);
-            db::pg::ResultPtr result =
-                db::pg::execute(conn.get(), waiter, [&](PGconn* c) { return PQsendQuery(c, sql.c_str()); });
-            if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-                std::rethrow_exception(db::pg::errorFromResult(result.get(), conn.get()));
-            return result;
-        };
-        const db::pg::ResultPtr state = run(kSessionState + std::to_string(pid));
+        db::SideSession look(target, lookTimeouts, handler);
+        const db::pg::ResultPtr state = look.query(kSessionState, {std::to_string(pid)});
         if (PQntuples(state.get()) == 0) {
             why = texts::kSessionEnded;
             return Seen::Gone;
@@ -169,7 +152,7 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
         const std::string waitType = PQgetvalue(state.get(), 0, 1), waitEvent = PQgetvalue(state.get(), 0, 2);
         if (waitType == "Lock") {
             const std::vector<int> pids = pidList(PQgetvalue(state.get(), 0, 3));
-            if (!pids.empty()) blockers = sessionsFrom(run(sessionsByPidSql(pids)).get());
+            if (!pids.empty()) blockers = sessionsFrom(look.query(sessionsByPidSql(pids)).get());
             return Seen::WaitingOnLock;
         }
         if (status.rfind("idle", 0) == 0 || waitEvent == "ClientRead" || waitEvent == "ClientWrite")

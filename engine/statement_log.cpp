@@ -164,6 +164,7 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     }
 
     checkPrivileges(connection);
+    if (pass.beforeWriting) pass.beforeWriting();
     log.SetSQL(sql::kDeleteRerunDeletes);
     log.ExecSQL();
     log.SetSQL(sql::kDeleteRerunSetting193);

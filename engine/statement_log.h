@@ -57,6 +57,11 @@ struct Pass {
     // keeps the rows that need attention (see RowTally); what a pass that
     // ended early reached is counted.
     RowTally* tally = nullptr;
+    // Called under the pass lock once the pass is to run (the release not
+    // done here), before the pass writes anything of the release: a backup
+    // of the database as it was. An exception it throws ends the pass with
+    // nothing of the release written; Interrupted ends it as a stop does.
+    std::function<void()> beforeWriting;
 };
 
 enum class PassOutcome {

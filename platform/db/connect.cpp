@@ -1,10 +1,27 @@
 #include "platform/db/connect.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/db/db_error.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/sqlstate.h"
+
+namespace db {
+
+std::chrono::milliseconds connectTimeout() {
+    static const std::chrono::milliseconds timeout = [] {
+        const char* text = std::getenv("PGCONNECT_TIMEOUT");
+        if (!text || !*text) return std::chrono::milliseconds(kConnectTimeout);
+        char* end = nullptr;
+        const long seconds = std::strtol(text, &end, 10);
+        if (*end != '\0' || seconds < 1 || seconds > 3600) return std::chrono::milliseconds(kConnectTimeout);
+        return std::chrono::milliseconds(std::chrono::seconds(seconds));
+    }();
+    return timeout;
+}
+
+}  // namespace db
 
 namespace db::pg {
 

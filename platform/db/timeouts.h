@@ -8,6 +8,12 @@ namespace db {
 // gets the same.
 inline constexpr std::chrono::seconds kConnectTimeout{10};
 
+// The program's connect timeout: PGCONNECT_TIMEOUT, the client library's
+// own variable, when it is a whole number of seconds from 1 to 3600, else
+// kConnectTimeout. A value that would wait forever (0) is not taken: no wait
+// of the program is without an end.
+std::chrono::milliseconds connectTimeout();
+
 // How long the program waits on the network before it gives up. The
 // defaults are the program's; tests and callers with other needs set their
 // own on the connection (Database::timeouts).
@@ -19,7 +25,7 @@ inline constexpr std::chrono::seconds kConnectTimeout{10};
 // tcpUserTimeout.
 struct Timeouts {
     // Opening a connection, in all.
-    std::chrono::milliseconds connect{kConnectTimeout};
+    std::chrono::milliseconds connect{connectTimeout()};
     std::chrono::seconds keepalivesIdle{10};
     std::chrono::seconds keepalivesInterval{5};
     int keepalivesCount = 6;

@@ -90,6 +90,12 @@ struct RunOptions {
         std::uint32_t group;
     };
     std::optional<Account> account;
+    // The child's standard streams are a new terminal (a pseudo-terminal)
+    // that it controls, in a session of its own: for a program that acts
+    // otherwise on a terminal (a password asked for with echo off). We
+    // type with write() and read what it shows with readSome() or
+    // readLine(); input, output and errors above are then not used.
+    bool terminal = false;
     // The child is killed when we end, however we end (a kill, a crash, a
     // Ctrl-C in the terminal of a window), not only when its owner ends it.
     bool endWithParent = false;
@@ -196,6 +202,9 @@ public:
     // A piped output: the next line without its end, or nothing when none
     // comes within `limit` or the output has ended.
     std::optional<std::string> readLine(std::chrono::milliseconds limit);
+    // A piped output or the terminal: what has come, waiting at most
+    // `limit` for something; empty when nothing came or the output has ended.
+    std::string readSome(std::chrono::milliseconds limit);
 
     // Sends a signal to the child's group. May be called from another thread
     // than the one that waits.

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -267,8 +268,24 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
             }
         }
     }
+    // A terminal: our end (the master) takes every stream's place, the
+    // child's end (the slave) becomes its three standard streams.
+    Fd terminalOurs, terminalChild;
+    if (options.terminal) {
+        terminalOurs.reset(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+        char name[128];
+        if (terminalOurs.get() < 0 || ::grantpt(terminalOurs.get()) != 0 || ::unlockpt(terminalOurs.get()) != 0 ||
+            ::ptsname_r(terminalOurs.get(), name, sizeof name) != 0)
+            return fail(StartFailure::Other, std::string("terminal: ") + std::strerror(errno));
+        terminalChild.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+        if (terminalChild.get() < 0) return fail(StartFailure::Other, std::string("terminal: ") + std::strerror(errno));
+        for (Fd& end : childEnds) end.reset();
+        for (Fd& end : ourEnds) end.reset();
+    }
+    const int terminal = terminalChild.get();
     const char* workdir = options.workingDirectory.empty() ? nullptr : options.workingDirectory.c_str();
     int childFds[3] = {childEnds[0].get(), childEnds[1].get(), childEnds[2].get()};
+    if (terminal >= 0) childFds[0] = childFds[1] = childFds[2] = terminal;
 
     int reportEnds[2];
     if (::pipe2(reportEnds, O_CLOEXEC) != 0) return fail(StartFailure::Other, std::strerror(errno));
@@ -282,7 +299,12 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
             [[maybe_unused]] ssize_t ignored = ::write(report, &error, sizeof error);
             ::_exit(127);
         };
-        if (::setpgid(0, 0) != 0) die(errno);
+        if (terminal >= 0) {
+            // A session of its own (its group too), the terminal its controlling one.
+            if (::setsid() < 0 || ::ioctl(terminal, TIOCSCTTY, 0) != 0) die(errno);
+        } else if (::setpgid(0, 0) != 0) {
+            die(errno);
+        }
         if (options.endWithParent) {
             if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) die(errno);
             if (::getppid() != parent) ::_exit(127);  // gone already, before the signal was set
@@ -331,6 +353,12 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
     outputFd_ = ourEnds[1].release();
     errorsFd_ = ourEnds[2].release();
     outputPiped_ = streams[1].kind == Stream::Kind::Pipe;
+    if (terminal >= 0) {
+        terminalChild.reset();
+        outputFd_ = ::fcntl(terminalOurs.get(), F_DUPFD_CLOEXEC, 0);
+        inputFd_ = terminalOurs.release();
+        outputPiped_ = true;
+    }
     if (inputFd_ >= 0) ::signal(SIGPIPE, SIG_IGN);  // a child that stopped reading is an error, not our death
     return true;
 }
@@ -472,6 +500,23 @@ std::optional<std::string> Child::readLine(std::chrono::milliseconds limit) {
         }
         pending_.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+std::string Child::readSome(std::chrono::milliseconds limit) {
+    if (!pending_.empty()) return std::exchange(pending_, {});
+    if (outputFd_ < 0 || !outputPiped_) return {};
+    pollfd fd{outputFd_, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(std::clamp<long long>(limit.count(), 0, 1LL << 30))) <= 0) return {};
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(outputFd_, buffer, sizeof buffer)) < 0 && errno == EINTR) {
+    }
+    // A terminal whose child has ended reads as an error (EIO), a pipe as its end.
+    if (got <= 0) {
+        closeQuietly(outputFd_);
+        return {};
+    }
+    return std::string(buffer, static_cast<std::size_t>(got));
 }
 
 void Child::signal(int number) {

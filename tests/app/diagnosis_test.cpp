@@ -8,10 +8,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <pty.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,13 +26,11 @@
 #include "companies/company_register.h"
 #include "companies/naming.h"
 #include "platform/registry/registry.h"
+#include "platform/system/system.h"
 #include "script/builder.h"
 #include "tests/app/fake_application.h"
 #include "tests/support/files.h"
-#include "tests/support/process.h"
 #include "tests/support/test_cluster.h"
-
-extern char** environ;
 
 namespace {
 
@@ -71,23 +66,23 @@ std::vector<std::string> linesStarting(const std::string& text, const std::strin
     return found;
 }
 
-// The program's environment: ours, with variables replaced or (empty value) removed.
-std::vector<std::string> environmentWith(const std::map<std::string, std::string>& changes) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (!changes.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
+// How the program is started: our environment with variables replaced or
+// (empty value) removed, its streams as given.
+sys::RunOptions options(const std::map<std::string, std::string>& changes, sys::Stream input = {},
+                        sys::Stream output = {}, sys::Stream errors = {}) {
+    sys::RunOptions options;
+    options.withheld.clear();
+    for (const auto& [name, value] : changes) {
+        if (value.empty())
+            options.withheld.push_back(name);
+        else
+            options.environment.emplace_back(name, value);
     }
-    for (const auto& [name, value] : changes)
-        if (!value.empty()) env.push_back(name + "=" + value);
-    return env;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    for (std::string& t : texts) result.push_back(t.data());
-    result.push_back(nullptr);
-    return result;
+    options.input = std::move(input);
+    options.output = std::move(output);
+    options.errors = std::move(errors);
+    options.endWithParent = true;
+    return options;
 }
 
 // A TCP listener that takes connections and never answers: a server that
@@ -171,21 +166,11 @@ protected:
         env.emplace("VELANTRIX_SYSTEM_DIR", folder.string());
         std::vector<std::string> argv{VELANTRIX_UPDATE_EXE};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<std::string> envp = environmentWith(env);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, (folder / "stdin").c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, (folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, (folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-        pid_t pid = -1;
-        const int started =
-            posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(), pointers(envp).data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (started != 0) return {-1, "", "cannot start"};
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testsupport::readFile(folder / "out"),
+        const sys::RunResult ran = sys::run(argv, options(env, sys::Stream::toFile(folder / "stdin"),
+                                                          sys::Stream::toFile(folder / "out"),
+                                                          sys::Stream::toFile(folder / "err")));
+        if (!ran.started) return {-1, "", "cannot start: " + ran.error};
+        return {ran.exitStatus >= 128 ? -1 : ran.exitStatus, testsupport::readFile(folder / "out"),
                 testsupport::readFile(folder / "err")};
     }
 };
@@ -271,36 +256,26 @@ TEST_F(CredentialsTest, TheGivenAdministratorUpdatesACompanyTheDefaultOneMayNotO
 }
 
 TEST_F(CredentialsTest, OnATerminalThePasswordIsAskedForWithEchoOff) {
-    std::vector<std::string> argv{VELANTRIX_UPDATE_EXE, "--console", "--user", "sef"};
-    std::vector<std::string> envp =
-        environmentWith({{"PGPASSWORD", ""}, {"VELANTRIX_SYSTEM_DIR", logFile().parent_path().string()}});
-    int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        testsupport::closeDescriptorsFrom(3);
-        ::execve(argv[0].c_str(), pointers(argv).data(), pointers(envp).data());
-        ::_exit(127);
-    }
-    // Reads what the terminal shows until `until` appears or the program ends.
+    sys::RunOptions terminal =
+        options({{"PGPASSWORD", ""}, {"VELANTRIX_SYSTEM_DIR", logFile().parent_path().string()}});
+    terminal.terminal = true;
+    sys::Child program;
+    ASSERT_TRUE(program.start({VELANTRIX_UPDATE_EXE, "--console", "--user", "sef"}, terminal)) << program.error();
+    // Reads what the terminal shows until `until` appears or the program
+    // ends (30 s without a byte: a safety net, not a measure).
     std::string shown;
     auto readUntil = [&](const std::string& until) {
-        char buffer[4096];
         while (until.empty() || !contains(shown, until)) {
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0) return;  // EIO: the program has ended
-            shown.append(buffer, static_cast<std::size_t>(n));
+            const std::string more = program.readSome(std::chrono::seconds(30));
+            if (more.empty()) return;
+            shown += more;
         }
     };
     readUntil("Parola pentru sef: ");
     ASSERT_TRUE(contains(shown, "Parola pentru sef: ")) << shown;
-    const std::string typed = std::string(kPassword) + "\n";
-    ASSERT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    ASSERT_TRUE(program.write(std::string(kPassword) + "\n"));
     readUntil("");
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ::close(master);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
+    EXPECT_EQ(program.waitForExit(), 0) << shown;
     EXPECT_FALSE(contains(shown, kPassword)) << shown;
     EXPECT_TRUE(contains(shown, "UPDATE finalizat cu SUCCES pentru RO5150")) << shown;
 }
@@ -351,7 +326,7 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
              registry.WriteString("Port", std::to_string(silent->port()));
          },
          {"Cauza pentru RO64: incercarea 1 prin sursa de date db64PGSQLDSN (server 127.0.0.1, port ",
-          ", baza db64, utilizator demo): serverul nu a raspuns, timpul de asteptare a expirat dupa 10 s",
+          ", baza db64, utilizator demo): serverul nu a raspuns, timpul de asteptare a expirat dupa 1 s",
           "[SQLSTATE 08001]; incercarea 2"},
          [&] { silent.reset(); }},
         {"damaged registry store",
@@ -369,7 +344,8 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         SCOPED_TRACE(c.name);
         const testsupport::TempRegistryStore store;
         c.setUp();
-        const Outcome outcome = run({"--console"});
+        // The silent server is waited for a second, as the client library's variable asks.
+        const Outcome outcome = run({"--console"}, "", {{"PGCONNECT_TIMEOUT", "1"}});
         c.tearDown();
         EXPECT_EQ(outcome.status, 1);
         const auto causes = linesStarting(outcome.err, "Cauza pentru");
@@ -706,7 +682,7 @@ TEST_F(DiagnosisTest, TheCommandLineTakesCredentialsForTheUpdateRunAndSaysSo) {
         {"a password without a user", {"--console", "--password-stdin"}, "--password-stdin needs --user"},
         {"the dump tool without a backup",
          {"--user", "sef", "--pg-dump", "/usr/bin/pg_dump"},
-         "--pg-dump goes with --backup"},
+         "--pg-dump goes with --backup or --backup-before"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,6 @@
 // velantrix-update --backup: the dialog's logic on a terminal.
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <ctime>
@@ -431,35 +428,30 @@ TEST_F(ConsoleBackup, OnlyTheDumpToolGetsTheDatabaseVariables) {
 // On a terminal the password is asked for and what is typed is not shown.
 TEST_F(ConsoleBackup, ThePasswordFromATerminalIsAskedForAndNotEchoed) {
     addCompany("RO123456");
-    int terminal = -1;
-    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const char* argv[] = {VELANTRIX_UPDATE_EXE, "--console",    "--backup",         "RO123456", "--user", "demo",
-                              "--pg-dump",          pgDump.c_str(), "--password-stdin", nullptr};
-        ::execv(argv[0], const_cast<char**>(argv));
-        ::_exit(127);
-    }
-    // Reads what the terminal shows until `until` appears or the program ends.
+    sys::RunOptions options;
+    options.withheld.clear();
+    options.terminal = true;
+    options.endWithParent = true;
+    sys::Child program;
+    ASSERT_TRUE(program.start({VELANTRIX_UPDATE_EXE, "--console", "--backup", "RO123456", "--user", "demo",
+                               "--pg-dump", pgDump, "--password-stdin"},
+                              options))
+        << program.error();
+    // Reads what the terminal shows until `until` appears or the program
+    // ends (30 s without a byte: a safety net, not a measure).
     std::string screen;
     auto readUntil = [&](const std::string& until) {
-        char buffer[4096];
         while (screen.find(until) == std::string::npos) {
-            pollfd ready{terminal, POLLIN, 0};
-            if (::poll(&ready, 1, 30000) <= 0) return;
-            const ssize_t n = ::read(terminal, buffer, sizeof buffer);
-            if (n <= 0) return;
-            screen.append(buffer, static_cast<std::size_t>(n));
+            const std::string more = program.readSome(std::chrono::seconds(30));
+            if (more.empty()) return;
+            screen += more;
         }
     };
     readUntil("Parola pentru demo: ");
     EXPECT_NE(screen.find("Parola pentru demo: "), std::string::npos) << screen;
-    ASSERT_EQ(::write(terminal, "lynx\n", 5), 5);
+    ASSERT_TRUE(program.write("lynx\n"));
     readUntil("\x01never");  // to the end
-    ::close(terminal);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << screen;
+    EXPECT_EQ(program.waitForExit(), 0) << screen;
     EXPECT_EQ(screen.find("lynx"), std::string::npos) << screen;
     EXPECT_NE(screen.find("s-a efectuat cu SUCCES!"), std::string::npos) << screen;
 }

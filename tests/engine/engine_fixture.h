@@ -120,7 +120,8 @@ protected:
                           stop,
                           {},
                           kShortWatch,
-                          &tally};
+                          &tally,
+                          {}};
         return engine::actualizeazaBaza(pass, entry);
     }
 

@@ -325,7 +325,9 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
                       {},
                       nullptr,
                       {},
-                      kShortWatch};
+                      kShortWatch,
+                      nullptr,
+                      {}};
     EXPECT_THROW(engine::actualizeazaBaza(pass, "RO1"), std::runtime_error);
     // Another session obtains the pass lock at once.
     EXPECT_EQ(value("RO1", "SELECT pg_try_advisory_lock(7381942051)"), "t");

@@ -6,8 +6,6 @@
 #include <fcntl.h>
 #include <libpq-fe.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,144 +22,15 @@
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"
 #include "script/listing.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/fleet/fleet_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/relay.h"
 
-extern char** environ;
-
 namespace {
 
-struct Finished {
-    int status;
-    std::string out, err;
-};
-
-// A session of its own on a company database, ended with the object.
-class Session {
-public:
-    Session(const testsupport::TestCluster& cluster, const std::string& database, const std::string& application)
-        : conn_(PQconnectdb(("host=" + cluster.host() + " port=" + std::to_string(cluster.port()) +
-                             " dbname=" + database + " user=postgres application_name=" + application)
-                                .c_str())) {
-        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
-    }
-    ~Session() { PQfinish(conn_); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    void execute(const std::string& sql) {
-        PGresult* result = PQexec(conn_, sql.c_str());
-        const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
-        PQclear(result);
-        if (!ok) throw std::runtime_error(PQerrorMessage(conn_));
-    }
-
-private:
-    PGconn* conn_;
-};
-
-class FleetTest : public EngineTest {
-protected:
-    // The run log of every run of a test, in its own store folder.
-    FleetTest() { setenv("VELANTRIX_LOG", (store.path() / "update.log").c_str(), 1); }
-    ~FleetTest() override { unsetenv("VELANTRIX_LOG"); }
-
-    void registerCompany(const std::string& entry) {
-        reg::Registry registry(reg::RootKey::ClassesRoot);
-        ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
-        registry.WriteString(companies::inverseaza(entry), "");
-    }
-
-    Finished updater(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> environment = {}) {
-        const auto folder = store.path();
-        sys::RunOptions options;
-        options.environment = {{"VELANTRIX_REGISTRY", folder.string()}, {"VELANTRIX_SYSTEM_DIR", folder.string()}};
-        options.environment.insert(options.environment.end(), environment.begin(), environment.end());
-        options.standardOutput = folder / "out";
-        options.standardError = folder / "err";
-        args.insert(args.begin(), UPDATER);
-        const int status = sys::run(args, options).exitStatus;
-        return {status, testsupport::readFile(folder / "out"), testsupport::readFile(folder / "err")};
-    }
-
-    // The program started without waiting for it; `finish` waits.
-    pid_t start(std::vector<std::string> args) {
-        args.insert(args.begin(), UPDATER);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, (store.path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, (store.path() / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = -1;
-        const int failed = posix_spawn(&pid, UPDATER, &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (failed) throw std::runtime_error("cannot start the updater");
-        return pid;
-    }
-    Finished finish(pid_t pid) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
-                testsupport::readFile(store.path() / "out"), testsupport::readFile(store.path() / "err")};
-    }
-    // Until the query gives something else than "0"; a safety net, not a measure.
-    void awaitNonZero(const std::string& entry, const std::string& sql) {
-        for (int i = 0; i < 6000 && value(entry, sql) == "0"; ++i) usleep(10000);
-        ASSERT_NE(value(entry, sql), "0") << sql;
-    }
-
-    // The whole database as pg_dump writes it, without the session key it
-    // draws afresh for every dump.
-    std::string dump(const std::string& entry, std::vector<std::string> extra = {}) {
-        const auto file = store.path() / "dump.sql";
-        std::vector<std::string> args{cluster.binDir() + "/pg_dump",
-                                      "-h",
-                                      cluster.host(),
-                                      "-p",
-                                      std::to_string(cluster.port()),
-                                      "-U",
-                                      "postgres",
-                                      "-f",
-                                      file.string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        args.push_back(companies::numeBaza(entry));
-        if (sys::run(args).exitStatus != 0) throw std::runtime_error("pg_dump failed");
-        std::istringstream text(testsupport::readFile(file));
-        std::string kept;
-        for (std::string line; std::getline(text, line);)
-            if (line.rfind("\\restrict ", 0) != 0 && line.rfind("\\unrestrict ", 0) != 0) kept += line + '\n';
-        return kept;
-    }
-
-    // The dump's lines in sorted order: the same contents, whatever the
-    // physical order of the rows.
-    static std::string sortedLines(const std::string& dumped) {
-        std::vector<std::string> lines;
-        std::istringstream text(dumped);
-        for (std::string line; std::getline(text, line);) lines.push_back(line);
-        std::sort(lines.begin(), lines.end());
-        std::string out;
-        for (const std::string& line : lines) out += line + '\n';
-        return out;
-    }
-
-    // A pass of this release left open, as a killed updater leaves it.
-    void openPass(const std::string& entry) {
-        cluster.execute(companies::numeBaza(entry), std::string("SET ROLE demo; ") + engine::sql::kCreateLogupdate +
-                                                        "; INSERT INTO logupdate (versiuneUpdate, modul, descriere) "
-                                                        "VALUES ('" +
-                                                        label + "', 'Velantrix', 'update')");
-    }
-
-    // The line of the JSON array that holds the entry's object.
-    static std::string objectOf(const std::string& json, const std::string& entry) {
-        const std::size_t at = json.find("{\"entry\": \"" + entry + "\"");
-        if (at == std::string::npos) return {};
-        return json.substr(at, json.find('\n', at) - at);
-    }
-};
+using fleettest::Finished;
+using fleettest::FleetTest;
+using fleettest::Session;
 
 TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     // Entries registered out of order: the list sorts them.
@@ -281,23 +150,19 @@ TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
         registry.WriteString("Port", std::to_string(relay.port()));
     }
     relay.stall();
+    // The silent server is given up after a second, not the default ten.
+    const std::vector<std::pair<std::string, std::string>> shortConnect{{"PGCONNECT_TIMEOUT", "1"}};
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--status", "--json"}, std::vector<std::string>{"--pending", "RO7801"}}) {
-        const pid_t pid = start(args);
+        const std::unique_ptr<sys::Child> program = start(args, shortConnect);
         // A safety net for a program that would hang, not a measure.
-        bool ended = false;
-        for (int i = 0; i < 600 && !ended; ++i) {
-            ended = waitpid(pid, nullptr, WNOHANG) == pid;
-            if (!ended) usleep(100000);
-        }
-        if (!ended) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+        if (!program->wait(std::chrono::seconds(60))) {
+            program->kill();
             FAIL() << args[0] << " hung";
         }
     }
-    const Finished json = updater({"--status", "--json"});
+    const Finished json = updater({"--status", "--json"}, shortConnect);
     EXPECT_EQ(json.status, 1) << json.err;
     const std::size_t locked = json.out.find("\"entry\": \"RO7801\"");
     ASSERT_NE(locked, std::string::npos) << json.out;
@@ -654,6 +519,9 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         {"--pending", "RO1", "--only", "RO1"},
         {"--backup", "RO1", "--user", "demo", "--only", "RO1"},
         {"--status", "--pg-dump", "/bin/true"},
+        {"--status", "--backup-before", "/tmp"},
+        {"--backup", "RO1", "--user", "demo", "--backup-before", "/tmp"},
+        {"--console", "--backup-before", "/tmp", "--format", "plain"},
         {"--status", "--password-stdin"},
         {"--only"},
     };
@@ -681,10 +549,10 @@ TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
         Session blocker(cluster, "db7701", "blocker");
         blocker.execute("BEGIN");
         blocker.execute("LOCK TABLE repereaviz IN ACCESS EXCLUSIVE MODE");
-        const pid_t pid = start(args);
+        const std::unique_ptr<sys::Child> program = start(args);
         awaitNonZero("RO7701", "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'repereaviz'::regclass");
-        kill(pid, SIGTERM);
-        return finish(pid);
+        signal(*program, SIGTERM);
+        return finish(*program);
     };
     setUp();
     const Finished serial = stopped({"--console"});
@@ -759,13 +627,14 @@ TEST_F(FleetTest, AStopEndsTheSessionOnTheServerBeforeTheProgramEnds) {
         blocker.execute("BEGIN");
         blocker.execute("LOCK TABLE repereaviz IN ACCESS EXCLUSIVE MODE");
         if (window) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const pid_t pid = start(window ? std::vector<std::string>{} : std::vector<std::string>{"--console"});
+        const std::unique_ptr<sys::Child> program =
+            start(window ? std::vector<std::string>{} : std::vector<std::string>{"--console"});
         unsetenv("QT_QPA_PLATFORM");
         awaitNonZero("RO7952",
                      "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'repereaviz'::regclass");
         const std::string recorded = value("RO7952", "SELECT count(*) FROM frazeupgrade");
-        kill(pid, SIGTERM);
-        const Finished stopped = finish(pid);
+        signal(*program, SIGTERM);
+        const Finished stopped = finish(*program);
         EXPECT_EQ(stopped.status, window ? 0 : 128 + SIGTERM) << stopped.err;
         // The program waited for the server's word: its session is gone now.
         EXPECT_EQ(value("RO7951", "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'velantrix-update'"),

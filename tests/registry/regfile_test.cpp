@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "platform/registry/regfile.h"
 #include "platform/registry/registry.h"
+#include "platform/system/system.h"
 #include "store_fixture.h"
 
 using reg::Registry;
@@ -233,16 +235,18 @@ struct ToolRun {
 };
 
 ToolRun runTool(const std::filesystem::path& store, const std::string& args) {
-    const std::string command =
-        "VELANTRIX_REGISTRY='" + store.string() + "' '" VELANTRIX_REG_TOOL "' " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    std::string output;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    // The arguments are written as a shell reads them.
+    const std::filesystem::path output = store.parent_path() / "tool-output";
+    std::filesystem::remove(output);
+    sys::RunOptions options;
+    options.environment = {{"VELANTRIX_REGISTRY", store.string()}};
+    options.output = sys::Stream::appendTo(output);
+    options.errors = sys::Stream::appendTo(output);
+    const sys::RunResult ran = sys::run({"/bin/sh", "-c", "'" VELANTRIX_REG_TOOL "' " + args}, options);
+    if (!ran.started) return {-1, "cannot start: " + ran.error};
+    std::ifstream in(output, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {ran.exitStatus >= 128 ? -1 : ran.exitStatus, text};
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cctype>
 #include <optional>
 #include <set>
 
 #include "platform/registry/regfile.h"
 #include "platform/registry/registry.h"
+#include "platform/system/system.h"
 #include "store_fixture.h"
 
 using reg::Registry;
@@ -359,31 +361,15 @@ TEST_F(StoreTest, AReadOnlyStoreFileRefusesChangesAndAWritableOneKeepsItsMode) {
 TEST_F(StoreTest, ConcurrentWritersLoseNothing) {
     constexpr int kChildren = 2;
     constexpr int kWrites = 60;
-    std::vector<pid_t> children;
+    // Started together, waited for together.
+    std::vector<std::unique_ptr<sys::Child>> children;
     for (int c = 0; c < kChildren; ++c) {
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            int status = 0;
-            try {
-                Registry r(RootKey::LocalMachine, store);
-                for (int i = 0; i < kWrites; ++i) {
-                    if (!r.OpenKey("Software\\Shared", true)) status = 2;
-                    r.WriteString("c" + std::to_string(c) + "_" + std::to_string(i), std::to_string(i));
-                    if (!r.CreateKey("sub" + std::to_string(c) + "_" + std::to_string(i))) status = 3;
-                }
-            } catch (...) {
-                status = 4;
-            }
-            ::_exit(status);
-        }
-        children.push_back(pid);
+        children.push_back(std::make_unique<sys::Child>());
+        ASSERT_TRUE(children.back()->start(
+            {REGISTRY_CHILD, "writers", store.string(), std::to_string(c), std::to_string(kWrites)}))
+            << children.back()->error();
     }
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    for (const auto& child : children) EXPECT_EQ(child->waitForExit(), 0);
 
     Registry r(RootKey::LocalMachine, store);
     ASSERT_TRUE(r.OpenKey("Software\\Shared", false));

@@ -6,15 +6,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/inotify.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "platform/registry/registry.h"
+#include "platform/system/system.h"
 #include "store_fixture.h"
 
 using reg::Registry;
@@ -58,40 +58,14 @@ private:
     bool watching_ = false;
 };
 
-// A child process, ended by its pid however the test ends.
-class Child {
-public:
-    explicit Child(pid_t pid) : pid_(pid) {}
-    ~Child() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    pid_t pid() const { return pid_; }
-    // Waits for the end; gives the wait status.
-    int wait() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return status;
-    }
-
-private:
-    pid_t pid_;
-};
-
-// Runs `work` in a child process that then exits.
-template <class F>
-pid_t forkDoing(F work) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        work();
-        ::_exit(0);
-    }
-    return pid;
+// Another process writing beside us (tests/registry/registry_child.cpp);
+// killed with its group if the test ends first.
+std::unique_ptr<sys::Child> otherProcess(const std::vector<std::string>& args) {
+    auto child = std::make_unique<sys::Child>();
+    std::vector<std::string> argv{REGISTRY_CHILD};
+    argv.insert(argv.end(), args.begin(), args.end());
+    if (!child->start(argv)) throw std::runtime_error("cannot start the other process: " + child->error());
+    return child;
 }
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
@@ -127,13 +101,8 @@ TEST_F(StoreTest, FileIsParsedOnceAndAgainWhenAnyoneChangesIt) {
     EXPECT_EQ(opens.opensOf(fileName), 1);
 
     // Another process writes: its temporary file is renamed over ours.
-    Child writer(forkDoing([&] {
-        Registry other(RootKey::LocalMachine, store);
-        if (!other.OpenKey(record, false)) ::_exit(2);
-        other.WriteString("Servername", "host-b");
-    }));
-    const int status = writer.wait();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(otherProcess({"write", store.string(), record, "Servername", "host-b"})->waitForExit(), 0);
+    opens.opensOf(fileName);  // the writer's own, which parsed the file for itself
     EXPECT_EQ(r.ReadString("Servername"), "host-b");
     EXPECT_EQ(r.ReadString("Servername"), "host-b");
     EXPECT_EQ(opens.opensOf(fileName), 1);
@@ -160,12 +129,7 @@ TEST_F(StoreTest, FileIsParsedOnceAndAgainWhenAnyoneChangesIt) {
     // process wrote since this one last read.
     writeAll(machineFile(), storeWith("host-e"));
     ASSERT_TRUE(r.OpenKey(record, false));
-    Child second(forkDoing([&] {
-        Registry other(RootKey::LocalMachine, store);
-        if (!other.OpenKey(record, false)) ::_exit(2);
-        other.WriteString("Database", "db1");
-    }));
-    ASSERT_EQ(second.wait(), 0);
+    ASSERT_EQ(otherProcess({"write", store.string(), record, "Database", "db1"})->waitForExit(), 0);
     r.WriteString("Port", "5432");
     EXPECT_EQ(readAll(machineFile()), storeWith("host-e", "\"Database\"=\"db1\"\n\"Port\"=\"5432\"\n"));
 }
@@ -180,15 +144,7 @@ TEST_F(StoreTest, NextWriteRemovesTemporaryFilesOfDeadWritersOnly) {
 
     // A writer killed half way through its temporary file: the file size
     // limit makes the kernel kill it in the middle of the write.
-    Child killed(forkDoing([&] {
-        ::prctl(PR_SET_DUMPABLE, 0);  // no core file
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Registry r(RootKey::LocalMachine, store);
-        if (r.OpenKey("Software", false)) r.WriteString("Big", std::string(100000, 'x'));
-    }));
-    const int status = killed.wait();
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    ASSERT_EQ(otherProcess({"big", store.string()})->waitForExit(), 128 + SIGXFSZ);
     std::set<std::string> left;
     for (const std::string& name : namesIn(store))
         if (name.find(".reg.tmp.") != std::string::npos) left.insert(name);
@@ -197,10 +153,9 @@ TEST_F(StoreTest, NextWriteRemovesTemporaryFilesOfDeadWritersOnly) {
 
     // One of a writer still at work, as far as its pid tells, stays; so does
     // anything that is not a temporary file.
-    Child alive(forkDoing([] {
-        for (;;) ::pause();
-    }));
-    const std::string aliveTemp = "HKEY_LOCAL_MACHINE.reg.tmp." + std::to_string(alive.pid()) + ".AbCdEf";
+    sys::Child alive;
+    ASSERT_TRUE(alive.start({"sleep", "600"})) << alive.error();
+    const std::string aliveTemp = "HKEY_LOCAL_MACHINE.reg.tmp." + std::to_string(alive.processId()) + ".AbCdEf";
     writeAll(store / aliveTemp, "half");
     writeAll(store / "notes.txt", "mine");
 

@@ -7,11 +7,6 @@
 
 namespace testsupport {
 
-void closeDescriptorsFrom(int first) {
-    const long limit = sysconf(_SC_OPEN_MAX);
-    for (int fd = first; fd < (limit > 0 ? limit : 1024); ++fd) close(fd);
-}
-
 int runProcess(const std::vector<std::string>& argv, const std::filesystem::path& workdir,
                const std::filesystem::path& log, const std::optional<Account>& account) {
     // The server appends to this log too: it must be the server account's.

@@ -21,8 +21,4 @@ using Account = sys::RunOptions::Account;
 int runProcess(const std::vector<std::string>& argv, const std::filesystem::path& workdir,
                const std::filesystem::path& log, const std::optional<Account>& account);
 
-// Closes every descriptor from `first` up; for a child between fork and exec
-// (a terminal's child from forkpty, which the child primitive does not make).
-void closeDescriptorsFrom(int first);
-
 }  // namespace testsupport

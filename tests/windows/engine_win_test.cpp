@@ -95,6 +95,7 @@ Outcome pass(Connection& company, const std::string& entry, engine::LoopMode loo
         .stop = nullptr,
         .rowNumber = {},
         .watchTimes = {},
+        .beforeWriting = {},
     };
     result.outcome = engine::actualizeazaBaza(p, entry);
     return result;
