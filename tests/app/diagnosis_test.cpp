@@ -465,6 +465,7 @@ protected:
 
 TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     addCompany("RO71");
+    cluster.execute("db71", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
     addCompany("RO72", "");  // no database
     EXPECT_FALSE(form.detaliiPanel.Visible());
     runWindow();
