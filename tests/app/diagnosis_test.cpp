@@ -441,6 +441,7 @@ protected:
 
 TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     addCompany("RO71");
+    cluster.execute("db71", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
     addCompany("RO72", "");  // no database
     EXPECT_FALSE(form.detaliiPanel.Visible());
     runWindow();
@@ -474,6 +475,7 @@ TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     cluster.execute("db71", "DROP TABLE logupdate");
     cluster.createDatabase("db72");
     databases.push_back("db72");
+    cluster.execute("db72", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
     form.actualizeazaVersiuneaBB.Click();
     EXPECT_TRUE(form.succesToateFirmele);
     EXPECT_EQ(form.detaliiMM.Lines.Count(), 0);

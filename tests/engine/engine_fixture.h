@@ -14,6 +14,7 @@
 #include "platform/db/database.h"
 #include "script/builder.h"
 #include "tests/app/fake_application.h"
+#include "tests/support/files.h"
 #include "tests/support/test_cluster.h"
 
 // Fresh company databases on the test cluster, with their data source
@@ -41,6 +42,15 @@ protected:
                             "DEFAULT current_timestamp, UNIQUE (fraza))");
         testsupport::writeDataSource(companies::numeSursaDate(entry), db);
     }
+
+#ifdef OLDER_TABLES_SQL
+    // An older installation's company database: the tables the script
+    // extends but never creates, so that its pass leaves nothing to check.
+    void createOlderCompany(const std::string& entry, const std::string& extra = "") {
+        createCompany(entry);
+        cluster.execute(companies::numeBaza(entry), "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) + extra);
+    }
+#endif
 
     std::vector<std::vector<std::string>> rows(const std::string& entry, const std::string& sql) {
         return cluster.query(companies::numeBaza(entry), sql);

@@ -365,7 +365,7 @@ TEST_P(EnvironmentFaultsTest, ThePassWaitsAsLongAsTheUpdateNeedsAndGivesTheSetti
 // brings it to every row a clean database has.
 TEST_F(EngineTest, ADiskFullMidPassIsACompanyNotUpdatedAndTheNextRunCompletesIt) {
     for (const char* entry : {"RO7201", "RO7202"}) {
-        createCompany(entry);
+        createOlderCompany(entry);
         reg::Registry registry(reg::RootKey::ClassesRoot);
         ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
         registry.WriteString(companies::inverseaza(entry), "");

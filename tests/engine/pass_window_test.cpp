@@ -16,7 +16,7 @@ namespace {
 using PassWindowTest = MainWindowDbTest;
 
 TEST_F(PassWindowTest, AWaitShowsInTheProgressLineAndTheWindowStaysFree) {
-    createCompany("RO8");
+    createOlderCompany("RO8");
     {
         reg::Registry registry(reg::RootKey::ClassesRoot);
         ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));

@@ -19,14 +19,6 @@ using engine::RowClass;
 
 class RowClassesTest : public EngineTest {
 protected:
-    // An older installation's company database: the tables the script
-    // extends but never creates.
-    void createOlderCompany(const std::string& entry, const std::string& extra = "") {
-        createCompany(entry);
-        cluster.execute(companies::numeBaza(entry),
-                        "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) + extra);
-    }
-
     // One pass with a fresh tally; the failures by row number and class.
     std::map<long long, RowClass> passOnce(const std::string& entry) {
         tally = {};

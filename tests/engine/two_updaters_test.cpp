@@ -24,7 +24,7 @@ protected:
     const std::string database = "db4242";
 
     void SetUp() override {
-        createCompany(entry);
+        createOlderCompany(entry);
         reg::Registry registry(reg::RootKey::ClassesRoot);
         ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
         registry.WriteString(companies::inverseaza(entry), "");

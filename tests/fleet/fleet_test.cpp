@@ -371,6 +371,8 @@ TEST_F(FleetTest, PendingListsTheRowsThePassThenAttempts) {
 TEST_F(FleetTest, OnlyRunsTheNamedCompaniesAndRefusesUnknownOnes) {
     createCompany("RO7301");
     createCompany("RO7302");
+    // An older installation's database: nothing to check after its pass.
+    cluster.execute("db7302", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
     registerCompany("RO7301");
     registerCompany("RO7302");
 
@@ -595,6 +597,7 @@ TEST_F(FleetTest, ALockHeldElsewhereIsReportedAsByTheSerialRun) {
 TEST_F(FleetTest, EntriesOfOneDatabaseArePassedOneAfterTheOther) {
     auto setUp = [&] {
         createCompany("602");
+        cluster.execute("db602", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
         registerCompany("602");
         registerCompany("RO602");
     };
