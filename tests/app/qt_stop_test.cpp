@@ -126,7 +126,7 @@ TEST_F(QtStopTest, AConnectionToASilentServerSaysItIsConnecting) {
 // above the progress line while the pass waits, and once the wait is over
 // the report and the run log say how long it lasted and who held it.
 TEST_F(QtStopTest, ALockWaitIsShownWhileItLastsAndReportedAfter) {
-    createCompany("RO7973");
+    createOlderCompany("RO7973");
     registerCompany("RO7973");
     testsupport::OtherSession holder(cluster, "db7973", "velantrix-blocare");
     std::string second(script::rowsInOrder().at(1).text);
