@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "\n"
     "Brings every company database listed in the company register to the\n"
     "schema and reference data of this release, company by company.\n"
@@ -181,8 +182,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             continue;
         }
-        if (arg == "--status" || arg == "--json") {
-            (arg == "--status" ? options.status : options.json) = true;
+        if (arg == "--status" || arg == "--json" || arg == "--dry-run") {
+            (arg == "--status" ? options.status : arg == "--json" ? options.json : options.dryRun) = true;
             continue;
         }
         if (valueOf("--format", options.dumpFormat)) {
@@ -211,14 +212,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         return usageError("unknown argument '" + arg + "'");
     }
-    const bool reading = options.status || options.pendingEntry;
+    const bool reading = options.status || options.pendingEntry || options.dryRun;
     if (!options.backupEntries.empty() && options.backupAll) return usageError("--backup and --backup-all go alone");
-    if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backup()) > 1)
-        return usageError("--status, --pending and --backup go alone");
-    if (options.json && !options.status) return usageError("--json goes with --status");
+    if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backup()) + int(options.dryRun) > 1)
+        return usageError("--status, --pending, --dry-run and --backup go alone");
+    if (options.json && !options.status && !options.dryRun) return usageError("--json goes with --status or --dry-run");
     if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
-        return usageError("--only goes with the run or --status");
+        return usageError("--only goes with the run, --status or --dry-run");
     if (reading) {
         if (options.dumpTool || options.dumpFormat || options.backupOutput)
             return usageError("--pg-dump, --format and --output go with --backup");

@@ -160,4 +160,28 @@ inline std::string statusOutcome(const std::string& outcome) {
 inline std::string statusSince(const std::string& start) { return start.empty() ? "" : ", pornit la " + start; }
 inline std::string statusLabel(const std::string& label) { return "Versiunea: " + label; }
 
+// The dry run (--dry-run).
+inline std::string dryRunHeading(const std::string& label) {
+    return "Simulare, fara nicio schimbare in bazele de date: " + label;
+}
+inline std::string dryRunCompany(const std::string& entry) { return entry + ": "; }
+inline constexpr const char* kDryRunAlreadyDone = "versiunea este deja trecuta; o actualizare nu ar executa nimic";
+inline std::string dryRunLockedElsewhere(const std::string& holders) {
+    return "trecerea versiunii este tinuta de alta sesiune (" + holders + "); o actualizare ar fi refuzata";
+}
+inline std::string dryRunStopped(const std::string& error) { return "simularea s-a oprit cu eroarea: " + error; }
+inline constexpr const char* kDryRunInterrupted = "simularea a fost oprita la cerere";
+inline std::string dryRunNotConnected(const std::string& cause) { return "conectare esuata: " + cause; }
+inline std::string dryRunCounts(long long wouldTakeEffect, long long recordedEarlier, long long alreadyInPlace,
+                                long long scriptFault, long long needsAttention) {
+    return "ar avea efect " + std::to_string(wouldTakeEffect) + "; inregistrate anterior " +
+           std::to_string(recordedEarlier) + "; deja aplicate " + std::to_string(alreadyInPlace) +
+           "; erori ale scriptului " + std::to_string(scriptFault) + "; cer verificare " +
+           std::to_string(needsAttention);
+}
+inline std::string attentionRow(long long number, const std::string& messageWithState, const std::string& textStart) {
+    return "  rand " + std::to_string(number) + " cere verificare: " + messageWithState + ": " + textStart;
+}
+inline constexpr const char* kDryRunEnd = "Simularea s-a incheiat; nicio baza de date nu a fost schimbata.";
+
 }  // namespace app::texts
