@@ -276,6 +276,24 @@ std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" :
 
 namespace {
 
+// What can be done about the company, from where it stands now alone:
+// "none", "update", "resume", "wait", "retry" or "check_connection".
+const char* actionKey(const CompanyStatus& c) {
+    if (!c.connection.opened || (!c.read && c.unknownCause.empty())) return "check_connection";
+    if (!c.unknownCause.empty()) return "retry";
+    switch (c.status.state) {
+        case engine::ReleaseState::Done:
+            return "none";
+        case engine::ReleaseState::InProgress:
+            return "wait";
+        case engine::ReleaseState::Interrupted:
+            return "resume";
+        case engine::ReleaseState::Never:
+            return "update";
+    }
+    return "update";
+}
+
 void printJson(const std::vector<CompanyStatus>& companies) {
     std::ostringstream out;
     out << "[";
@@ -297,7 +315,7 @@ void printJson(const std::vector<CompanyStatus>& companies) {
                 << ", \"message\": " << json(attempt.message) << ", \"sqlstate\": " << jsonOrNull(attempt.sqlState)
                 << "}";
         }
-        out << "]}";
+        out << "]}, \"action\": \"" << actionKey(c) << "\"";
         if (!c.unknownCause.empty()) {
             out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel)
                 << ", \"state\": \"unknown\", \"cause\": " << json(c.unknownCause)
@@ -368,20 +386,20 @@ void printTable(const std::vector<CompanyStatus>& companies) {
         std::vector<std::string> row{c.entry, c.database, c.dataSource.empty() ? "-" : c.dataSource};
         if (!c.connection.opened) {
             row.push_back(texts::kStatusNotConnected + connectionError(c.connection));
-            row.insert(row.end(), {"-", "-", "-"});
+            row.insert(row.end(), {"-", texts::statusAction(actionKey(c)), "-"});
         } else if (!c.unknownCause.empty()) {
             row.push_back("ok");
             row.push_back(texts::kStatusUnknown + c.unknownCause);
-            row.insert(row.end(), {"-", "-"});
+            row.insert(row.end(), {texts::statusAction(actionKey(c)), "-"});
         } else if (!c.read) {
             row.push_back(texts::kStatusReadFailed + c.readError);
-            row.insert(row.end(), {"-", "-", "-"});
+            row.insert(row.end(), {"-", texts::statusAction(actionKey(c)), "-"});
         } else {
             const engine::DatabaseStatus& s = c.status;
             row.push_back("ok");
             row.push_back(releaseText(s));
-            row.push_back(std::to_string(s.pendingRows.size()) +
-                          (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
+            // No figure that depends on the passes made so far: what can be done.
+            row.push_back(texts::statusAction(actionKey(c)) + (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
             row.push_back(s.lastPass ? s.lastPass->label + " | " + s.lastPass->startedAt + " - " +
                                            (s.lastPass->endedAt.empty() ? "..." : s.lastPass->endedAt) + " | " +
                                            texts::statusOutcome(s.lastPass->outcome)

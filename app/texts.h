@@ -129,8 +129,17 @@ inline constexpr const char* kNotAllUpdated =
 inline constexpr const char* kStatusCaption = "Status update baze de date";
 
 // The state of the company databases (--status, --pending).
-inline constexpr const char* kStatusHeadings[] = {"Firma",     "Baza",           "Sursa date",    "Conexiune",
-                                                  "Versiunea", "Randuri ramase", "Ultima trecere"};
+inline constexpr const char* kStatusHeadings[] = {"Firma",     "Baza",     "Sursa date",    "Conexiune",
+                                                  "Versiunea", "De facut", "Ultima trecere"};
+// What an administrator can do about a company, by the key --json gives.
+inline std::string statusAction(const std::string& key) {
+    if (key == "none") return "nimic";
+    if (key == "update") return "actualizare (--dry-run arata ce ar face)";
+    if (key == "resume") return "actualizare (reia trecerea intrerupta)";
+    if (key == "wait") return "asteptati sfarsitul trecerii din cealalta sesiune";
+    if (key == "retry") return "reincercati dupa eliberarea tabelelor";
+    return "verificati conexiunea (sursa de date, serverul, utilizatorul)";
+}
 inline constexpr const char* kStatusDone = "efectuat ";
 inline constexpr const char* kStatusInProgress = "in curs";
 inline constexpr const char* kStatusInterrupted = "intrerupt";
