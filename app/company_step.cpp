@@ -18,14 +18,30 @@ namespace app {
 
 namespace {
 
+// The rows of an updated company that need attention: one line in the
+// report, each row in the details area.
+void reportAttention(TForm1& form, const CompanyOutcome& c) {
+    const std::string line = texts::rowsNeedAttention(c.rows.counts.needsAttention, c.entry);
+    statusUpdateFM->statusUpdateMM.Lines.Add(line);
+    form.executateMM.Lines.Add(line);
+    for (const engine::AttentionRow& row : c.rows.attention)
+        form.detaliiMM.Lines.Add(
+            texts::attentionRow(c.entry, row.number, texts::withSqlState(row.message, row.sqlState), row.text));
+    const long long unlisted = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size());
+    if (unlisted > 0) form.detaliiMM.Lines.Add(texts::moreAttentionRows(c.entry, unlisted));
+    form.randuriDeVerificat = true;
+}
+
 // The end of a company's report: the serial run's lines after its pass.
-void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
+void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t /*rows*/) {
     ui::Memo& status = statusUpdateFM->statusUpdateMM;
+    form.jurnal.rowsCounted(c.rows);
     if (!c.connection.opened && !c.interrupted) {
         form.raporteazaConectareEsuata(c.entry, c.connection);
     } else if (c.error) {
         form.jurnal.passFailed(c.error, c.ended);
         // The run ends here; the error goes to the standard display.
+        if (form.OnFirmaRaportata) form.OnFirmaRaportata();
         return;
     } else if (c.lost) {
         form.jurnal.connectionLost(c.lost);
@@ -35,7 +51,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         form.jurnal.passFailed(c.fault, c.ended);
         form.executateMM.Lines.Add(texts::passEndedByFault(c.entry));
     } else if (c.connection.opened || c.interrupted) {
-        form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass, rows);
+        form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass);
     }
     if (c.interrupted) {
         // Its pass stays open for the next run; the run log names it when the run ends.
@@ -51,6 +67,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     if (updated) {
         status.Lines.Add(texts::companyUpdated(c.entry));
         form.executateMM.Lines.Add(texts::companyUpdated(c.entry));
+        if (c.needsAttention()) reportAttention(form, c);
     } else {
         status.Lines.Add(texts::companyNotUpdated(c.entry));
         form.executateMM.Lines.Add(texts::companyNotUpdated(c.entry));
@@ -58,6 +75,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         form.firmeEsuate += "\r\n" + c.entry;
     }
     form.jurnal.companyEnded(updated, c.ended);
+    if (form.OnFirmaRaportata) form.OnFirmaRaportata();
 }
 
 // Ends the session of a stopped pass for sure: the engine cancelled its
@@ -124,10 +142,10 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                 emit([line](TForm1& f) { f.executateMM.Lines.Add(line); });
                             },
                             [&](const engine::RowFailure& row) {
-                                c.notApplied.push_back(row);
+                                // A row an earlier pass ran is no row without effect.
+                                if (row.rowClass == engine::RowClass::RecordedEarlier) return;
                                 emit([row](TForm1& f) {
                                     f.mesajeMM.Lines.Add(std::string(row.text));
-                                    f.jurnal.rowNotApplied(row);
                                 });
                             },
                             [&](int done, int total) {
@@ -146,7 +164,8 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             },
                             inputs.stop,
                             [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
-                            {}};
+                            {},
+                            &c.rows};
     try {
         c.pass = form.actualizeazaBaza(pass, entry);
     } catch (const db::ConnectionLost&) {
@@ -178,9 +197,10 @@ void reportInterrupted(TForm1& form, const std::string& entry) {
     form.succesToateFirmele = false;
     form.Panel1.SetVisible(true);
     form.updateFinalizat = true;
+    if (form.OnFirmaRaportata) form.OnFirmaRaportata();
 }
 
-void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
+void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t /*rows*/) {
     RunJournal& journal = form.jurnal;
     journal.companyStarted(c.entry, c.database, c.started);
     if (!c.connection.opened) {
@@ -189,14 +209,14 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         return;
     }
     journal.connected(c.dataSource);
-    for (const engine::RowFailure& row : c.notApplied) journal.rowNotApplied(row);
+    journal.rowsCounted(c.rows);
     if (c.error || c.fault) return journal.passFailed(c.error ? c.error : c.fault, c.ended);
     if (c.lost) {
         journal.connectionLost(c.lost);
         journal.companyEnded(false, c.ended);
         return;
     }
-    journal.passEnded(c.pass, rows);
+    journal.passEnded(c.pass);
     journal.companyEnded(c.updated(), c.ended);
 }
 

@@ -42,28 +42,6 @@ std::string oneLine(const std::string& text) {
     return line;
 }
 
-// The start of a row's text on one line.
-std::string textStart(std::string_view text, std::size_t length = 100) {
-    std::string out;
-    bool blank = false;
-    for (const char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            blank = !out.empty();
-            continue;
-        }
-        if (out.size() >= length) return out + "...";
-        if (blank) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
-
-struct AttentionRow {
-    long long number;
-    std::string sqlState, message, text;
-};
-
 // One company's dry run, kept until it is printed.
 struct CompanyDryRun {
     std::string entry, database, dataSource;
@@ -72,8 +50,8 @@ struct CompanyDryRun {
     bool simulated = false;  // the rows ran (outcome Simulated)
     std::string holders;     // of the pass lock
     std::string error;       // what stopped the dry run
-    RunJournal::Counts counts;
-    std::vector<AttentionRow> attention;
+    // Its rows by class and those that need attention (bounded, as a pass keeps them).
+    engine::RowTally rows;
 
     // "simulated", "done", "in_progress", "not_connected", "failed", "interrupted".
     const char* outcomeKey() const {
@@ -120,27 +98,16 @@ CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials&
         connection,
         TForm1::kVersionLabel,
         statements,
-        [&](const engine::RowFailure& row) {
-            const bool atRecord = row.sqlState == "23505" && row.message.find("frazeupgrade") != std::string::npos;
-            switch (engine::classifyRow(row.text, row.sqlState, atRecord)) {
-                case engine::RowClass::RecordedEarlier: ++c.counts.recordedEarlier; return;
-                case engine::RowClass::AlreadyInPlace: ++c.counts.alreadyInPlace; return;
-                case engine::RowClass::ScriptFault: ++c.counts.scriptFault; return;
-                case engine::RowClass::NeedsAttention:
-                    ++c.counts.needsAttention;
-                    c.attention.push_back(
-                        {scriptRowNumber(row.index, row.text), row.sqlState, oneLine(row.message), textStart(row.text)});
-                    return;
-            }
-        },
-        [&](std::size_t) { ++c.counts.tookEffect; },
+        {},
+        {},
         {},
         [&](const std::string& what) {
             if (!what.empty()) std::cerr << what << '\n';
         },
         &stop,
         [&statements](std::size_t i) { return scriptRowNumber(i, statements[i]); },
-        {}};
+        {},
+        &c.rows};
     try {
         const engine::DryRunResult result = engine::simuleazaTrecerea(run);
         c.outcome = result.outcome;
@@ -166,10 +133,12 @@ std::string textOf(const CompanyDryRun& c) {
         case engine::DryRunOutcome::Interrupted: return text + texts::kDryRunInterrupted;
         case engine::DryRunOutcome::Simulated: break;
     }
-    const RunJournal::Counts& n = c.counts;
+    const engine::RowCounts& n = c.rows.counts;
     text += texts::dryRunCounts(n.tookEffect, n.recordedEarlier, n.alreadyInPlace, n.scriptFault, n.needsAttention);
-    for (const AttentionRow& row : c.attention)
-        text += "\n" + texts::attentionRow(row.number, texts::withSqlState(row.message, row.sqlState), row.text);
+    for (const engine::AttentionRow& row : c.rows.attention)
+        text += "\n" + texts::rowNeedingAttention(row.number, texts::withSqlState(row.message, row.sqlState), row.text);
+    if (const long long more = n.needsAttention - static_cast<long long>(c.rows.attention.size()); more > 0)
+        text += "\n" + texts::moreRowsNeedingAttention(more);
     return text;
 }
 
@@ -188,7 +157,7 @@ std::string jsonOf(const CompanyDryRun& c) {
         out << "null";
     out << ", \"rows\": ";
     if (c.simulated && c.error.empty()) {
-        const RunJournal::Counts& n = c.counts;
+        const engine::RowCounts& n = c.rows.counts;
         out << "{\"would_take_effect\": " << n.tookEffect << ", \"recorded_earlier\": " << n.recordedEarlier
             << ", \"already_in_place\": " << n.alreadyInPlace << ", \"script_fault\": " << n.scriptFault
             << ", \"needs_attention\": " << n.needsAttention << "}";
@@ -196,8 +165,8 @@ std::string jsonOf(const CompanyDryRun& c) {
         out << "null";
     }
     out << ", \"needs_attention\": [";
-    for (std::size_t i = 0; i < c.attention.size(); ++i) {
-        const AttentionRow& row = c.attention[i];
+    for (std::size_t i = 0; i < c.rows.attention.size(); ++i) {
+        const engine::AttentionRow& row = c.rows.attention[i];
         out << (i ? ", " : "") << "{\"row\": " << row.number << ", \"sqlstate\": " << jsonOrNull(row.sqlState)
             << ", \"message\": " << json(row.message) << ", \"text\": " << json(row.text) << "}";
     }
@@ -224,7 +193,7 @@ int runDryRun(const Options& options) {
         // Each company is printed, and its rows let go, before the next starts.
         const CompanyDryRun c = dryRunCompany(chosen.entries[i], credentials, statements, stop);
         allAnswered = allAnswered && c.answered();
-        attention = attention || c.counts.needsAttention > 0;
+        attention = attention || c.rows.counts.needsAttention > 0;
         if (options.json)
             std::cout << (i ? ",\n " : "\n ") << jsonOf(c) << std::flush;
         else

@@ -202,7 +202,10 @@ engine::PassOutcome TForm1::actualizeazaBaza(const std::string& name) {
                             versiuneUpdateLL.Caption(),
                             utilityFM->listaFraze,
                             [this](const std::string& line) { executateMM.Lines.Add(line); },
-                            [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
+                            [this](const engine::RowFailure& row) {
+                                if (row.rowClass != engine::RowClass::RecordedEarlier)
+                                    mesajeMM.Lines.Add(std::string(row.text));
+                            },
                             {},
                             loopMode,
                             {},

@@ -55,6 +55,9 @@ public:
     // Members besides the components.
     bool updateFinalizat = false;
     bool succesToateFirmele = false;
+    // Some company of the run was updated with rows that need attention:
+    // the window stays open, the console's status is 3.
+    bool randuriDeVerificat = false;
     std::string bazaCurenta;
     // The statement loop of every pass; tests choose the one-by-one loop.
     engine::LoopMode loopMode = engine::LoopMode::Pipeline;
@@ -89,6 +92,10 @@ public:
     // Told a few times a second, on this thread, which companies are being
     // passed (their place from 1, rows done, what they wait for).
     std::function<void(const std::vector<app::CompanyInProgress>& active, int companies)> OnProgresFirme;
+
+    // Told on this thread when a company's report (its lines in the report
+    // and its cause lines in the details area) is complete.
+    std::function<void()> OnFirmaRaportata;
 
     // Opens the company database on `connection` with the credentials (the
     // "_IP" retry included); runs on the run's worker thread and touches no

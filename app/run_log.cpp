@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -74,23 +73,6 @@ std::string attemptCause(int number, const engine::ConnectAttempt& attempt) {
             break;
     }
     return text + texts::withSqlState(oneLine(attempt.message), attempt.sqlState);
-}
-
-// The start of a row's text on one line, for the rows listed.
-std::string textStart(std::string_view text, std::size_t length = 100) {
-    std::string out;
-    bool blank = false;
-    for (const char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            blank = !out.empty();
-            continue;
-        }
-        if (out.size() >= length) return out + "...";
-        if (blank) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
 }
 
 // The message of a failure, with its SQLSTATE when the database gave one.
@@ -318,48 +300,19 @@ void RunJournal::connectFailed(const engine::ConnectResult& result) {
     detail(texts::causeFor(company_->entry, company_->cause));
 }
 
-void RunJournal::rowNotApplied(const engine::RowFailure& row) {
-    if (!company_) return;
-    Company& c = *company_;
-    c.passRan = true;
-    const bool atRecord = row.sqlState == "23505" && row.message.find("frazeupgrade") != std::string::npos;
-    switch (engine::classifyRow(row.text, row.sqlState, atRecord)) {
-        case engine::RowClass::RecordedEarlier:
-            ++c.counts.recordedEarlier;
-            return;
-        case engine::RowClass::AlreadyInPlace:
-            ++c.counts.alreadyInPlace;
-            return;
-        case engine::RowClass::ScriptFault:
-            ++c.counts.scriptFault;
-            return;
-        case engine::RowClass::NeedsAttention:
-            ++c.counts.needsAttention;
-            c.attention.push_back({rowNumber(row), row.sqlState, oneLine(row.message), textStart(row.text)});
-            return;
-    }
+void RunJournal::rowsCounted(const engine::RowTally& rows) {
+    if (!company_ || rows.counts.total() == 0) return;
+    company_->rows = rows;
+    company_->passRan = true;
 }
 
-void RunJournal::rowsTookEffect(long long rows) {
-    if (!company_) return;
-    company_->counts.tookEffect = rows;
-    company_->tookEffectKnown = true;
-    if (rows > 0) company_->passRan = true;
-}
-
-void RunJournal::passEnded(engine::PassOutcome outcome, std::size_t rows) {
+void RunJournal::passEnded(engine::PassOutcome outcome) {
     if (!company_) return;
     Company& c = *company_;
     switch (outcome) {
         case engine::PassOutcome::Completed:
             c.outcome = "actualizata";
             c.passRan = true;
-            // Every row that did not fail took effect.
-            if (!c.tookEffectKnown) {
-                const long long failed =
-                    c.counts.recordedEarlier + c.counts.alreadyInPlace + c.counts.scriptFault + c.counts.needsAttention;
-                c.counts.tookEffect = static_cast<long long>(rows) - failed;
-            }
             break;
         case engine::PassOutcome::AlreadyDone:
             c.outcome = "refuzata (versiunea era deja trecuta)";
@@ -416,23 +369,24 @@ void RunJournal::companyEnded(bool updated, Clock::time_point ended) {
 
 void RunJournal::writeCompany(Clock::time_point ended, bool updated) {
     Company& c = *company_;
-    summary_.push_back({c.entry, c.outcome, updated, c.counts.needsAttention});
+    summary_.push_back({c.entry, c.outcome, updated, c.rows.counts.needsAttention});
     const double seconds = std::chrono::duration<double>(ended - c.started).count();
     std::string line = "firma " + c.entry + ": baza " + c.database;
     if (!c.dataSource.empty()) line += "; sursa de date " + c.dataSource;
     line += "; rezultat: " + c.outcome + "; durata " + secondsText(seconds);
     if (c.passRan) {
-        const Counts& n = c.counts;
+        const engine::RowCounts& n = c.rows.counts;
         line += "; randuri: inregistrate anterior " + std::to_string(n.recordedEarlier) + ", cu efect " +
-                (c.tookEffectKnown || c.outcome == "actualizata" ? std::to_string(n.tookEffect) : std::string("?")) +
-                ", deja aplicate " + std::to_string(n.alreadyInPlace) + ", erori ale scriptului " +
-                std::to_string(n.scriptFault) + ", cer verificare " + std::to_string(n.needsAttention);
+                std::to_string(n.tookEffect) + ", deja aplicate " + std::to_string(n.alreadyInPlace) +
+                ", erori ale scriptului " + std::to_string(n.scriptFault) + ", cer verificare " +
+                std::to_string(n.needsAttention);
     }
     if (!c.cause.empty()) line += "; cauza: " + c.cause;
     std::vector<std::string> lines{line};
-    for (const AttentionRow& row : c.attention)
-        lines.push_back("  rand " + std::to_string(row.number) + " cere verificare: " +
-                        texts::withSqlState(row.message, row.sqlState) + ": " + row.text);
+    for (const engine::AttentionRow& row : c.rows.attention)
+        lines.push_back(texts::rowNeedingAttention(row.number, texts::withSqlState(row.message, row.sqlState), row.text));
+    if (const long long more = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size()); more > 0)
+        lines.push_back(texts::moreRowsNeedingAttention(more));
     write(std::move(lines));
     company_.reset();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/company_connection.h"
+#include "engine/row_class.h"
 #include "engine/statement_log.h"
 #include "engine/statement_loop.h"
 
@@ -103,12 +104,10 @@ public:
     void companyStarted(const std::string& entry, const std::string& database, Clock::time_point started = Clock::now());
     void connected(const std::string& dataSource);
     void connectFailed(const engine::ConnectResult& result);
-    void rowNotApplied(const engine::RowFailure& row);
-    // The rows of the pass that ran and were recorded (row 0 unrecorded).
-    void rowsTookEffect(long long rows);
-    // `rows`: the rows the pass went through; 0 when it ran none (refused,
-    // held elsewhere).
-    void passEnded(engine::PassOutcome outcome, std::size_t rows);
+    // What the pass did with its rows (also when it ended early: the rows
+    // it reached); nothing is said of rows for a pass that ran none.
+    void rowsCounted(const engine::RowTally& rows);
+    void passEnded(engine::PassOutcome outcome);
     // The pass lock is held by the sessions described.
     void lockedElsewhere(const std::string& holders);
     // The connection was lost during the pass: the company failed, the run goes on.
@@ -120,24 +119,12 @@ public:
     void registerEmpty();
     void runEnded();
 
-    // What a pass did with its rows, by class.
-    struct Counts {
-        long long recordedEarlier = 0, tookEffect = 0, alreadyInPlace = 0, scriptFault = 0, needsAttention = 0;
-        long long total() const { return recordedEarlier + tookEffect + alreadyInPlace + scriptFault + needsAttention; }
-    };
-
 private:
-    struct AttentionRow {
-        long long number;
-        std::string sqlState, message, text;
-    };
     struct Company {
         std::string entry, database, dataSource, outcome, cause;
         Clock::time_point started;
         bool passRan = false;  // its statement loop ran (wholly or in part)
-        bool tookEffectKnown = false;
-        Counts counts;
-        std::vector<AttentionRow> attention;
+        engine::RowTally rows;
     };
     // What the end of the run sums up of each company.
     struct Summary {

@@ -12,6 +12,13 @@ inline constexpr const char* kRunIntro =
 inline std::string companyStarting(const std::string& entry) { return "\r\nFac update la firma " + entry + "..."; }
 inline std::string companyUpdated(const std::string& entry) { return "UPDATE finalizat cu SUCCES pentru " + entry; }
 inline std::string companyNotUpdated(const std::string& entry) { return "NU S-A FACUT UPDATE pentru " + entry; }
+// Updated, but rows of the pass that did not take effect need a look: the
+// database's own data or structure kept them from it.
+inline std::string rowsNeedAttention(long long rows, const std::string& entry) {
+    return "Atentie: " + std::to_string(rows) + " randuri fara efect cer verificare pentru " + entry;
+}
+inline constexpr const char* kRowsNeedAttention =
+    "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.";
 inline constexpr const char* kAllUpdated = "\r\nUpdate-ul s-a efectuat cu SUCCES pentru toate firmele";
 inline std::string closingIn(int seconds) {
     return "\r\nIn " + std::to_string(seconds) +
@@ -72,6 +79,16 @@ inline constexpr const char* kNoUserCaption = "Atentionare";
 inline constexpr const char* kDetailsLabel = "Detalii despre erori";
 inline std::string causeFor(const std::string& entry, const std::string& what) {
     return "Cauza pentru " + entry + ": " + what;
+}
+// One row that needs attention: its number, the server's message and the start of its text.
+inline std::string attentionRow(const std::string& entry, long long number, const std::string& what,
+                                const std::string& text) {
+    return "Verificare pentru " + entry + ", randul " + std::to_string(number) + ": " + what + "; textul: " + text;
+}
+// Rows that need attention beyond those listed.
+inline std::string moreAttentionRows(const std::string& entry, long long rows) {
+    return "Verificare pentru " + entry + ": inca " + std::to_string(rows) +
+           " randuri nelistate aici (velantrix-update --pending " + entry + " le arata pe toate cele neinregistrate)";
 }
 inline std::string attemptThrough(int number, const std::string& dataSource) {
     return "incercarea " + std::to_string(number) + " prin sursa de date " + dataSource;
@@ -188,8 +205,13 @@ inline std::string dryRunCounts(long long wouldTakeEffect, long long recordedEar
            "; erori ale scriptului " + std::to_string(scriptFault) + "; cer verificare " +
            std::to_string(needsAttention);
 }
-inline std::string attentionRow(long long number, const std::string& messageWithState, const std::string& textStart) {
+// A row that needs attention in the run log and the dry run's report.
+inline std::string rowNeedingAttention(long long number, const std::string& messageWithState,
+                                       const std::string& textStart) {
     return "  rand " + std::to_string(number) + " cere verificare: " + messageWithState + ": " + textStart;
+}
+inline std::string moreRowsNeedingAttention(long long rows) {
+    return "  inca " + std::to_string(rows) + " randuri care cer verificare, nelistate";
 }
 inline constexpr const char* kDryRunEnd = "Simularea s-a incheiat; nicio baza de date nu a fost schimbata.";
 

@@ -242,9 +242,14 @@ void Run::run(const std::vector<std::string>& entries) {
         if (form.bazaCB.Count() == 0) form.jurnal.registerEmpty();
         form.Panel1.SetVisible(!form.succesToateFirmele);
         if (form.succesToateFirmele) {
-            form.Timer1.SetEnabled(true);
             form.executateMM.Lines.Add(texts::kAllUpdated);
-            form.executateMM.Lines.Add(texts::closingIn(form.Timer1.interval / 1000));
+            if (form.randuriDeVerificat) {
+                // Rows to look at: the window waits for the administrator.
+                form.executateMM.Lines.Add(texts::kRowsNeedAttention);
+            } else {
+                form.Timer1.SetEnabled(true);
+                form.executateMM.Lines.Add(texts::closingIn(form.Timer1.interval / 1000));
+            }
         } else {
             form.executateMM.Lines.Add(texts::kUpdateError);
             form.executateMM.Lines.Add(texts::kFailedHeading);
@@ -298,6 +303,7 @@ void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
                 entries.push_back(entry);
         form.updateFinalizat = false;
         form.succesToateFirmele = true;
+        form.randuriDeVerificat = false;
         statusUpdateFM->statusUpdateMM.Lines.Clear();
         form.executateMM.Lines.Clear();
         form.executateMM.Lines.Add(texts::kRunIntro);

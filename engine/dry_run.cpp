@@ -8,6 +8,7 @@
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
+#include "engine/script_objects.h"
 #include "engine/texts.h"
 #include "platform/db/cancel.h"
 #include "platform/db/database.h"
@@ -78,13 +79,32 @@ private:
     db::WaitHandler previous_;
 };
 
+// The server's sentence: a message's first line, without "ERROR:  ", as the
+// pass keeps it.
+std::string firstLine(std::string_view message) {
+    message = message.substr(0, message.find('\n'));
+    const std::size_t severity = message.find(":  ");
+    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
+    return textStart(message, 400);
+}
+
+// Counts the row, and keeps it when it needs attention and there is room,
+// as the pass does.
+void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber) {
+    tally.counts.add(row.rowClass);
+    if (row.rowClass != RowClass::NeedsAttention || tally.attention.size() >= RowTally::kAttentionRowsKept) return;
+    tally.attention.push_back({rowNumber ? rowNumber(row.index) : static_cast<long long>(row.index), row.sqlState,
+                               firstLine(row.message), textStart(row.text)});
+}
+
 std::string rowContext(std::size_t index, const RowNumber& rowNumber) {
     return "randul " + std::to_string(rowNumber ? rowNumber(index) : static_cast<long long>(index)) + ": ";
 }
 
 // One row under its savepoint, with its record (none for row 0), as the
 // pass runs it in a transaction of its own. True when it would take effect.
-bool tryRow(const DryRun& run, db::Query& record, db::Query& statement, std::size_t i, PassWatch& watch) {
+bool tryRow(const DryRun& run, const NotApplied& notApplied, db::Query& record, db::Query& statement, std::size_t i,
+            PassWatch& watch) {
     const std::string text(run.statements[i]);
     for (int attempt = 1;; ++attempt) {
         execute(run.connection, kSavepoint);
@@ -102,12 +122,11 @@ bool tryRow(const DryRun& run, db::Query& record, db::Query& statement, std::siz
             return true;
         } catch (const db::StatementError& error) {
             execute(run.connection, kBackToSavepoint);
-            if (run.notApplied) run.notApplied({i, run.statements[i], error.sqlState(), error.what()});
-            (void)atRecord;
+            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord});
             return false;
         } catch (const db::PrivilegeError& error) {
             execute(run.connection, kBackToSavepoint);
-            if (run.notApplied) run.notApplied({i, run.statements[i], error.sqlState(), error.what()});
+            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord});
             return false;
         } catch (db::Conflict& error) {
             if (attempt >= kConflictTries) {
@@ -193,6 +212,14 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
         query.Open();
         for (; !query.Eof(); query.Next()) recorded.insert(query.FieldByName("fraza").AsString());
     }
+    // Sorted and counted as the pass sorts and counts them.
+    const ScriptObjects objects(run.statements);
+    const NotApplied notApplied = [&](const RowFailure& row) {
+        RowFailure sorted = row;
+        sorted.rowClass = classifyRow(row, objects);
+        if (run.tally) tallyRow(*run.tally, sorted, run.rowNumber);
+        if (run.notApplied) run.notApplied(sorted);
+    };
     db::Query record(connection), statement(connection);
     record.SetSQL(sql::kRecord);
     const int total = static_cast<int>(run.statements.size());
@@ -200,10 +227,13 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
         watch.checkStop();
         const std::string_view text = run.statements[i];
         if (i > 0 && recorded.count(std::string(text))) {
-            if (run.notApplied) run.notApplied({i, text, "23505", kAlreadyRecorded});
+            notApplied({i, text, "23505", kAlreadyRecorded, true});
         } else {
             if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
-            if (tryRow(run, record, statement, i, watch) && run.wouldTakeEffect) run.wouldTakeEffect(i);
+            if (tryRow(run, notApplied, record, statement, i, watch)) {
+                if (run.tally) ++run.tally->counts.tookEffect;
+                if (run.wouldTakeEffect) run.wouldTakeEffect(i);
+            }
         }
         if (watch.progress()) watch.progress()(static_cast<int>(i + 1), total);
     }

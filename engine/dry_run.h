@@ -8,6 +8,7 @@
 
 #include "engine/lock_holders.h"
 #include "engine/pass_watch.h"
+#include "engine/row_class.h"
 #include "engine/statement_loop.h"
 
 namespace db {
@@ -26,7 +27,7 @@ struct DryRun {
     db::Database& connection;       // open on the company database
     std::string_view versionLabel;  // the release a pass would bring
     const std::vector<std::string_view>& statements;
-    // Every row that would not take effect, as a pass hands it on.
+    // Every row that would not take effect, sorted, as a pass hands it on.
     NotApplied notApplied;
     // Every row that would take effect.
     std::function<void(std::size_t index)> wouldTakeEffect;
@@ -38,6 +39,9 @@ struct DryRun {
     const std::atomic<bool>* stop = nullptr;
     RowNumber rowNumber;
     WatchTimes watchTimes;
+    // When given, the rows are counted here by class, and those that need
+    // attention kept, as a pass counts them (Pass::tally).
+    RowTally* tally = nullptr;
 };
 
 enum class DryRunOutcome {

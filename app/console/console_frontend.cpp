@@ -1,5 +1,6 @@
 #include "app/console/console_frontend.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <ostream>
@@ -69,6 +70,19 @@ void ConsoleApplication::echoToErrors(ui::Memo& memo) {
         for (const std::string& l : ui::splitDisplayLines(line)) err_ << l << '\n';
         err_.flush();
     });
+}
+
+void ConsoleApplication::print(const std::string& text, bool toErrors) {
+    endProgressLine();
+    std::ostream& stream = toErrors ? err_ : out_;
+    for (const std::string& l : ui::splitDisplayLines(text)) stream << l << '\n';
+    stream.flush();
+}
+
+bool ConsoleApplication::outputsShared() {
+    struct stat out {}, err {};
+    return fstat(STDOUT_FILENO, &out) == 0 && fstat(STDERR_FILENO, &err) == 0 && out.st_dev == err.st_dev &&
+           out.st_ino == err.st_ino;
 }
 
 void ConsoleApplication::showProgress(ui::Label& label, ui::ProgressBar& bar) {

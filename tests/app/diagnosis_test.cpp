@@ -531,7 +531,8 @@ TEST_F(WindowDetailsTest, TheLogCountsTheRowsByClassAndListsThoseThatNeedAttenti
                         inPlace = figure(line, "aplicate"), faults = figure(line, "scriptului"),
                         attention = figure(line, "verificare");
         EXPECT_EQ(earlier + effect + inPlace + faults + attention, static_cast<long long>(all)) << line;
-        EXPECT_EQ(static_cast<std::size_t>(all - effect), notApplied) << line;
+        // The hidden memo holds the rows without effect, not those recorded earlier.
+        EXPECT_EQ(static_cast<std::size_t>(all - effect - earlier), notApplied) << line;
         EXPECT_GT(inPlace, 0) << line;
         // What took effect is what the pass recorded, and row 0, which runs unrecorded.
         EXPECT_EQ(effect, std::stoll(cluster.query("db9990002", "SELECT count(*) FROM frazeupgrade")[0][0]) + 1)

@@ -29,10 +29,8 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
     return out << "row at " << row.index << " [" << row.sqlState << "] " << engine::rowClassKey(row.rowClass);
 }
 
-Row rowOf(const engine::RowFailure& failure) {
-    const bool atRecord = failure.sqlState == "23505" && failure.message.find("frazeupgrade") != std::string::npos;
-    return {failure.index, failure.sqlState, engine::classifyRow(failure.text, failure.sqlState, atRecord)};
-}
+// A row as the pass (or the dry run) sorted it.
+Row rowOf(const engine::RowFailure& failure) { return {failure.index, failure.sqlState, failure.rowClass}; }
 
 class DryRunTest : public EngineTest, public ::testing::WithParamInterface<engine::LoopMode> {
 protected:
