@@ -377,6 +377,13 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         // The log holds the same cause for the company, and names it.
         const std::string cause = causes[0].substr(causes[0].find(": ") + 2);
         EXPECT_TRUE(contains(log, "; cauza: " + cause + "\n")) << log;
+        // The run's summary names the company under its outcome.
+        const std::string entry = causes[0].substr(13, causes[0].find(": ") - 13);
+        const std::size_t end = log.find(" sfarsit rulare: ");
+        ASSERT_NE(end, std::string::npos) << log;
+        const std::size_t summary = log.find('\n', end) + 1;
+        const std::string first = log.substr(summary, log.find('\n', summary) - summary);
+        EXPECT_TRUE(contains(first, "(" + entry + ")") || contains(first, "(" + entry + ", ")) << log;
         EXPECT_TRUE(contains(outcome.err, "Jurnalul rularii: " + logFile().string() + "\n")) << outcome.err;
         // The report keeps its texts: the credential block, or the standard error display.
         if (contains(c.name, "stops"))
@@ -550,8 +557,6 @@ TEST_F(WindowDetailsTest, TheLogCountsTheRowsByClassAndListsThoseThatNeedAttenti
         expectInOrder(log, {"rand 17 cere verificare: ", "[SQLSTATE 23502]: ALTER TABLE"});
         // The rows recorded earlier are counted, never listed.
         EXPECT_FALSE(contains(log, "deja inregistrat")) << log;
-        // Nothing went wrong: the details area stays hidden.
-        EXPECT_FALSE(form.detaliiPanel.Visible());
         form.bazaDB.Close();
     }
 }

@@ -672,6 +672,10 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         {"--status", "--pg-dump", "/bin/true"},
         {"--status", "--password-stdin"},
         {"--only"},
+        {"--dry-run", "--status"},
+        {"--dry-run", "--jobs", "2"},
+        {"--dry-run", "--pending", "RO1"},
+        {"--dry-run", "--pg-dump", "/bin/true"},
     };
     for (const std::vector<std::string>& args : cases) {
         const Finished run = updater(args);
@@ -793,6 +797,15 @@ TEST_F(FleetTest, AStopEndsTheSessionOnTheServerBeforeTheProgramEnds) {
         if (!window) {
             EXPECT_NE(stopped.out.find("Update-ul firmei RO7952 a fost intrerupt."), std::string::npos)
                 << stopped.out;
+            // The log counts the rows the pass reached: what took effect is
+            // what it recorded, and row 0, which runs unrecorded.
+            const std::string log = testsupport::readFile(store.path() / "update.log");
+            const std::size_t at = log.find("] firma RO7952: ");
+            ASSERT_NE(at, std::string::npos) << log;
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            EXPECT_NE(line.find("rezultat: intrerupta la cerere"), std::string::npos) << line;
+            EXPECT_NE(line.find(", cu efect " + std::to_string(std::stoll(recorded) + 1) + ","), std::string::npos)
+                << recorded << "\n" << line;
         }
     }
 }
@@ -861,7 +874,8 @@ TEST_F(FleetTest, TheDryRunReportsEachCompanyAndChangesNothing) {
 }
 
 // A new release over 40 companies whose every row was recorded earlier: the
-// run log holds the whole run in one file, each company with its counts.
+// run log holds the whole run in one file, each company with its counts,
+// and ends with the one company whose setting row needs attention.
 TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
     std::string records = "INSERT INTO frazeupgrade (fraza) VALUES ";
     for (std::size_t i = 1; i < statements.size(); ++i) {
@@ -875,11 +889,16 @@ TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
         entries.push_back("RO76" + std::string(i < 10 ? "0" : "") + std::to_string(i));
         createCompany(entries.back());
         cluster.execute(companies::numeBaza(entries.back()), records);
+        // The settings table that the row run on every pass updates; the
+        // last company lacks it.
+        if (i < 39)
+            cluster.execute(companies::numeBaza(entries.back()),
+                            "SET ROLE demo; CREATE TABLE setaridiverse (idsetaridiverse integer, valoarecurenta integer)");
         registerCompany(entries.back());
     }
     const std::string since = value(entries.front(), "SELECT now()");
     const Finished run = updater({"--console", "--jobs", "2"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 3) << run.err;
 
     const auto log = store.path() / "update.log";
     EXPECT_FALSE(std::filesystem::exists(log.string() + ".1"));
@@ -895,11 +914,14 @@ TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
             companyLine[line.substr(at + 8, line.find(':', at) - at - 8)] = line.substr(at + 2);
     }
     EXPECT_EQ(ids.size(), 1u) << "one run, one id";
-    EXPECT_NE(text.find(" sfarsit rulare: 40 din 40 firme actualizate"), std::string::npos) << text;
+    EXPECT_NE(text.find(" sfarsit rulare: 40 din 40 firme actualizate\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("]   randuri care cer verificare: 1 in 1 firme (RO7639 1)\n"), std::string::npos) << text;
     ASSERT_EQ(companyLine.size(), 40u) << text;
     for (const std::string& entry : entries) {
         const std::string& line = companyLine[entry];
         EXPECT_NE(line.find("rezultat: actualizata"), std::string::npos) << line;
+        EXPECT_NE(line.find(", cer verificare " + std::string(entry == "RO7639" ? "1" : "0")), std::string::npos)
+            << line;
         // Consistent with the database: what took effect is what this pass
         // recorded, and row 0, which runs unrecorded.
         const std::string recorded =
