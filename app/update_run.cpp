@@ -97,9 +97,13 @@ void Run::advance() {
             error_ = slot.outcome.error;
             return;
         }
+        // Its report is out: what it kept for it goes, so that a run's memory
+        // does not grow with its companies.
+        slot.outcome.rows.attention = {};
+        slot.outcome.holders = {};
         if (++head_ == slots_.size()) return;
         for (ReportPiece& piece : slots_[head_]->held) post(std::move(piece));
-        slots_[head_]->held.clear();
+        slots_[head_]->held = {};
     }
 }
 

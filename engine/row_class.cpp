@@ -85,6 +85,11 @@ RowClass classifyRow(std::string_view text, std::string_view sqlState, bool atRe
     if (oneOf(sqlState, {"42601", "42602", "42622", "42P02", "42P10", "42P13", "42P17", "42P18", "42611", "42702",
                          "42725", "42803", "0A000"}))
         return RowClass::ScriptFault;
+    // Rights beyond the administrator's (a superuser's: pg_database, an
+    // owner given to postgres): the pass has checked beforehand that the
+    // administrator may create and owns every relation, so such a row fails
+    // alike on every database of the run.
+    if (sqlState == "42501") return RowClass::ScriptFault;
     const StatementKind kind = statementKind(text);
     // An existing reference row: the insertion is already in place.
     if (sqlState == "23505" && kind == StatementKind::Insert) return RowClass::AlreadyInPlace;

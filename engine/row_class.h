@@ -12,7 +12,8 @@ namespace engine {
 enum class RowClass {
     RecordedEarlier,  // its text is in `frazeupgrade`: an earlier pass ran it
     AlreadyInPlace,   // what it makes is there already, or what it drops is gone
-    ScriptFault,      // it fails the same way on every database (its syntax, its own definitions)
+    ScriptFault,      // it fails the same way on every database (its syntax, its own definitions, its order,
+                      // rights beyond an administrator's)
     NeedsAttention,   // this database's data or structure blocks it; also every failure not known here
 };
 

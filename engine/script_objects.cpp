@@ -8,7 +8,8 @@ namespace {
 
 // The words and marks of a statement, identifiers in lower case and
 // unquoted; comments dropped, literals and bodies as one "'" mark each.
-std::vector<std::string> tokens(std::string_view text) {
+// With `offsets`, where each begins.
+std::vector<std::string> tokens(std::string_view text, std::vector<std::size_t>* offsets = nullptr) {
     std::vector<std::string> out;
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -17,6 +18,15 @@ std::vector<std::string> tokens(std::string_view text) {
                static_cast<unsigned char>(c) >= 0x80;
     };
     while (i < n) {
+        const std::size_t start = i, before = out.size();
+        struct Mark {
+            std::vector<std::string>& out;
+            std::vector<std::size_t>* offsets;
+            std::size_t before, start;
+            ~Mark() {
+                if (offsets && out.size() > before) offsets->push_back(start);
+            }
+        } mark{out, offsets, before, start};
         const char c = text[i];
         if (std::isspace(static_cast<unsigned char>(c))) {
             ++i;
@@ -38,7 +48,10 @@ std::vector<std::string> tokens(std::string_view text) {
         } else if (c == '$' && (i + 1 < n) && (text[i + 1] == '$' || std::isalpha(static_cast<unsigned char>(text[i + 1])))) {
             // A dollar-quoted body: $tag$ ... $tag$.
             const std::size_t close = text.find('$', i + 1);
-            if (close == std::string_view::npos) break;
+            if (close == std::string_view::npos) {
+                i = n;
+                continue;
+            }
             const std::string_view tag = text.substr(i, close - i + 1);
             const std::size_t end = text.find(tag, close + 1);
             i = end == std::string_view::npos ? n : end + tag.size();
@@ -233,6 +246,48 @@ std::vector<std::string> tablesNamed(std::string_view text) {
     return tables;
 }
 
+// The byte offset of the character at `position` (from 1) of a UTF-8 text.
+std::size_t byteOffset(std::string_view text, int position) {
+    std::size_t i = 0;
+    for (int chars = 1; i < text.size() && chars < position; ++i)
+        if (i + 1 >= text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) ++chars;
+    return i;
+}
+
+// The tables in scope where the server found the fault: those named at the
+// fault's level of parentheses and at every level around it.
+std::vector<std::string> tablesInScope(std::string_view text, int position) {
+    std::vector<std::size_t> offsets;
+    const std::vector<std::string> t = tokens(text, &offsets);
+    const std::size_t at = byteOffset(text, position);
+    std::vector<int> groupOf(t.size()), parent{-1};
+    std::vector<int> stack{0};
+    std::vector<int> chain;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (t[k] == "(") {
+            parent.push_back(stack.back());
+            stack.push_back(static_cast<int>(parent.size()) - 1);
+        }
+        groupOf[k] = stack.back();
+        if (t[k] == ")" && stack.size() > 1) stack.pop_back();
+        if (chain.empty() && offsets[k] >= at)
+            for (int g = stack.back(); g >= 0; g = parent[static_cast<std::size_t>(g)]) chain.push_back(g);
+    }
+    std::vector<std::string> tables;
+    for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+        if (!isOneOf(t[k], {"update", "into", "from", "join", "table", "on", "only"})) continue;
+        bool inScope = false;
+        for (int g : chain) inScope = inScope || g == groupOf[k];
+        if (!inScope) continue;
+        std::size_t m = k + 1;
+        if (t[m] == "only" || t[m] == "table") continue;
+        if (t[m] == "if" && m + 2 < t.size() && t[m + 1] == "exists") m += 2;
+        if (t[m] == "(" || t[m] == "'") continue;
+        tables.push_back(bare(t[m]));
+    }
+    return tables;
+}
+
 }  // namespace
 
 bool ScriptObjects::createdLater(std::size_t index, std::string_view text, std::string_view sqlState,
@@ -269,10 +324,13 @@ bool ScriptObjects::createdLater(std::size_t index, std::string_view text, std::
     return false;
 }
 
-bool ScriptObjects::neverGiven(std::string_view text, const std::string& table, const std::string& column) const {
+bool ScriptObjects::neverGiven(std::string_view text, int position, const std::string& table,
+                               const std::string& column) const {
     std::vector<std::string> tables;
     if (!table.empty())
         tables.push_back(table);
+    else if (position > 0)
+        tables = tablesInScope(text, position);
     else
         tables = tablesNamed(text);
     if (tables.empty() || column.empty()) return false;
@@ -285,14 +343,14 @@ bool ScriptObjects::neverGiven(std::string_view text, const std::string& table, 
 }
 
 bool ScriptObjects::listsOwnFault(std::size_t index, std::string_view text, std::string_view sqlState,
-                                  std::string_view message) const {
+                                  std::string_view message, int position) const {
     const std::string_view sentence = primary(message);
     const std::vector<std::string> names = quotedNames(sentence);
     if (createdLater(index, text, sqlState, names, sentence)) return true;
     if (sqlState == "42703") {
-        if (names.size() >= 2) return neverGiven(text, bare(names[1]), bare(names[0]));
+        if (names.size() >= 2) return neverGiven(text, position, bare(names[1]), bare(names[0]));
         const std::string column = names.size() == 1 ? bare(names[0]) : bare(wordAfter(sentence, "column "));
-        return neverGiven(text, {}, column);
+        return neverGiven(text, position, {}, column);
     }
     if (sqlState == "22P02" || sqlState == "22007") {
         // invalid input syntax for type integer: "x" -- with 'x' written in the row itself
@@ -306,7 +364,7 @@ bool ScriptObjects::listsOwnFault(std::size_t index, std::string_view text, std:
 RowClass classifyRow(const RowFailure& row, const ScriptObjects& objects) {
     const RowClass base = classifyRow(row.text, row.sqlState, row.atRecord);
     if (base == RowClass::NeedsAttention && !row.atRecord &&
-        objects.listsOwnFault(row.index, row.text, row.sqlState, row.message))
+        objects.listsOwnFault(row.index, row.text, row.sqlState, row.message, row.position))
         return RowClass::ScriptFault;
     return base;
 }

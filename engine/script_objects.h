@@ -29,14 +29,16 @@ public:
 
     // True when the failure of the row at `index` is the list's own doing,
     // as above. False whenever the server's message cannot be read (it is
-    // read in English, the servers' default).
+    // read in English, the servers' default). `position`: where the server
+    // found the fault (from 1; 0 unknown), which tells the tables in scope
+    // of a column named without its table.
     bool listsOwnFault(std::size_t index, std::string_view text, std::string_view sqlState,
-                       std::string_view message) const;
+                       std::string_view message, int position = 0) const;
 
 private:
     bool createdLater(std::size_t index, std::string_view text, std::string_view sqlState,
                       const std::vector<std::string>& names, std::string_view message) const;
-    bool neverGiven(std::string_view text, const std::string& table, const std::string& column) const;
+    bool neverGiven(std::string_view text, int position, const std::string& table, const std::string& column) const;
 
     // The last row creating each name (lower case, schema dropped); columns
     // as "table.column"; the constraints dropped by name.

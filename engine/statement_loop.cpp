@@ -101,14 +101,14 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
             if (tookEffect) tookEffect(i);
             return;
         } catch (const db::StatementError& error) {
-            notApplied({i, text, error.sqlState(), error.what(), atRecord});
+            notApplied({i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
             rollBack(connection, transaction);
             return;
         } catch (const db::PrivilegeError& error) {
             // A row may ask for more than an administrator has (a function
             // given to postgres): its own failure. Whether the administrator
             // may update at all is checked before the pass.
-            notApplied({i, text, error.sqlState(), error.what(), atRecord});
+            notApplied({i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
             rollBack(connection, transaction);
             return;
         } catch (db::Conflict& error) {
@@ -268,9 +268,11 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             try {
                 std::rethrow_exception(row.error);
             } catch (const db::StatementError& error) {
-                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord});
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
+                            RowClass::NeedsAttention, error.position()});
             } catch (const db::PrivilegeError& error) {
-                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord});
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
+                            RowClass::NeedsAttention, error.position()});
             } catch (const db::Conflict&) {
                 again.push_back(row.index);
             } catch (db::ConnectionLost& error) {

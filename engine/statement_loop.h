@@ -30,6 +30,9 @@ struct RowFailure {
     // (classifyRow and what the statement list itself creates) before it
     // hands it on.
     RowClass rowClass = RowClass::NeedsAttention;
+    // Where in the text the server found the fault: a character position
+    // from 1, 0 when it said none.
+    int position = 0;
 };
 
 using NotApplied = std::function<void(const RowFailure& row)>;

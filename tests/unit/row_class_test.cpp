@@ -41,6 +41,9 @@ TEST(RowClassTest, EveryFailureGetsTheClassAnAdministratorActsOn) {
         {"DROP FUNCTION vechi(integer)", "42883", false, RowClass::AlreadyInPlace},
         // The same on every database.
         {"UPDATE setaridiverse SET valoare = 1 WHERE", "42601", false, RowClass::ScriptFault},
+        // A superuser's right: the pass has checked the administrator's own beforehand.
+        {"UPDATE pg_database SET datallowconn = false where datname not like 'db%'", "42501", false,
+         RowClass::ScriptFault},
         // This database's data or structure blocks the row.
         {"ALTER TABLE x ADD COLUMN y nosuchtype", "42704", false, RowClass::NeedsAttention},
         {"ALTER TABLE coeficienti ALTER COLUMN descrcoef SET NOT NULL", "23502", false, RowClass::NeedsAttention},
@@ -142,6 +145,22 @@ TEST(RowClassTest, WhatTheListItselfDoesMakesTheFailureTheScripts) {
         const engine::RowFailure row{c.index, list[c.index], c.state, c.message};
         EXPECT_EQ(engine::classifyRow(row, objects), c.expected) << c.index << " " << c.message;
     }
+    // Where the server found the fault tells which tables the column was looked for in.
+    const std::vector<std::string_view> scoped{
+        "CREATE TABLE plati ( \tidplata SERIAL NOT NULL,\tcodmodplata INTEGER NOT NULL)",
+        "UPDATE plati SET idplata = 1 WHERE tipdoc IN (SELECT tipdoc FROM tipdoc WHERE docbanca = 1) "};
+    const engine::ScriptObjects scopedObjects(scoped);
+    const int outer = static_cast<int>(scoped[1].find("tipdoc")) + 1, inner = static_cast<int>(scoped[1].find("tipdoc FROM")) + 1;
+    EXPECT_EQ(engine::classifyRow({1, scoped[1], "42703", "column \"tipdoc\" does not exist", false,
+                                   RowClass::NeedsAttention, outer},
+                                  scopedObjects),
+              RowClass::ScriptFault);
+    EXPECT_EQ(engine::classifyRow({1, scoped[1], "42703", "column \"tipdoc\" does not exist", false,
+                                   RowClass::NeedsAttention, inner},
+                                  scopedObjects),
+              RowClass::NeedsAttention);
+    EXPECT_EQ(engine::classifyRow({1, scoped[1], "42703", "column \"tipdoc\" does not exist"}, scopedObjects),
+              RowClass::NeedsAttention);
     // The list's own table: a column it never gives is its fault; with the table made by the list.
     const std::vector<std::string_view> withTable{
         "CREATE TABLE statuspozitie ( \tidstatuspozitie SERIAL NOT NULL,\tdenstatuspozitie CHAR(100) NOT NULL)",
