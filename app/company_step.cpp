@@ -14,6 +14,8 @@
 #include "platform/db/db_error.h"
 #include "platform/db/timeouts.h"
 
+#include <libpq-fe.h>
+
 namespace app {
 
 namespace {
@@ -113,13 +115,27 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     connection.Params.Insert(0, "DATABASE NAME=" + company.database);
     connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
     {
-        // A stop ends a connection attempt at once.
+        // A stop ends a connection attempt at once. An attempt that waits a
+        // second for a silent server is shown, with its server and its time.
         const db::WaitHandler previous = connection.waitHandler();
-        connection.SetWaitHandler([&](const db::Wait&) {
+        connection.SetWaitHandler([&](const db::Wait& wait) {
             if (stopped()) throw engine::Interrupted();
+            if (wait.kind != db::WaitKind::Connecting || !wait.conn || wait.elapsed < std::chrono::seconds(1)) return;
+            const std::string what = texts::connecting(connection.Params.Values("ODBC DSN"), PQhost(wait.conn),
+                                                       PQport(wait.conn));
+            {
+                const std::lock_guard lock(progress.mutex);
+                if (progress.connecting != what) {
+                    progress.connecting = what;
+                    progress.connectingSince = Clock::now() - wait.elapsed;
+                }
+            }
+            changed(false);
         });
         c.connection = form.deschideFirma(connection, entry, inputs.credentials);
         connection.SetWaitHandler(previous);
+        const std::lock_guard lock(progress.mutex);
+        progress.connecting.clear();
     }
     if (!c.connection.opened) {
         c.interrupted = stopped();
@@ -135,6 +151,11 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
         f.executateMM.Lines.Add(texts::companyStarting(entry));
     });
 
+    // A wait for another session's locks began, at the latest, when the last
+    // row before it was done; a long one is reported once it is over.
+    Clock::time_point lastAdvance = Clock::now();
+    int lastDone = -1;
+    const auto waitReportedAfter = form.asteptareRaportata;
     const engine::Pass pass{connection,
                             inputs.label,
                             inputs.statements,
@@ -149,6 +170,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                 });
                             },
                             [&](int done, int total) {
+                                if (done != lastDone) lastDone = done, lastAdvance = Clock::now();
                                 progress.total = total;
                                 progress.done = done;
                                 changed(false);
@@ -156,9 +178,22 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             inputs.loop,
                             [&](const std::vector<engine::Session>& holders) { c.holders = holders; },
                             [&](const std::string& what) {
+                                std::string ended;
+                                Clock::time_point since;
                                 {
                                     const std::lock_guard lock(progress.mutex);
+                                    if (progress.waiting.empty()) progress.waitingSince = lastAdvance;
+                                    if (what.empty()) ended = progress.waiting;
+                                    since = progress.waitingSince;
                                     progress.waiting = what;
+                                }
+                                if (!ended.empty() && Clock::now() - since >= waitReportedAfter) {
+                                    const long long seconds =
+                                        std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - since).count();
+                                    emit([line = texts::waitedFor(entry, seconds, ended)](TForm1& f) {
+                                        f.executateMM.Lines.Add(line);
+                                        f.jurnal.waited(line);
+                                    });
                                 }
                                 changed(true);
                             },

@@ -70,6 +70,11 @@ struct CompanyProgress {
     std::atomic<int> done{0}, total{0};
     std::mutex mutex;
     std::string waiting;  // what its pass waits for (another session's locks), "" when nothing
+    Clock::time_point waitingSince;
+    // The connection attempt that has waited a second or more for the
+    // server ("" when none), and since when.
+    std::string connecting;
+    Clock::time_point connectingSince;
 };
 
 // A company being passed, for the progress line.
@@ -78,6 +83,8 @@ struct CompanyInProgress {
     std::string entry;
     int done, total;      // rows
     std::string waiting;  // what its pass waits for (another session's locks), "" when nothing
+    std::string connecting;  // the connection attempt that waits for the server, "" when none
+    long long waitSeconds = 0;  // how long the wait (or the attempt) has lasted
 };
 
 // A piece of the report of one company, for the window thread.

@@ -328,6 +328,13 @@ void RunJournal::passEnded(engine::PassOutcome outcome) {
     }
 }
 
+void RunJournal::waited(const std::string& line) {
+    if (company_)
+        company_->waits.push_back("  " + line);
+    else
+        write({"  " + line});
+}
+
 void RunJournal::lockedElsewhere(const std::string& holders) {
     if (!company_) return;
     company_->cause = texts::lockedElsewhere(holders);
@@ -383,6 +390,7 @@ void RunJournal::writeCompany(Clock::time_point ended, bool updated) {
     }
     if (!c.cause.empty()) line += "; cauza: " + c.cause;
     std::vector<std::string> lines{line};
+    lines.insert(lines.end(), c.waits.begin(), c.waits.end());
     for (const engine::AttentionRow& row : c.rows.attention)
         lines.push_back(texts::rowNeedingAttention(row.number, texts::withSqlState(row.message, row.sqlState), row.text));
     if (const long long more = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size()); more > 0)

@@ -46,6 +46,19 @@ inline std::string passEndedByFault(const std::string& entry) {
 inline std::string companyInterrupted(const std::string& entry) {
     return "Update-ul firmei " + entry + " a fost intrerupt.";
 }
+// A connection attempt that waits for the server.
+inline std::string connecting(const std::string& dataSource, const std::string& host, const std::string& port) {
+    return "Se conecteaza la " + dataSource + " (" + host + ":" + port + ")";
+}
+// A wait in progress with its length so far.
+inline std::string lasting(const std::string& what, long long seconds) {
+    return what + "... " + std::to_string(seconds) + " s";
+}
+// A long wait of a company's pass, once it is over; `what` names the holders.
+inline std::string waitedFor(const std::string& entry, long long seconds, std::string what) {
+    if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z') what[0] = static_cast<char>(what[0] - 'A' + 'a');
+    return "Update-ul firmei " + entry + " a asteptat " + std::to_string(seconds) + " s: " + what;
+}
 // Asked when the window is closed during a run.
 inline constexpr const char* kStopQuestion = "Update-ul este in curs. Opriti update-ul?";
 inline constexpr const char* kStopCaption = "Confirmare";

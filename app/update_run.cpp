@@ -145,21 +145,37 @@ void Run::progressChanged(bool force) {
 void Run::showProgress() {
     progressQueued_ = false;
     std::vector<CompanyInProgress> active;
+    const Clock::time_point now = Clock::now();
     {
         const std::lock_guard lock(mutex_);
         for (const auto& slot : slots_) {
             if (!slot->started || slot->finished) continue;
+            const CompanyProgress& p = slot->progress;
             const std::lock_guard waitingLock(slot->progress.mutex);
-            active.push_back({slot->number, slot->entry, slot->progress.done, slot->progress.total,
-                              slot->progress.waiting});
+            const Clock::time_point since = !p.waiting.empty() ? p.waitingSince : p.connectingSince;
+            const long long seconds =
+                p.waiting.empty() && p.connecting.empty()
+                    ? 0
+                    : std::chrono::duration_cast<std::chrono::seconds>(now - since).count();
+            active.push_back({slot->number, slot->entry, p.done, p.total, p.waiting, p.connecting, seconds});
         }
     }
     const int companies = static_cast<int>(slots_.size());
+    // The waits in full, with their time, above the progress line: a company
+    // at a time names none, several name theirs.
+    std::string waits;
+    for (const CompanyInProgress& c : active) {
+        const std::string& what = !c.waiting.empty() ? c.waiting : c.connecting;
+        if (what.empty()) continue;
+        if (!waits.empty()) waits += "\r\n";
+        waits += (active.size() > 1 ? c.entry + ": " : std::string()) + texts::lasting(what, c.waitSeconds);
+    }
+    if (form_.asteptareLL.Caption() != waits) form_.asteptareLL.SetCaption(waits);
+    form_.asteptareLL.SetVisible(!waits.empty() && form_.progresPanel.Visible());
     if (active.size() == 1) {
         const CompanyInProgress& c = active.front();
-        const std::string caption = c.waiting.empty() ? "Firma " + std::to_string(c.number) + " din " +
-                                                            std::to_string(companies) + ": " + c.entry
-                                                      : c.waiting;
+        const std::string caption =
+            "Firma " + std::to_string(c.number) + " din " + std::to_string(companies) + ": " + c.entry;
         if (form_.progresLL.Caption() != caption) form_.progresLL.SetCaption(caption);
         if (form_.progresPB.Max() != c.total) form_.progresPB.SetRange(c.total);
         if (form_.progresPB.Position() != c.done) form_.progresPB.SetPosition(c.done);

@@ -139,7 +139,14 @@ protected:
         expectOnlyAdvanced(before.sequences, after.sequences);
         EXPECT_TRUE(before.rest == after.rest) << "the dry run changed the database";
         const std::vector<Row> passed = realPass(entry);
-        EXPECT_EQ(prediction.notApplied, passed);
+        // Row for row; the first difference named.
+        const std::size_t common = std::min(prediction.notApplied.size(), passed.size());
+        for (std::size_t i = 0; i < common; ++i)
+            if (!(prediction.notApplied[i] == passed[i])) {
+                ADD_FAILURE() << "predicted " << prediction.notApplied[i] << ", the pass had " << passed[i];
+                break;
+            }
+        EXPECT_EQ(prediction.notApplied.size(), passed.size());
         EXPECT_EQ(prediction.wouldTakeEffect, statements.size() - passed.size());
         EXPECT_EQ(prediction.wouldTakeEffect + prediction.notApplied.size(), statements.size());
     }
