@@ -122,11 +122,13 @@ bool tryRow(const DryRun& run, const NotApplied& notApplied, db::Query& record, 
             return true;
         } catch (const db::StatementError& error) {
             execute(run.connection, kBackToSavepoint);
-            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord});
+            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
+                        error.position()});
             return false;
         } catch (const db::PrivilegeError& error) {
             execute(run.connection, kBackToSavepoint);
-            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord});
+            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
+                        error.position()});
             return false;
         } catch (db::Conflict& error) {
             if (attempt >= kConflictTries) {
