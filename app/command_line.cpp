@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "                        [--backup-before DIR [--pg-dump PATH]]\n"
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "\n"
     "Brings every company database listed in the company register to the\n"
     "schema and reference data of this release, company by company.\n"
@@ -71,25 +72,60 @@ constexpr const char* kUsage =
     "              attempt's message and SQLSTATE), this release's state (done\n"
     "              with its end time; in progress: not done while another\n"
     "              session holds the pass lock, named; interrupted: an open\n"
-    "              pass while the lock is free; never), the number of rows a\n"
-    "              pass would attempt (see --pending), and the last pass of\n"
-    "              any release; exit status 0 when every company has this\n"
-    "              release done, 1 otherwise\n"
+    "              pass while the lock is free; never), what can be done\n"
+    "              (nothing; an update; an update that resumes the\n"
+    "              interrupted pass; wait for the other session's pass; try\n"
+    "              again once the log tables are free; check the connection),\n"
+    "              and the last pass of any release; no figure that depends on\n"
+    "              the passes made so far; exit status 0 when every company\n"
+    "              has this release done, 1 otherwise\n"
     "  --json      with --status: a JSON array, one object per company with\n"
     "              the keys entry, database, data_source, connection {ok,\n"
     "              error, sqlstate, attempts [{data_source, message,\n"
-    "              sqlstate}]}, release {label, state (done, in_progress,\n"
-    "              interrupted or never), started_at (of an open pass),\n"
-    "              ended_at (of the completed pass), holder {pid,\n"
-    "              application_name, user, client_addr, since} or null},\n"
-    "              pending_rows, last_pass {label, started_at, ended_at,\n"
-    "              outcome (done, closed or open)} or null, tables {logupdate,\n"
-    "              frazeupgrade}; release, pending_rows, last_pass and tables\n"
-    "              are null when the database could not be read; strings are\n"
-    "              always valid: quotes, backslashes and control characters\n"
+    "              sqlstate}]}, action (none, update, resume, wait, retry or\n"
+    "              check_connection: what can be done, as above), release\n"
+    "              {label, state (done, in_progress, interrupted, never or\n"
+    "              unknown), started_at (of an open pass), ended_at (of the\n"
+    "              completed pass), holder {pid, application_name, user,\n"
+    "              client_addr, since} or null}, pending_rows (the rows a pass\n"
+    "              would send to the server now: row 0 and every row whose\n"
+    "              text is not recorded; after a completed release it counts\n"
+    "              the rows that never take effect on this database, so it is\n"
+    "              no count of work left), last_pass {label, started_at,\n"
+    "              ended_at, outcome (done, closed or open)} or null, tables\n"
+    "              {logupdate, frazeupgrade}; release, pending_rows, last_pass\n"
+    "              and tables are null when the database could not be read.\n"
+    "              With --dry-run: one object per company with the keys\n"
+    "              entry, database, data_source, outcome (simulated, done,\n"
+    "              in_progress, not_connected, failed or interrupted), cause\n"
+    "              (why it was not simulated, or null), rows\n"
+    "              {would_take_effect, recorded_earlier, already_in_place,\n"
+    "              script_fault, needs_attention} (null unless simulated) and\n"
+    "              needs_attention [{row, sqlstate, message, text}] (the first\n"
+    "              100; rows.needs_attention counts them all). Strings\n"
+    "              are always valid: quotes, backslashes and control characters\n"
     "              are escaped, and each byte that is not part of valid UTF-8\n"
     "              is written as the character of the same number (\\u0080 to\n"
     "              \\u00ff, as if the text were Latin-1)\n"
+    "  --dry-run   show what an update would do to each company database of\n"
+    "              the register (or of --only), doing it and taking it back:\n"
+    "              as the update, it takes the pass lock and opens the company\n"
+    "              as the run does, then runs every row whose text is not\n"
+    "              recorded, with its record, inside one transaction, each\n"
+    "              row under a savepoint, and rolls the transaction back;\n"
+    "              nothing is recorded, logupdate is not touched, and only\n"
+    "              sequences that rows draw from stay advanced. It takes the\n"
+    "              same locks an update takes, and holds them until the\n"
+    "              company's dry run ends: the application's users of that\n"
+    "              company wait meanwhile. Per company: the rows that would\n"
+    "              take effect, recorded earlier, already in place, script\n"
+    "              faults, and those that need attention, listed (row number,\n"
+    "              SQLSTATE, message, start of the text); a company whose\n"
+    "              release is done, or whose pass lock another session holds,\n"
+    "              is said to be so. Exit status 0 when every company was\n"
+    "              simulated (or is done) with no row needing attention, 3\n"
+    "              when some row needs attention, 1 when some company could\n"
+    "              not be simulated, 130 or 143 when stopped (Ctrl-C, SIGTERM)\n"
     "  --pending ENTRY\n"
     "              print the rows a pass would attempt on the company, one a\n"
     "              line: the row number, a TAB and the text with the escapes\n"
@@ -100,9 +136,10 @@ constexpr const char* kUsage =
     "              database could not be opened or read, 2 when the entry is\n"
     "              not in the register (the register's entries are listed)\n"
     "  --only ENTRY\n"
-    "              restrict the run (or --status) to this company entry; give it\n"
-    "              once per entry; an entry not in the register is an error\n"
-    "              (exit status 2) that lists the register's entries; implies\n"
+    "              restrict the run (or --status, --dry-run) to this company\n"
+    "              entry; give it once per entry; an entry not in the register\n"
+    "              is an error (exit status 2) that lists the register's\n"
+    "              entries; implies\n"
     "              --console for the run. Entries given to --only, --pending\n"
     "              and --backup match the register's without regard to the\n"
     "              case of their letters (the naming rule upper-cases them)\n"
@@ -122,8 +159,8 @@ constexpr const char* kUsage =
     "              --pg-dump names the tool; implies --console. Restore with\n"
     "              pg_restore into a new database (see RESTORING in the manual)\n"
     "  --user NAME, --password-stdin\n"
-    "              also the credentials for --status and --pending (default:\n"
-    "              those of the run)\n"
+    "              also the credentials for --status, --pending and --dry-run\n"
+    "              (default: those of the run)\n"
     "  --help      show this text\n"
     "  --version   show the release this program updates to\n"
     "\n"
@@ -131,11 +168,15 @@ constexpr const char* kUsage =
     "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool,\n"
     "PGCONNECT_TIMEOUT the connect timeout in seconds (1 to 3600, default 10).\n"
     "\n"
-    "Every update run appends what it did, company by company, with the cause\n"
-    "of every failure and every row that did not take effect, to the run log\n"
+    "Every update run appends what it did to the run log\n"
     "$XDG_STATE_HOME/velantrix/update.log (default\n"
-    "~/.local/state/velantrix/update.log; VELANTRIX_LOG names another file);\n"
-    "past 1 MB it is moved to update.log.1 and started afresh.\n";
+    "~/.local/state/velantrix/update.log; VELANTRIX_LOG names another file),\n"
+    "every line of a run beginning with the run's id: per company the outcome,\n"
+    "the cause of a failure, the duration and the rows counted by class\n"
+    "(recorded earlier, took effect, already in place, script fault, needs\n"
+    "attention), each row that needs attention listed; at the end a summary of\n"
+    "the causes. Past 1 MB the log is moved to update.log.1 (and so on, five\n"
+    "files kept), only when a run starts while no other is running.\n";
 
 }  // namespace
 
@@ -196,8 +237,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             continue;
         }
-        if (arg == "--status" || arg == "--json") {
-            (arg == "--status" ? options.status : options.json) = true;
+        if (arg == "--status" || arg == "--json" || arg == "--dry-run") {
+            (arg == "--status" ? options.status : arg == "--json" ? options.json : options.dryRun) = true;
             continue;
         }
         if (valueOf("--format", options.dumpFormat)) {
@@ -226,14 +267,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         return usageError("unknown argument '" + arg + "'");
     }
-    const bool reading = options.status || options.pendingEntry;
+    const bool reading = options.status || options.pendingEntry || options.dryRun;
     if (!options.backupEntries.empty() && options.backupAll) return usageError("--backup and --backup-all go alone");
-    if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backup()) > 1)
-        return usageError("--status, --pending and --backup go alone");
-    if (options.json && !options.status) return usageError("--json goes with --status");
+    if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backup()) + int(options.dryRun) > 1)
+        return usageError("--status, --pending, --dry-run and --backup go alone");
+    if (options.json && !options.status && !options.dryRun) return usageError("--json goes with --status or --dry-run");
     if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
-        return usageError("--only goes with the run or --status");
+        return usageError("--only goes with the run, --status or --dry-run");
     if (options.backupBefore && (reading || options.backup()))
         return usageError("--backup-before goes with the run only");
     if (reading) {

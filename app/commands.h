@@ -24,6 +24,8 @@ struct Options {
     // --status [--json], --pending ENTRY; --only ENTRY (repeatable) and
     // --jobs N for the run on the console.
     bool status = false, json = false;
+    // --dry-run [--json] [--only ENTRY]...
+    bool dryRun = false;
     std::optional<std::string> pendingEntry;
     std::vector<std::string> only;
     int jobs = 1;
@@ -51,6 +53,7 @@ int runConsole(const Options& options);
 int runBackup(const Options& options);
 int runStatus(const Options& options);
 int runPending(const Options& options);
+int runDryRun(const Options& options);
 
 class StopOnSignals;
 // The end of an update run on the console: the window closes (its exit step

@@ -37,8 +37,9 @@ void reportAttention(TForm1& form, const CompanyOutcome& c) {
 }
 
 // The end of a company's report: the serial run's lines after its pass.
-void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
+void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t /*rows*/) {
     ui::Memo& status = statusUpdateFM->statusUpdateMM;
+    form.jurnal.rowsCounted(c.rows);
     if (!c.connection.opened && !c.interrupted) {
         form.raporteazaConectareEsuata(c.entry, c.connection);
     } else if (c.error) {
@@ -57,7 +58,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         form.jurnal.passFailed(c.fault, c.ended);
         form.executateMM.Lines.Add(texts::passEndedByFault(c.entry));
     } else if (c.connection.opened || c.interrupted) {
-        form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass, rows);
+        form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass);
     }
     if (c.interrupted) {
         // Its pass stays open for the next run; the run log names it when the run ends.
@@ -204,7 +205,6 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                 if (row.rowClass == engine::RowClass::RecordedEarlier) return;
                                 emit([row](TForm1& f) {
                                     f.mesajeMM.Lines.Add(std::string(row.text));
-                                    f.jurnal.rowNotApplied(row);
                                 });
                             },
                             [&](int done, int total) {
@@ -280,7 +280,7 @@ void reportInterrupted(TForm1& form, const std::string& entry) {
     if (form.OnFirmaRaportata) form.OnFirmaRaportata();
 }
 
-void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
+void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t /*rows*/) {
     RunJournal& journal = form.jurnal;
     journal.companyStarted(c.entry, c.database, c.started);
     if (!c.connection.opened) {
@@ -294,13 +294,14 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         journal.companyEnded(false, c.ended);
         return;
     }
+    journal.rowsCounted(c.rows);
     if (c.error || c.fault) return journal.passFailed(c.error ? c.error : c.fault, c.ended);
     if (c.lost) {
         journal.connectionLost(c.lost);
         journal.companyEnded(false, c.ended);
         return;
     }
-    journal.passEnded(c.pass, rows);
+    journal.passEnded(c.pass);
     journal.companyEnded(c.updated(), c.ended);
 }
 

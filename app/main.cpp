@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     if (options.backup()) return app::runBackup(options);
     if (options.status) return app::runStatus(options);
     if (options.pendingEntry) return app::runPending(options);
+    if (options.dryRun) return app::runDryRun(options);
     // The window keeps the serial run over the whole list.
     if (options.jobs > 1 || !options.only.empty() || options.backupBefore || options.console ||
         !app::displayAvailable())

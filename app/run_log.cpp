@@ -1,18 +1,22 @@
 #include "app/run_log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <sstream>
+#include <utility>
 
 #include "app/texts.h"
+#include "engine/row_class.h"
 #include "companies/company_register.h"
 #include "platform/db/db_error.h"
 #include "platform/registry/registry.h"
@@ -113,12 +117,11 @@ fs::path runLogPath() {
     return fs::path(home) / ".local" / "state" / "velantrix" / "update.log";
 }
 
-RunLogFile::RunLogFile(fs::path path, std::uintmax_t maxSize) : path_(std::move(path)), maxSize_(maxSize) {}
+RunLogFile::RunLogFile(fs::path path, std::uintmax_t maxSize, int files)
+    : path_(std::move(path)), maxSize_(maxSize), files_(std::max(files, 1)) {}
 
-std::optional<std::string> RunLogFile::append(const std::vector<std::string>& lines) const {
+std::optional<std::string> RunLogFile::makeFolders() const {
     if (path_.empty()) return std::string("no home folder: set VELANTRIX_LOG or HOME");
-    std::string block;
-    for (const std::string& line : lines) block += line + '\n';
     std::error_code ec;
     // The folders we make are private: the log quotes company data.
     if (path_.has_parent_path() && !fs::is_directory(path_.parent_path(), ec)) {
@@ -131,11 +134,13 @@ std::optional<std::string> RunLogFile::append(const std::vector<std::string>& li
         for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
             if (::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) return std::string(std::strerror(errno));
     }
-    const std::uintmax_t size = fs::file_size(path_, ec);
-    if (!ec && size > 0 && size + block.size() > maxSize_) {
-        fs::rename(path_, fs::path(path_.string() + ".1"), ec);
-        if (ec) return ec.message();
-    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RunLogFile::append(const std::vector<std::string>& lines) const {
+    if (std::optional<std::string> failure = makeFolders()) return failure;
+    std::string block;
+    for (const std::string& line : lines) block += line + '\n';
     // One write with O_APPEND: blocks of two updaters at once do not mix.
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) return std::string(std::strerror(errno));
@@ -155,6 +160,59 @@ std::optional<std::string> RunLogFile::append(const std::vector<std::string>& li
     }
     if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
     return failure;
+}
+
+RunLogFile::RunLock::~RunLock() {
+    if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
+}
+
+RunLogFile::RunLock::RunLock(RunLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+RunLogFile::RunLock& RunLogFile::RunLock::operator=(RunLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+namespace {
+
+int lockFile(int fd, int operation) {
+    int result;
+    do result = ::flock(fd, operation);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+}  // namespace
+
+RunLogFile::RunLock RunLogFile::beginRun(std::optional<std::string>& failure) const {
+    RunLock lock;
+    if ((failure = makeFolders())) return lock;
+    lock.fd_ = ::open((path_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock.fd_ < 0) {
+        failure = std::string(std::strerror(errno));
+        return lock;
+    }
+    // Alone: no other run is writing, so the log may be moved aside. With
+    // others at work it grows on until a run starts alone.
+    if (lockFile(lock.fd_, LOCK_EX | LOCK_NB) == 0) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path_, ec);
+        if (!ec && size > maxSize_) {
+            auto numbered = [&](int n) { return n == 0 ? path_ : fs::path(path_.string() + "." + std::to_string(n)); };
+            fs::remove(numbered(files_ - 1), ec);
+            for (int n = files_ - 2; n >= 0; --n) {
+                fs::rename(numbered(n), numbered(n + 1), ec);
+                if (ec && ec != std::errc::no_such_file_or_directory && !failure) failure = ec.message();
+            }
+        }
+    }
+    // Shared from here to the end of the run; a run moving the log aside
+    // holds it exclusively for that moment only.
+    if (lockFile(lock.fd_, LOCK_SH) != 0 && !failure) failure = std::string(std::strerror(errno));
+    return lock;
 }
 
 std::string connectCause(const std::vector<engine::ConnectAttempt>& attempts) {
@@ -186,7 +244,9 @@ RunJournal::RunJournal(ui::Memo& details, RunLogFile log) : details_(details), l
 
 void RunJournal::detail(const std::string& line) { details_.Lines.Add(line); }
 
-void RunJournal::write(const std::vector<std::string>& lines) {
+void RunJournal::write(std::vector<std::string> lines) {
+    if (!runId_.empty())
+        for (std::string& line : lines) line = "[" + runId_ + "] " + line;
     const std::optional<std::string> failure = log_.append(lines);
     if (!failure || logFailureReported_) return;
     logFailureReported_ = true;
@@ -202,15 +262,29 @@ void RunJournal::runStarted(const std::string& versionLabel) {
     inRun_ = true;
     companies_ = updated_ = 0;
     company_.reset();
+    summary_.clear();
     logNamed_ = false;
     details_.Lines.Clear();
+    // Unique among the runs of this machine: its start, the process, and
+    // which run of the process (the window may run again).
+    runId_ = sys::localTime("%Y%m%d-%H%M%S") + "-" + std::to_string(::getpid());
+    if (++runsStarted_ > 1) runId_ += "-" + std::to_string(runsStarted_);
+    std::optional<std::string> failure;
+    runLock_ = log_.beginRun(failure);
+    if (failure && !logFailureReported_) {
+        logFailureReported_ = true;
+        detail(texts::runLogUnwritable(log_.path().string(), *failure));
+    }
     write({sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput rulare: " + versionLabel,
            "  registru: " + storeFolder_.string() + " (folderul " + (storeExisted_ ? "exista" : "nu exista") +
                " inainte de rulare)"});
 }
 
 void RunJournal::companyStarted(const std::string& entry, const std::string& database, Clock::time_point started) {
-    company_ = Company{entry, database, {}, {}, {}, started, 0, {}};
+    company_ = Company{};
+    company_->entry = entry;
+    company_->database = database;
+    company_->started = started;
     ++companies_;
 }
 
@@ -226,32 +300,40 @@ void RunJournal::connectFailed(const engine::ConnectResult& result) {
     detail(texts::causeFor(company_->entry, company_->cause));
 }
 
-void RunJournal::rowNotApplied(const engine::RowFailure& row) {
-    if (company_) company_->notApplied.push_back({rowNumber(row), row.sqlState, oneLine(row.message)});
+void RunJournal::rowsCounted(const engine::RowTally& rows) {
+    if (!company_ || rows.counts.total() == 0) return;
+    company_->rows = rows;
+    company_->passRan = true;
 }
 
-void RunJournal::passEnded(engine::PassOutcome outcome, std::size_t rows) {
+void RunJournal::passEnded(engine::PassOutcome outcome) {
     if (!company_) return;
-    company_->rows = rows;
+    Company& c = *company_;
     switch (outcome) {
         case engine::PassOutcome::Completed:
-            company_->outcome = "actualizata";
+            c.outcome = "actualizata";
+            c.passRan = true;
             break;
         case engine::PassOutcome::AlreadyDone:
-            company_->outcome = "refuzata (versiunea era deja trecuta)";
+            c.outcome = "refuzata (versiunea era deja trecuta)";
             break;
         case engine::PassOutcome::LockedElsewhere:
-            company_->outcome = "neactualizata (trecere in curs din alta sesiune)";
+            c.outcome = "neactualizata (trecere in curs din alta sesiune)";
             break;
         case engine::PassOutcome::Interrupted:
-            company_->outcome = "intrerupta la cerere";
-            company_->cause = texts::kStoppedOnRequest;
-            detail(texts::causeFor(company_->entry, company_->cause));
+            c.outcome = "intrerupta la cerere";
+            c.cause = texts::kStoppedOnRequest;
+            detail(texts::causeFor(c.entry, c.cause));
             break;
     }
 }
 
-void RunJournal::waited(const std::string& line) { write({"  " + line}); }
+void RunJournal::waited(const std::string& line) {
+    if (company_)
+        company_->waits.push_back("  " + line);
+    else
+        write({"  " + line});
+}
 
 void RunJournal::lockedElsewhere(const std::string& holders) {
     if (!company_) return;
@@ -296,24 +378,31 @@ void RunJournal::companyEnded(bool updated, Clock::time_point ended) {
     if (!company_) return;
     if (updated) ++updated_;
     if (!updated && company_->outcome.empty()) company_->outcome = "neconectata";
-    writeCompany(ended);
+    writeCompany(ended, updated);
 }
 
-void RunJournal::writeCompany(Clock::time_point ended) {
+void RunJournal::writeCompany(Clock::time_point ended, bool updated) {
     Company& c = *company_;
+    summary_.push_back({c.entry, c.outcome, updated, c.rows.counts.needsAttention});
     const double seconds = std::chrono::duration<double>(ended - c.started).count();
     std::string line = "firma " + c.entry + ": baza " + c.database;
     if (!c.dataSource.empty()) line += "; sursa de date " + c.dataSource;
     line += "; rezultat: " + c.outcome + "; durata " + secondsText(seconds);
-    if (c.rows > 0)
-        line += "; randuri cu efect " + std::to_string(c.rows - c.notApplied.size()) + ", fara efect " +
-                std::to_string(c.notApplied.size());
+    if (c.passRan) {
+        const engine::RowCounts& n = c.rows.counts;
+        line += "; randuri: inregistrate anterior " + std::to_string(n.recordedEarlier) + ", cu efect " +
+                std::to_string(n.tookEffect) + ", deja aplicate " + std::to_string(n.alreadyInPlace) +
+                ", erori ale scriptului " + std::to_string(n.scriptFault) + ", cer verificare " +
+                std::to_string(n.needsAttention);
+    }
     if (!c.cause.empty()) line += "; cauza: " + c.cause;
     std::vector<std::string> lines{line};
-    for (const RowRecord& row : c.notApplied)
-        lines.push_back("  rand " + std::to_string(row.number) +
-                        " fara efect: " + texts::withSqlState(row.message, row.sqlState));
-    write(lines);
+    lines.insert(lines.end(), c.waits.begin(), c.waits.end());
+    for (const engine::AttentionRow& row : c.rows.attention)
+        lines.push_back(texts::rowNeedingAttention(row.number, texts::withSqlState(row.message, row.sqlState), row.text));
+    if (const long long more = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size()); more > 0)
+        lines.push_back(texts::moreRowsNeedingAttention(more));
+    write(std::move(lines));
     company_.reset();
 }
 
@@ -326,10 +415,42 @@ void RunJournal::registerEmpty() {
 void RunJournal::runEnded() {
     if (!inRun_) return;
     inRun_ = false;
-    if (company_) writeCompany(Clock::now());  // a company the run left halfway
-    write({sys::localTime("%Y-%m-%d %H:%M:%S") + " sfarsit rulare: " + std::to_string(updated_) + " din " +
-           std::to_string(companies_) + " firme actualizate" +
-           (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")});
+    if (company_) {
+        // A company the run left halfway (an error of the run itself).
+        if (company_->outcome.empty()) company_->outcome = "neterminata";
+        writeCompany(Clock::now());
+    }
+    // The causes, each with the companies it befell, in the run's order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> causes;
+    std::vector<std::string> attention;
+    long long attentionRows = 0;
+    for (const Summary& s : summary_) {
+        if (s.needsAttention > 0) {
+            attention.push_back(s.entry + " " + std::to_string(s.needsAttention));
+            attentionRows += s.needsAttention;
+        }
+        if (s.updated) continue;
+        auto cause = std::find_if(causes.begin(), causes.end(), [&](const auto& c) { return c.first == s.outcome; });
+        if (cause == causes.end()) cause = causes.insert(causes.end(), {s.outcome, {}});
+        cause->second.push_back(s.entry);
+    }
+    std::vector<std::string> lines{sys::localTime("%Y-%m-%d %H:%M:%S") + " sfarsit rulare: " +
+                                   std::to_string(updated_) + " din " + std::to_string(companies_) +
+                                   " firme actualizate" +
+                                   (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")};
+    for (const auto& [outcome, entries] : causes) {
+        std::string line = "  " + outcome + ": " + std::to_string(entries.size()) + " (";
+        for (std::size_t i = 0; i < entries.size(); ++i) line += (i ? ", " : "") + entries[i];
+        lines.push_back(line + ")");
+    }
+    if (!attention.empty()) {
+        std::string line = "  randuri care cer verificare: " + std::to_string(attentionRows) + " in " +
+                           std::to_string(attention.size()) + " firme (";
+        for (std::size_t i = 0; i < attention.size(); ++i) line += (i ? ", " : "") + attention[i];
+        lines.push_back(line + ")");
+    }
+    write(std::move(lines));
+    runLock_ = RunLogFile::RunLock();
     if (details_.Lines.Count() > 0) {
         detail(texts::runLogAt(log_.path().string()));
         logNamed_ = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/company_connection.h"
+#include "engine/row_class.h"
 #include "engine/statement_log.h"
 #include "engine/statement_loop.h"
 
@@ -28,19 +29,47 @@ long long scriptRowNumber(std::size_t index, std::string_view text);
 // ~/.local/state/velantrix/update.log; empty when there is no home folder.
 std::filesystem::path runLogPath();
 
-// Appends blocks of lines to one file; a block that would take the file past
-// `maxSize` first moves it to "<file>.1" (replacing the older one).
+// Appends blocks of lines to one file, each block with one write, so that
+// the blocks of two updaters at once do not mix. The file is moved aside
+// only between runs: a run holds the log's lock (a shared flock on
+// "<file>.lock") from its start to its end, and at its start, when no other
+// run holds it and the file is past `maxSize`, moves "<file>" to
+// "<file>.1", "<file>.1" to "<file>.2" and so on, keeping `files` files in
+// all (the oldest goes). A run's lines therefore stay in one file.
 class RunLogFile {
 public:
     static constexpr std::uintmax_t kMaxSize = 1024 * 1024;
-    explicit RunLogFile(std::filesystem::path path, std::uintmax_t maxSize = kMaxSize);
+    static constexpr int kFilesKept = 5;
+    explicit RunLogFile(std::filesystem::path path, std::uintmax_t maxSize = kMaxSize, int files = kFilesKept);
     const std::filesystem::path& path() const { return path_; }
     // The reason when the block could not be written.
     std::optional<std::string> append(const std::vector<std::string>& lines) const;
 
+    // The log's lock for one run: taken (and the log moved aside when it is
+    // due) by beginRun(), released with the object.
+    class RunLock {
+    public:
+        RunLock() = default;
+        ~RunLock();
+        RunLock(RunLock&& other) noexcept;
+        RunLock& operator=(RunLock&& other) noexcept;
+        RunLock(const RunLock&) = delete;
+        RunLock& operator=(const RunLock&) = delete;
+
+    private:
+        friend class RunLogFile;
+        int fd_ = -1;
+    };
+    // Takes the run's lock; a log that cannot be locked or moved aside gives
+    // the reason in `failure` and the run goes on (appends still work).
+    RunLock beginRun(std::optional<std::string>& failure) const;
+
 private:
+    // The folders up to the log, made private when missing.
+    std::optional<std::string> makeFolders() const;
     std::filesystem::path path_;
     std::uintmax_t maxSize_;
+    int files_;
 };
 
 // The cause line of a company that could not be opened: every attempt with
@@ -53,7 +82,11 @@ int rowNumber(const engine::RowFailure& row);
 
 // What one update run did, company by company. The update run tells it what
 // happens through the calls below; it writes the run log as it goes and puts
-// the cause of every failure into the details area.
+// the cause of every failure into the details area. Every line of a run
+// starts with the run's id ("[20261213-014502-4711]"), so that a run is
+// whole with grep even when two updaters wrote at once; per company its
+// rows are counted by class and only those that need attention are listed;
+// the run ends with a summary of the causes.
 class RunJournal {
 public:
     explicit RunJournal(ui::Memo& details, RunLogFile log = RunLogFile(runLogPath()));
@@ -61,6 +94,8 @@ public:
     const std::filesystem::path& logPath() const { return log_.path(); }
     // True once the details area has named the log file.
     bool logNamed() const { return logNamed_; }
+    // The id of the run in progress (or of the last one).
+    const std::string& runId() const { return runId_; }
 
     void runStarted(const std::string& versionLabel);
     // The company's times are given by the step that passed it, which may
@@ -69,10 +104,12 @@ public:
     void companyStarted(const std::string& entry, const std::string& database, Clock::time_point started = Clock::now());
     void connected(const std::string& dataSource);
     void connectFailed(const engine::ConnectResult& result);
-    void rowNotApplied(const engine::RowFailure& row);
-    void passEnded(engine::PassOutcome outcome, std::size_t rows);
+    // What the pass did with its rows (also when it ended early: the rows
+    // it reached); nothing is said of rows for a pass that ran none.
+    void rowsCounted(const engine::RowTally& rows);
+    void passEnded(engine::PassOutcome outcome);
     // A long wait of the company's pass for other sessions, over: the line
-    // says how long and for whom.
+    // says how long and for whom; it goes with the company's lines.
     void waited(const std::string& line);
     // The pass lock is held by the sessions described.
     void lockedElsewhere(const std::string& holders);
@@ -88,23 +125,29 @@ public:
     void runEnded();
 
 private:
-    struct RowRecord {
-        int number;
-        std::string sqlState, message;
-    };
     struct Company {
         std::string entry, database, dataSource, outcome, cause;
-        std::chrono::steady_clock::time_point started;
-        std::size_t rows = 0;
-        std::vector<RowRecord> notApplied;
+        Clock::time_point started;
+        bool passRan = false;  // its statement loop ran (wholly or in part)
+        engine::RowTally rows;
+        std::vector<std::string> waits;  // the long waits of its pass
+    };
+    // What the end of the run sums up of each company.
+    struct Summary {
+        std::string entry, outcome;
+        bool updated;
+        long long needsAttention;
     };
 
     void detail(const std::string& line);
-    void write(const std::vector<std::string>& lines);
-    void writeCompany(Clock::time_point ended);
+    void write(std::vector<std::string> lines);
+    void writeCompany(Clock::time_point ended, bool updated = false);
 
     ui::Memo& details_;
     RunLogFile log_;
+    RunLogFile::RunLock runLock_;
+    std::string runId_;
+    int runsStarted_ = 0;
     std::filesystem::path storeFolder_;
     bool storeExisted_ = false;
     bool firstRun_ = true;
@@ -113,6 +156,7 @@ private:
     bool inRun_ = false;
     int companies_ = 0, updated_ = 0;
     std::optional<Company> company_;
+    std::vector<Summary> summary_;
 };
 
 // Tells the journal that a run started, and that it ended on every way out.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/fleet_commands.h"
 #include "app/form1.h"
 #include "app/credentials.h"
 #include "app/texts.h"
@@ -50,20 +51,6 @@ db::Timeouts readerTimeouts() {
     return t;
 }
 constexpr std::chrono::seconds kReadDeadline{8};
-
-// --user, with its password read as the run reads it; else the run's default
-// administrator.
-engine::Credentials credentialsOf(const Options& options) {
-    if (!options.user) return {};
-    const std::string user = companies::trim(*options.user);
-    return {user, readPassword(options, user)};
-}
-
-std::vector<std::string_view> scriptTexts() {
-    std::vector<std::string_view> texts;
-    for (const script::ScriptRow& row : script::rowsInOrder()) texts.push_back(row.text);
-    return texts;
-}
 
 // Opens the company as the run does (its data source, then "_IP") and reads
 // its state.
@@ -109,13 +96,6 @@ CompanyStatus readCompany(const std::string& entry, const engine::Credentials& c
     return result;
 }
 
-// The register's entries, restricted to --only; an exit status when the
-// register cannot give them or an entry is not in it.
-struct Selection {
-    std::vector<std::string> entries;
-    std::optional<int> exitNow;
-};
-
 std::string joined(const std::vector<std::string>& items, const std::string& separator) {
     std::string out;
     for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
@@ -155,9 +135,19 @@ std::optional<std::vector<std::string>> selectEntries(const std::vector<std::str
     return entries;
 }
 
-namespace {
+engine::Credentials credentialsOf(const Options& options) {
+    if (!options.user) return {};
+    const std::string user = companies::trim(*options.user);
+    return {user, readPassword(options, user)};
+}
 
-Selection selection(const Options& options) {
+std::vector<std::string_view> scriptTexts() {
+    std::vector<std::string_view> texts;
+    for (const script::ScriptRow& row : script::rowsInOrder()) texts.push_back(row.text);
+    return texts;
+}
+
+Selection selectCompanies(const Options& options) {
     Selection result;
     std::optional<std::vector<std::string>> registered;
     try {
@@ -196,6 +186,8 @@ std::string connectionError(const engine::ConnectResult& connection) {
     return joined(parts, "; ");
 }
 
+namespace {
+
 const char* stateKey(engine::ReleaseState state) {
     switch (state) {
         case engine::ReleaseState::Done:
@@ -230,6 +222,9 @@ std::size_t utf8Length(std::string_view text) {
     if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     return length;
 }
+
+}  // namespace
+
 
 // A JSON string. Texts come from the register, the data source records and
 // the server, and may hold anything: quotes and backslashes are escaped,
@@ -279,6 +274,26 @@ std::string json(std::string_view text) {
 
 std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" : json(text); }
 
+namespace {
+
+// What can be done about the company, from where it stands now alone:
+// "none", "update", "resume", "wait", "retry" or "check_connection".
+const char* actionKey(const CompanyStatus& c) {
+    if (!c.connection.opened || (!c.read && c.unknownCause.empty())) return "check_connection";
+    if (!c.unknownCause.empty()) return "retry";
+    switch (c.status.state) {
+        case engine::ReleaseState::Done:
+            return "none";
+        case engine::ReleaseState::InProgress:
+            return "wait";
+        case engine::ReleaseState::Interrupted:
+            return "resume";
+        case engine::ReleaseState::Never:
+            return "update";
+    }
+    return "update";
+}
+
 void printJson(const std::vector<CompanyStatus>& companies) {
     std::ostringstream out;
     out << "[";
@@ -300,7 +315,7 @@ void printJson(const std::vector<CompanyStatus>& companies) {
                 << ", \"message\": " << json(attempt.message) << ", \"sqlstate\": " << jsonOrNull(attempt.sqlState)
                 << "}";
         }
-        out << "]}";
+        out << "]}, \"action\": \"" << actionKey(c) << "\"";
         if (!c.unknownCause.empty()) {
             out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel)
                 << ", \"state\": \"unknown\", \"cause\": " << json(c.unknownCause)
@@ -371,20 +386,20 @@ void printTable(const std::vector<CompanyStatus>& companies) {
         std::vector<std::string> row{c.entry, c.database, c.dataSource.empty() ? "-" : c.dataSource};
         if (!c.connection.opened) {
             row.push_back(texts::kStatusNotConnected + connectionError(c.connection));
-            row.insert(row.end(), {"-", "-", "-"});
+            row.insert(row.end(), {"-", texts::statusAction(actionKey(c)), "-"});
         } else if (!c.unknownCause.empty()) {
             row.push_back("ok");
             row.push_back(texts::kStatusUnknown + c.unknownCause);
-            row.insert(row.end(), {"-", "-"});
+            row.insert(row.end(), {texts::statusAction(actionKey(c)), "-"});
         } else if (!c.read) {
             row.push_back(texts::kStatusReadFailed + c.readError);
-            row.insert(row.end(), {"-", "-", "-"});
+            row.insert(row.end(), {"-", texts::statusAction(actionKey(c)), "-"});
         } else {
             const engine::DatabaseStatus& s = c.status;
             row.push_back("ok");
             row.push_back(releaseText(s));
-            row.push_back(std::to_string(s.pendingRows.size()) +
-                          (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
+            // No figure that depends on the passes made so far: what can be done.
+            row.push_back(texts::statusAction(actionKey(c)) + (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
             row.push_back(s.lastPass ? s.lastPass->label + " | " + s.lastPass->startedAt + " - " +
                                            (s.lastPass->endedAt.empty() ? "..." : s.lastPass->endedAt) + " | " +
                                            texts::statusOutcome(s.lastPass->outcome)
@@ -410,7 +425,7 @@ void printTable(const std::vector<CompanyStatus>& companies) {
 }  // namespace
 
 int runStatus(const Options& options) {
-    const Selection chosen = selection(options);
+    const Selection chosen = selectCompanies(options);
     if (chosen.exitNow) return *chosen.exitNow;
     const engine::Credentials credentials = credentialsOf(options);
     const std::vector<std::string_view> statements = scriptTexts();
@@ -430,7 +445,7 @@ int runStatus(const Options& options) {
 int runPending(const Options& options) {
     Options one = options;
     one.only = {*options.pendingEntry};
-    const Selection chosen = selection(one);
+    const Selection chosen = selectCompanies(one);
     if (chosen.exitNow) return *chosen.exitNow;
     const std::vector<std::string_view> statements = scriptTexts();
     const CompanyStatus company = readCompany(chosen.entries.front(), credentialsOf(options), statements);

@@ -170,8 +170,17 @@ inline constexpr const char* kNotAllUpdated =
 inline constexpr const char* kStatusCaption = "Status update baze de date";
 
 // The state of the company databases (--status, --pending).
-inline constexpr const char* kStatusHeadings[] = {"Firma",     "Baza",           "Sursa date",    "Conexiune",
-                                                  "Versiunea", "Randuri ramase", "Ultima trecere"};
+inline constexpr const char* kStatusHeadings[] = {"Firma",     "Baza",     "Sursa date",    "Conexiune",
+                                                  "Versiunea", "De facut", "Ultima trecere"};
+// What an administrator can do about a company, by the key --json gives.
+inline std::string statusAction(const std::string& key) {
+    if (key == "none") return "nimic";
+    if (key == "update") return "actualizare (--dry-run arata ce ar face)";
+    if (key == "resume") return "actualizare (reia trecerea intrerupta)";
+    if (key == "wait") return "asteptati sfarsitul trecerii din cealalta sesiune";
+    if (key == "retry") return "reincercati dupa eliberarea tabelelor";
+    return "verificati conexiunea (sursa de date, serverul, utilizatorul)";
+}
 inline constexpr const char* kStatusDone = "efectuat ";
 inline constexpr const char* kStatusInProgress = "in curs";
 inline constexpr const char* kStatusInterrupted = "intrerupt";
@@ -200,5 +209,34 @@ inline std::string statusOutcome(const std::string& outcome) {
 // The start of an open pass.
 inline std::string statusSince(const std::string& start) { return start.empty() ? "" : ", pornit la " + start; }
 inline std::string statusLabel(const std::string& label) { return "Versiunea: " + label; }
+
+// The dry run (--dry-run).
+inline std::string dryRunHeading(const std::string& label) {
+    return "Simulare, fara nicio schimbare in bazele de date: " + label;
+}
+inline std::string dryRunCompany(const std::string& entry) { return entry + ": "; }
+inline constexpr const char* kDryRunAlreadyDone = "versiunea este deja trecuta; o actualizare nu ar executa nimic";
+inline std::string dryRunLockedElsewhere(const std::string& holders) {
+    return "trecerea versiunii este tinuta de alta sesiune (" + holders + "); o actualizare ar fi refuzata";
+}
+inline std::string dryRunStopped(const std::string& error) { return "simularea s-a oprit cu eroarea: " + error; }
+inline constexpr const char* kDryRunInterrupted = "simularea a fost oprita la cerere";
+inline std::string dryRunNotConnected(const std::string& cause) { return "conectare esuata: " + cause; }
+inline std::string dryRunCounts(long long wouldTakeEffect, long long recordedEarlier, long long alreadyInPlace,
+                                long long scriptFault, long long needsAttention) {
+    return "ar avea efect " + std::to_string(wouldTakeEffect) + "; inregistrate anterior " +
+           std::to_string(recordedEarlier) + "; deja aplicate " + std::to_string(alreadyInPlace) +
+           "; erori ale scriptului " + std::to_string(scriptFault) + "; cer verificare " +
+           std::to_string(needsAttention);
+}
+// A row that needs attention in the run log and the dry run's report.
+inline std::string rowNeedingAttention(long long number, const std::string& messageWithState,
+                                       const std::string& textStart) {
+    return "  rand " + std::to_string(number) + " cere verificare: " + messageWithState + ": " + textStart;
+}
+inline std::string moreRowsNeedingAttention(long long rows) {
+    return "  inca " + std::to_string(rows) + " randuri care cer verificare, nelistate";
+}
+inline constexpr const char* kDryRunEnd = "Simularea s-a incheiat; nicio baza de date nu a fost schimbata.";
 
 }  // namespace app::texts

@@ -356,6 +356,13 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         // The log holds the same cause for the company, and names it.
         const std::string cause = causes[0].substr(causes[0].find(": ") + 2);
         EXPECT_TRUE(contains(log, "; cauza: " + cause + "\n")) << log;
+        // The run's summary names the company under its outcome.
+        const std::string entry = causes[0].substr(13, causes[0].find(": ") - 13);
+        const std::size_t end = log.find(" sfarsit rulare: ");
+        ASSERT_NE(end, std::string::npos) << log;
+        const std::size_t summary = log.find('\n', end) + 1;
+        const std::string first = log.substr(summary, log.find('\n', summary) - summary);
+        EXPECT_TRUE(contains(first, "(" + entry + ")") || contains(first, "(" + entry + ", ")) << log;
         EXPECT_TRUE(contains(outcome.err, "Jurnalul rularii: " + logFile().string() + "\n")) << outcome.err;
         // The report keeps its texts: the credential block, or the standard error display.
         if (contains(c.name, "stops")) {
@@ -544,64 +551,193 @@ namespace {
 
 // ---- the run log ---------------------------------------------------------------------------------------------
 
-TEST_F(WindowDetailsTest, TheLogHoldsEveryRowThatDidNotTakeEffectWithItsSqlState) {
-    std::map<int, std::string_view> textOf;
-    for (const script::ScriptRow& row : script::rowsInOrder()) textOf[row.number] = row.text;
+// A line of the run log without the run's id before it.
+std::string withoutRunId(const std::string& line) {
+    if (line.rfind("[", 0) != 0) return line;
+    const std::size_t end = line.find("] ");
+    return end == std::string::npos ? line : line.substr(end + 2);
+}
+
+// The log's lines, each without its run id.
+std::vector<std::string> logLines(const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) lines.push_back(withoutRunId(line));
+    return lines;
+}
+
+std::vector<std::string> logLinesStarting(const std::string& log, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : logLines(log))
+        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
+}
+
+// The figure after `name ` in a line ("cu efect 12" gives 12).
+long long figure(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(" " + name + " ");
+    if (at == std::string::npos) return -1;
+    return std::stoll(line.substr(at + name.size() + 2));
+}
+
+// The log counts every row of the pass by class, consistently with the
+// database, and lists only the rows that need attention, each with its
+// number, SQLSTATE, message and the start of its text.
+TEST_F(WindowDetailsTest, TheLogCountsTheRowsByClassAndListsThoseThatNeedAttention) {
+    const std::size_t all = script::rowsInOrder().size();
     for (const engine::LoopMode loop : {engine::LoopMode::Pipeline, engine::LoopMode::OneByOne}) {
         SCOPED_TRACE(loop == engine::LoopMode::Pipeline ? "pipelined" : "one by one");
         addCompany("RO9990002");
         cluster.execute("db9990002", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
+        // Duplicates where the script makes a column unique and required.
+        cluster.execute("db9990002", "INSERT INTO coeficienti (procent, descrcoef) VALUES (1, 'd'), (2, 'd'), (3, NULL)");
         fs::remove(logFile());
         form.loopMode = loop;
         form.mesajeMM.Lines.Clear();
         form.Shown();
         form.actualizeazaVersiuneaBB.Click();
         ASSERT_TRUE(form.succesToateFirmele);
-        const std::vector<std::string>& notApplied = form.mesajeMM.Lines.lines();
-        ASSERT_GT(notApplied.size(), 10u);
+        const std::size_t notApplied = form.mesajeMM.Lines.lines().size();
 
         const std::string log = testsupport::readFile(logFile());
-        std::vector<std::string> logged;
-        std::set<std::string> states;
-        for (const std::string& line : linesStarting(log, "  rand ")) {
-            const int number = std::stoi(line.substr(7));
-            ASSERT_TRUE(textOf.count(number)) << line;
-            logged.emplace_back(textOf[number]);
-            EXPECT_NE(line.find(" fara efect: "), std::string::npos) << line;
-            const std::size_t at = line.rfind(" [SQLSTATE ");
-            ASSERT_NE(at, std::string::npos) << line;
-            ASSERT_EQ(line.size(), at + 17) << line;
-            states.insert(line.substr(at + 11, 5));
-        }
-        EXPECT_EQ(logged, notApplied);
-        EXPECT_TRUE(states.count("42P07") || states.count("42701")) << log;
-        const auto companyLines = linesStarting(log,
-                                                "firma RO9990002: baza db9990002; sursa de date "
-                                                "db9990002PGSQLDSN; rezultat: actualizata; durata ");
+        const auto companyLines = logLinesStarting(log,
+                                                   "firma RO9990002: baza db9990002; sursa de date "
+                                                   "db9990002PGSQLDSN; rezultat: actualizata; durata ");
         ASSERT_EQ(companyLines.size(), 1u) << log;
-        EXPECT_TRUE(contains(companyLines[0], "; randuri cu efect " +
-                                                  std::to_string(script::rowsInOrder().size() - notApplied.size()) +
-                                                  ", fara efect " + std::to_string(notApplied.size())))
-            << companyLines[0];
-        // Nothing went wrong: the details area stays hidden.
-        EXPECT_FALSE(form.detaliiPanel.Visible());
+        const std::string& line = companyLines[0];
+        const long long earlier = figure(line, "anterior"), effect = figure(line, "efect"),
+                        inPlace = figure(line, "aplicate"), faults = figure(line, "scriptului"),
+                        attention = figure(line, "verificare");
+        EXPECT_EQ(earlier + effect + inPlace + faults + attention, static_cast<long long>(all)) << line;
+        // The hidden memo holds the rows without effect, not those recorded earlier.
+        EXPECT_EQ(static_cast<std::size_t>(all - effect - earlier), notApplied) << line;
+        EXPECT_GT(inPlace, 0) << line;
+        // What took effect is what the pass recorded, and row 0, which runs unrecorded.
+        EXPECT_EQ(effect, std::stoll(cluster.query("db9990002", "SELECT count(*) FROM frazeupgrade")[0][0]) + 1)
+            << line;
+
+        const auto rows = logLinesStarting(log, "  rand ");
+        EXPECT_EQ(static_cast<long long>(rows.size()), attention) << log;
+        std::set<int> numbers;
+        for (const std::string& row : rows) {
+            numbers.insert(std::stoi(row.substr(7)));
+            EXPECT_NE(row.find(" cere verificare: "), std::string::npos) << row;
+            EXPECT_NE(row.find(" [SQLSTATE "), std::string::npos) << row;
+        }
+        EXPECT_TRUE(numbers.count(17) && numbers.count(20)) << log;
+        expectInOrder(log, {"rand 17 cere verificare: ", "[SQLSTATE 23502]: ALTER TABLE"});
+        // The rows recorded earlier are counted, never listed.
+        EXPECT_FALSE(contains(log, "deja inregistrat")) << log;
         form.bazaDB.Close();
     }
 }
 
-TEST(RunLogFileTest, PastItsSizeTheLogMovesToOneOlderFile) {
+// Within a run the log only grows; it is moved aside when a run starts
+// alone, and the log and four older files are kept.
+TEST(RunLogFileTest, TheLogMovesAsideOnlyBetweenRunsKeepingFiveFiles) {
     const testsupport::TempRegistryStore folder;
     const fs::path path = folder.path() / "jurnal" / "update.log";
     const app::RunLogFile log(path, 100);
+    auto older = [&](int n) { return fs::path(path.string() + "." + std::to_string(n)); };
     const std::string line(39, 'a');  // 40 bytes a block
-    for (char c : {'1', '2', '3', '4', '5'}) EXPECT_FALSE(log.append({std::string(1, c) + line.substr(1)}));
-    EXPECT_EQ(testsupport::readFile(path), "5" + line.substr(1) + "\n");
-    EXPECT_EQ(testsupport::readFile(path.string() + ".1"), "3" + line.substr(1) + "\n4" + line.substr(1) + "\n");
+    std::optional<std::string> failure;
+    {
+        const app::RunLogFile::RunLock run = log.beginRun(failure);
+        EXPECT_FALSE(failure);
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(log.append({line}));
+        EXPECT_EQ(fs::file_size(path), 200u);  // past its size, within a run
+        EXPECT_FALSE(fs::exists(older(1)));
+        // Another run starts while this one writes: nothing moves.
+        const app::RunLogFile::RunLock second = app::RunLogFile(path, 100).beginRun(failure);
+        EXPECT_FALSE(failure);
+        EXPECT_FALSE(fs::exists(older(1)));
+    }
+    for (int round = 1; round <= 6; ++round) {
+        const app::RunLogFile::RunLock run = log.beginRun(failure);
+        EXPECT_FALSE(failure);
+        EXPECT_FALSE(fs::exists(path));
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(log.append({"runda " + std::to_string(round) + " " + line}));
+    }
+    EXPECT_EQ(testsupport::readFile(path).substr(0, 8), "runda 6 ");
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(testsupport::readFile(older(n)).substr(0, 8), "runda " + std::to_string(6 - n) + " ");
+    EXPECT_FALSE(fs::exists(older(5)));
+    // A small log stays where it is.
+    {
+        const app::RunLogFile small(folder.path() / "mic.log", 100);
+        EXPECT_FALSE(small.append({"o linie"}));
+        const app::RunLogFile::RunLock run = small.beginRun(failure);
+        EXPECT_EQ(testsupport::readFile(folder.path() / "mic.log"), "o linie\n");
+    }
 
     std::ofstream(folder.path() / "fisier") << "x";
-    const std::optional<std::string> failure = app::RunLogFile(folder.path() / "fisier" / "update.log").append({"x"});
-    ASSERT_TRUE(failure);
-    EXPECT_FALSE(failure->empty());
+    const std::optional<std::string> refused = app::RunLogFile(folder.path() / "fisier" / "update.log").append({"x"});
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->empty());
+}
+
+// Two updaters start at once on a log past its size: one moves it aside,
+// and no line of it or of either run is lost; each run is whole in one file.
+TEST_F(DiagnosisTest, TwoRunsStartingAtOnceOnAFullLogLoseNoLine) {
+    const testsupport::TempRegistryStore store;  // an empty register: the runs are short
+    const fs::path folder = logFile().parent_path();
+    auto start = [&](const std::string& name) {
+        std::vector<std::string> argv{VELANTRIX_UPDATE_EXE, "--console"};
+        std::vector<std::string> envp =
+            environmentWith({{"VELANTRIX_SYSTEM_DIR", folder.string()}, {"PGPASSWORD", ""}});
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, (folder / (name + ".out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (folder / (name + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int started =
+            posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(), pointers(envp).data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(started, 0);
+        return pid;
+    };
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A log past its size, of lines this round alone writes.
+        std::string full;
+        for (int i = 0; full.size() <= app::RunLogFile::kMaxSize; ++i)
+            full += "runda " + std::to_string(round) + " linia " + std::to_string(i) + "\n";
+        { std::ofstream(logFile(), std::ios::trunc) << full; }
+        const pid_t first = start("a"), second = start("b");
+        int status = 0;
+        ::waitpid(first, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ::waitpid(second, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        std::vector<std::string> files;
+        for (int n = 0; n < app::RunLogFile::kFilesKept; ++n) {
+            const fs::path file = n == 0 ? logFile() : fs::path(logFile().string() + "." + std::to_string(n));
+            files.push_back(fs::exists(file) ? testsupport::readFile(file) : "");
+        }
+        // The full log moved aside whole, once.
+        int whole = 0;
+        for (const std::string& text : files) whole += contains(text, full) ? 1 : 0;
+        EXPECT_EQ(whole, 1);
+        // Each run (its id ends with its process id): its start, its
+        // warning and its end, all in one file.
+        for (const pid_t pid : {first, second}) {
+            const std::string id = "-" + std::to_string(pid) + "] ";
+            int holding = 0;
+            for (const std::string& text : files) {
+                std::vector<std::string> lines;
+                std::istringstream in(text);
+                for (std::string line; std::getline(in, line);)
+                    if (line.rfind("[", 0) == 0 && contains(line.substr(0, line.find("] ") + 2), id)) lines.push_back(line);
+                if (lines.empty()) continue;
+                ++holding;
+                ASSERT_EQ(lines.size(), 4u) << text;
+                EXPECT_TRUE(contains(lines.front(), " inceput rulare: ")) << lines.front();
+                EXPECT_TRUE(contains(lines.back(), " sfarsit rulare: 0 din 0 firme actualizate")) << lines.back();
+            }
+            EXPECT_EQ(holding, 1) << id;
+        }
+    }
 }
 
 // The log quotes company data: it and the folders made for it are private

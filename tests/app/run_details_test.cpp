@@ -28,7 +28,8 @@ TEST_F(RunDetailsTest, ARunThatStopsSaysWhyBesideTheBoxItShowedBefore) {
          },
          "A aparut o eroare la redenumirea bazei de date Velantrix!\r\nActualizarea NU S-A EFECTUAT! ",
          "redenumirea bazei de date velantrix a esuat: database \"db5\" already exists",
-         "\n  redenumirea bazei de date velantrix a esuat: database \"db5\" already exists\n"},
+         // after the run's id
+         "]   redenumirea bazei de date velantrix a esuat: database \"db5\" already exists\n"},
         {"the engine",
          [&] {
              form.onUpdate = [](const std::string&) {

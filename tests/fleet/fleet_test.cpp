@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,21 +87,26 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     };
     const Case cases[] = {
         {"RO7001",
-         {"\"data_source\": \"db7001PGSQLDSN\"", "\"ok\": true", "\"state\": \"done\"", "\"holder\": null",
-          "\"outcome\": \"done\"", "\"label\": \"" + label + "\""}},
-        {"RO7002", {"\"state\": \"never\"", "\"last_pass\": null", "\"logupdate\": false", "\"frazeupgrade\": true"}},
+         {"\"data_source\": \"db7001PGSQLDSN\"", "\"ok\": true", "\"action\": \"none\"", "\"state\": \"done\"",
+          "\"holder\": null", "\"outcome\": \"done\"", "\"label\": \"" + label + "\""}},
+        {"RO7002",
+         {"\"action\": \"update\"", "\"state\": \"never\"", "\"last_pass\": null", "\"logupdate\": false",
+          "\"frazeupgrade\": true"}},
         {"RO7003",
-         {"\"state\": \"interrupted\"", "\"holder\": null", "\"outcome\": \"open\"", "\"ended_at\": null",
-          "\"started_at\": \"20"}},
+         {"\"action\": \"resume\"", "\"state\": \"interrupted\"", "\"holder\": null", "\"outcome\": \"open\"",
+          "\"ended_at\": null", "\"started_at\": \"20"}},
         {"RO7004",
-         {"\"state\": \"in_progress\"", "\"application_name\": \"alt-updater\"", "\"user\": \"postgres\"",
-          "\"started_at\": \"20"}},
+         {"\"action\": \"wait\"", "\"state\": \"in_progress\"", "\"application_name\": \"alt-updater\"",
+          "\"user\": \"postgres\"", "\"started_at\": \"20"}},
         {"RO7005",
-         {"\"ok\": false", "\"data_source\": null", "\"release\": null", "\"data_source\": \"db7005PGSQLDSN\"",
-          "\"data_source\": \"db7005PGSQLDSN_IP\""}},
+         {"\"ok\": false", "\"action\": \"check_connection\"", "\"data_source\": null", "\"release\": null",
+          "\"data_source\": \"db7005PGSQLDSN\"", "\"data_source\": \"db7005PGSQLDSN_IP\""}},
         {"RO7006",
-         {"\"state\": \"never\"", "\"pending_rows\": " + all, "\"logupdate\": false", "\"frazeupgrade\": false"}},
-        {"RO7007", {"\"state\": \"in_progress\"", "\"started_at\": null", "\"application_name\": \"alt-updater\""}},
+         {"\"action\": \"update\"", "\"state\": \"never\"", "\"pending_rows\": " + all, "\"logupdate\": false",
+          "\"frazeupgrade\": false"}},
+        {"RO7007",
+         {"\"action\": \"wait\"", "\"state\": \"in_progress\"", "\"started_at\": null",
+          "\"application_name\": \"alt-updater\""}},
     };
     for (const Case& c : cases) {
         const std::string object = objectOf(json.out, c.entry);
@@ -113,14 +119,23 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
     ASSERT_NE(at, std::string::npos) << pending;
     EXPECT_EQ(std::stoul(pending.substr(at + 16)), script::rowsInOrder().size() - 9) << pending;
 
-    // The table: one line per company, in the same order, with its state.
-    const std::pair<std::string, std::string> words[] = {{"RO7001", "efectuat 20"},
-                                                         {"RO7002", "neefectuat (lipseste logupdate)"},
-                                                         {"RO7003", "intrerupt"},
-                                                         {"RO7004", "in curs, pornit la 20"},
-                                                         {"RO7005", "conectare esuata: db7005PGSQLDSN:"},
-                                                         {"RO7006", "lipseste frazeupgrade"},
-                                                         {"RO7007", "in curs (blocat de alt-updater"}};
+    // The table: one line per company, in the same order, with its state
+    // and what can be done; no figure that depends on the passes made.
+    const std::pair<std::string, std::string> words[] = {
+        {"RO7001", "efectuat 20"},
+        {"RO7001", "  nimic  "},
+        {"RO7002", "neefectuat (lipseste logupdate)"},
+        {"RO7002", "  actualizare (--dry-run arata ce ar face)  "},
+        {"RO7003", "intrerupt"},
+        {"RO7003", "  actualizare (reia trecerea intrerupta)  "},
+        {"RO7004", "in curs, pornit la 20"},
+        {"RO7004", "  asteptati sfarsitul trecerii din cealalta sesiune  "},
+        {"RO7005", "conectare esuata: db7005PGSQLDSN:"},
+        {"RO7005", "  verificati conexiunea (sursa de date, serverul, utilizatorul)  "},
+        {"RO7006", "actualizare (--dry-run arata ce ar face) (lipseste frazeupgrade)"},
+        {"RO7007", "in curs (blocat de alt-updater"}};
+    EXPECT_EQ(table.out.find("Randuri"), std::string::npos) << table.out;
+    EXPECT_EQ(table.out.find("  " + all + "  "), std::string::npos) << table.out;
     EXPECT_NE(table.out.find("(blocat de alt-updater postgres"), std::string::npos) << table.out;
     for (const auto& [entry, word] : words) {
         const std::size_t at = table.out.find("\n" + entry + " ");
@@ -170,6 +185,7 @@ TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
     EXPECT_NE(first.find("\"state\": \"unknown\""), std::string::npos) << first;
     EXPECT_NE(first.find("blocate de alta sesiune (alt-program"), std::string::npos) << first;
     EXPECT_NE(first.find("\"application_name\": \"alt-program\""), std::string::npos) << first;
+    EXPECT_NE(first.find("\"action\": \"retry\""), std::string::npos) << first;
     const std::size_t silent = json.out.find("\"entry\": \"RO7802\"");
     ASSERT_NE(silent, std::string::npos) << json.out;
     EXPECT_NE(json.out.find("timeout expired", silent), std::string::npos) << json.out;
@@ -526,6 +542,10 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         {"--console", "--backup-before", "/tmp", "--format", "plain"},
         {"--status", "--password-stdin"},
         {"--only"},
+        {"--dry-run", "--status"},
+        {"--dry-run", "--jobs", "2"},
+        {"--dry-run", "--pending", "RO1"},
+        {"--dry-run", "--pg-dump", "/bin/true"},
     };
     for (const std::vector<std::string>& args : cases) {
         const Finished run = updater(args);
@@ -649,7 +669,139 @@ TEST_F(FleetTest, AStopEndsTheSessionOnTheServerBeforeTheProgramEnds) {
         if (!window) {
             EXPECT_NE(stopped.out.find("Update-ul firmei RO7952 a fost intrerupt."), std::string::npos)
                 << stopped.out;
+            // The log counts the rows the pass reached: what took effect is
+            // what it recorded, and row 0, which runs unrecorded.
+            const std::string log = testsupport::readFile(store.path() / "update.log");
+            const std::size_t at = log.find("] firma RO7952: ");
+            ASSERT_NE(at, std::string::npos) << log;
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            EXPECT_NE(line.find("rezultat: intrerupta la cerere"), std::string::npos) << line;
+            EXPECT_NE(line.find(", cu efect " + std::to_string(std::stoll(recorded) + 1) + ","), std::string::npos)
+                << recorded << "\n" << line;
         }
+    }
+}
+
+// --dry-run over companies in several states: the text and JSON reports,
+// the exit status (3: some row needs attention; 1: some company could not
+// be simulated), and not a thing changed in any database, sequences apart.
+TEST_F(FleetTest, TheDryRunReportsEachCompanyAndChangesNothing) {
+    createCompany("RO7701");  // an older installation with duplicates
+    cluster.execute("db7701", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
+                                  "; INSERT INTO coeficienti (procent, descrcoef) VALUES (1, 'd'), (2, 'd'), (3, NULL)");
+    createCompany("RO7702");  // done
+    createCompany("RO7704");  // another session holds its pass lock
+    for (const char* entry : {"RO7701", "RO7702", "RO7703", "RO7704"}) registerCompany(entry);
+    // RO7703 has no data source record.
+    pass("RO7702");
+    connection.Close();
+    Session holder(cluster, "db7704", "alt-updater");
+    holder.execute("SELECT pg_advisory_lock(7381942051)");
+    auto withoutSequences = [](const std::string& dumped) {
+        std::string kept;
+        std::istringstream text(dumped);
+        for (std::string line; std::getline(text, line);)
+            if (line.rfind("SELECT pg_catalog.setval(", 0) != 0) kept += line + '\n';
+        return kept;
+    };
+    std::map<std::string, std::string> before;
+    for (const char* entry : {"RO7701", "RO7702", "RO7704"}) before[entry] = withoutSequences(dump(entry));
+
+    const Finished json = updater({"--dry-run", "--json"});
+    const Finished text = updater({"--dry-run", "--only", "RO7701"});
+    const Finished done = updater({"--dry-run", "--only", "RO7702"});
+
+    for (const auto& [entry, dumped] : before)
+        EXPECT_TRUE(withoutSequences(dump(entry)) == dumped) << entry << " changed";
+    EXPECT_EQ(json.status, 1) << json.err;
+    EXPECT_EQ(text.status, 3) << text.out << text.err;
+    EXPECT_EQ(done.status, 0) << done.out << done.err;
+
+    std::ofstream(store.path() / "dry.json") << json.out;
+    EXPECT_EQ(sys::run({"python3", "-c", "import json,sys; json.load(open(sys.argv[1]))",
+                        (store.path() / "dry.json").string()})
+                  .exitStatus,
+              0)
+        << json.out;
+    const std::string simulated = objectOf(json.out, "RO7701");
+    for (const std::string& part :
+         {std::string("\"outcome\": \"simulated\""), std::string("\"would_take_effect\": "),
+          std::string("\"recorded_earlier\": "), std::string("\"already_in_place\": "), std::string("\"script_fault\": "),
+          std::string("{\"row\": 17, \"sqlstate\": \"23502\""), std::string("{\"row\": 20, \"sqlstate\": \"23505\"")})
+        EXPECT_NE(simulated.find(part), std::string::npos) << part << "\n" << simulated;
+    EXPECT_NE(objectOf(json.out, "RO7702").find("\"outcome\": \"done\", \"cause\": null, \"rows\": null"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(objectOf(json.out, "RO7703").find("\"outcome\": \"not_connected\""), std::string::npos) << json.out;
+    const std::string held = objectOf(json.out, "RO7704");
+    EXPECT_NE(held.find("\"outcome\": \"in_progress\", \"cause\": \"alt-updater"), std::string::npos) << held;
+
+    // The text: the counts, then each row that needs attention.
+    EXPECT_NE(text.out.find("RO7701: ar avea efect "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n  rand 17 cere verificare: "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("[SQLSTATE 23505]: CREATE UNIQUE INDEX descrcoef_idx ON coeficienti"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("nicio baza de date nu a fost schimbata"), std::string::npos) << text.out;
+    EXPECT_NE(done.out.find("RO7702: versiunea este deja trecuta"), std::string::npos) << done.out;
+}
+
+// A new release over 40 companies whose every row was recorded earlier: the
+// run log holds the whole run in one file, each company with its counts,
+// and ends with the one company whose setting row needs attention.
+TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
+    std::string records = "INSERT INTO frazeupgrade (fraza) VALUES ";
+    for (std::size_t i = 1; i < statements.size(); ++i) {
+        std::string quoted;
+        for (const char c : statements[i]) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        records += (i > 1 ? ", ('" : "('") + quoted + "')";
+    }
+    records += " ON CONFLICT DO NOTHING";
+    std::vector<std::string> entries;
+    for (int i = 0; i < 40; ++i) {
+        entries.push_back("RO76" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        createCompany(entries.back());
+        cluster.execute(companies::numeBaza(entries.back()), records);
+        // The settings table that the row run on every pass updates; the
+        // last company lacks it.
+        if (i < 39)
+            cluster.execute(companies::numeBaza(entries.back()),
+                            "SET ROLE demo; CREATE TABLE setaridiverse (idsetaridiverse integer, valoarecurenta integer)");
+        registerCompany(entries.back());
+    }
+    const std::string since = value(entries.front(), "SELECT now()");
+    const Finished run = updater({"--console", "--jobs", "2"});
+    ASSERT_EQ(run.status, 3) << run.err;
+
+    const auto log = store.path() / "update.log";
+    EXPECT_FALSE(std::filesystem::exists(log.string() + ".1"));
+    const std::string text = testsupport::readFile(log);
+    EXPECT_LT(text.size(), 1024u * 1024u);
+    std::istringstream lines(text);
+    std::set<std::string> ids;
+    std::map<std::string, std::string> companyLine;
+    for (std::string line; std::getline(lines, line);) {
+        ids.insert(line.substr(0, line.find("] ") + 1));
+        const std::size_t at = line.find("] firma ");
+        if (at != std::string::npos)
+            companyLine[line.substr(at + 8, line.find(':', at) - at - 8)] = line.substr(at + 2);
+    }
+    EXPECT_EQ(ids.size(), 1u) << "one run, one id";
+    EXPECT_NE(text.find(" sfarsit rulare: 40 din 40 firme actualizate\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("]   randuri care cer verificare: 1 in 1 firme (RO7639 1)\n"), std::string::npos) << text;
+    ASSERT_EQ(companyLine.size(), 40u) << text;
+    for (const std::string& entry : entries) {
+        const std::string& line = companyLine[entry];
+        EXPECT_NE(line.find("rezultat: actualizata"), std::string::npos) << line;
+        EXPECT_NE(line.find(", cer verificare " + std::string(entry == "RO7639" ? "1" : "0")), std::string::npos)
+            << line;
+        // Consistent with the database: what took effect is what this pass
+        // recorded, and row 0, which runs unrecorded.
+        const std::string recorded =
+            value(entry, "SELECT count(*) + 1 FROM frazeupgrade WHERE moment > '" + since + "'");
+        EXPECT_NE(line.find(", cu efect " + recorded + ","), std::string::npos) << recorded << "\n" << line;
+        const std::size_t at = line.find("inregistrate anterior ");
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_GT(std::stoul(line.substr(at + 22)), 6000u) << line;
     }
 }
 

@@ -1,0 +1,212 @@
+// What an update would do to each company database, without doing it: each
+// company's rows run inside one transaction that is rolled back.
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/fleet_commands.h"
+#include "app/form1.h"
+#include "app/run_log.h"
+#include "app/stop_signals.h"
+#include "app/texts.h"
+#include "companies/naming.h"
+#include "engine/dry_run.h"
+#include "engine/row_class.h"
+#include "engine/texts.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+
+namespace app {
+
+namespace {
+
+// A message on one line: line breaks and the indentation after them become
+// one blank.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == '\n' || c == '\r' || (blank && (c == ' ' || c == '\t'))) {
+            if (c == '\n' || c == '\r') blank = true;
+            continue;
+        }
+        if (blank) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            line += ' ';
+            blank = false;
+        }
+        line += c;
+    }
+    return line;
+}
+
+// One company's dry run, kept until it is printed.
+struct CompanyDryRun {
+    std::string entry, database, dataSource;
+    engine::ConnectResult connection;
+    engine::DryRunOutcome outcome = engine::DryRunOutcome::Simulated;
+    bool simulated = false;  // the rows ran (outcome Simulated)
+    std::string holders;     // of the pass lock
+    std::string error;       // what stopped the dry run
+    // Its rows by class and those that need attention (bounded, as a pass keeps them).
+    engine::RowTally rows;
+
+    // "simulated", "done", "in_progress", "not_connected", "failed", "interrupted".
+    const char* outcomeKey() const {
+        if (outcome == engine::DryRunOutcome::Interrupted) return "interrupted";
+        if (!connection.opened) return "not_connected";
+        if (!error.empty()) return "failed";
+        switch (outcome) {
+            case engine::DryRunOutcome::Simulated: return "simulated";
+            case engine::DryRunOutcome::AlreadyDone: return "done";
+            case engine::DryRunOutcome::LockedElsewhere: return "in_progress";
+            case engine::DryRunOutcome::Interrupted: return "interrupted";
+        }
+        return "failed";
+    }
+    bool answered() const {
+        return connection.opened && error.empty() && (outcome == engine::DryRunOutcome::Simulated ||
+                                                      outcome == engine::DryRunOutcome::AlreadyDone);
+    }
+};
+
+CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials& credentials,
+                            const std::vector<std::string_view>& statements, const std::atomic<bool>& stop) {
+    const companies::Identity company = companies::identityOf(entry);
+    CompanyDryRun c;
+    c.entry = entry;
+    c.database = company.database;
+    db::Database connection;
+    connection.SetDatabaseName("simulare");
+    connection.Params = {"DATABASE NAME=" + company.database, "ODBC DSN=" + company.dataSource, "USER NAME=demo",
+                         "PASSWORD=lynx"};
+    connection.SetWaitHandler([&stop](const db::Wait&) {
+        if (stop) throw engine::Interrupted();
+    });
+    try {
+        c.connection = engine::deschideConexiunea(connection, credentials);
+    } catch (const engine::Interrupted&) {
+        c.outcome = engine::DryRunOutcome::Interrupted;
+        return c;
+    }
+    connection.SetWaitHandler({});
+    if (!c.connection.opened) return c;
+    c.dataSource = connection.Params.Values("ODBC DSN");
+    const engine::DryRun run{
+        connection,
+        TForm1::kVersionLabel,
+        statements,
+        {},
+        {},
+        {},
+        [&](const std::string& what) {
+            if (!what.empty()) std::cerr << what << '\n';
+        },
+        &stop,
+        [&statements](std::size_t i) { return scriptRowNumber(i, statements[i]); },
+        {},
+        &c.rows};
+    try {
+        const engine::DryRunResult result = engine::simuleazaTrecerea(run);
+        c.outcome = result.outcome;
+        c.simulated = result.outcome == engine::DryRunOutcome::Simulated;
+        c.holders = engine::texts::describeSessions(result.holders);
+    } catch (const db::DbError& error) {
+        c.error = texts::withSqlState(oneLine(error.what()), error.sqlState());
+    } catch (const std::exception& error) {
+        c.error = oneLine(error.what());
+    }
+    connection.Close();
+    return c;
+}
+
+std::string textOf(const CompanyDryRun& c) {
+    std::string text = texts::dryRunCompany(c.entry);
+    if (c.outcome == engine::DryRunOutcome::Interrupted) return text + texts::kDryRunInterrupted;
+    if (!c.connection.opened) return text + texts::dryRunNotConnected(connectCause(c.connection.failures));
+    if (!c.error.empty()) return text + texts::dryRunStopped(c.error);
+    switch (c.outcome) {
+        case engine::DryRunOutcome::AlreadyDone: return text + texts::kDryRunAlreadyDone;
+        case engine::DryRunOutcome::LockedElsewhere: return text + texts::dryRunLockedElsewhere(c.holders);
+        case engine::DryRunOutcome::Interrupted: return text + texts::kDryRunInterrupted;
+        case engine::DryRunOutcome::Simulated: break;
+    }
+    const engine::RowCounts& n = c.rows.counts;
+    text += texts::dryRunCounts(n.tookEffect, n.recordedEarlier, n.alreadyInPlace, n.scriptFault, n.needsAttention);
+    for (const engine::AttentionRow& row : c.rows.attention)
+        text += "\n" + texts::rowNeedingAttention(row.number, texts::withSqlState(row.message, row.sqlState), row.text);
+    if (const long long more = n.needsAttention - static_cast<long long>(c.rows.attention.size()); more > 0)
+        text += "\n" + texts::moreRowsNeedingAttention(more);
+    return text;
+}
+
+std::string jsonOf(const CompanyDryRun& c) {
+    std::ostringstream out;
+    out << "{\"entry\": " << json(c.entry) << ", \"database\": " << json(c.database)
+        << ", \"data_source\": " << jsonOrNull(c.dataSource) << ", \"outcome\": \"" << c.outcomeKey() << "\""
+        << ", \"cause\": ";
+    if (!c.connection.opened)
+        out << json(connectCause(c.connection.failures));
+    else if (!c.error.empty())
+        out << json(c.error);
+    else if (c.outcome == engine::DryRunOutcome::LockedElsewhere)
+        out << json(c.holders);
+    else
+        out << "null";
+    out << ", \"rows\": ";
+    if (c.simulated && c.error.empty()) {
+        const engine::RowCounts& n = c.rows.counts;
+        out << "{\"would_take_effect\": " << n.tookEffect << ", \"recorded_earlier\": " << n.recordedEarlier
+            << ", \"already_in_place\": " << n.alreadyInPlace << ", \"script_fault\": " << n.scriptFault
+            << ", \"needs_attention\": " << n.needsAttention << "}";
+    } else {
+        out << "null";
+    }
+    out << ", \"needs_attention\": [";
+    for (std::size_t i = 0; i < c.rows.attention.size(); ++i) {
+        const engine::AttentionRow& row = c.rows.attention[i];
+        out << (i ? ", " : "") << "{\"row\": " << row.number << ", \"sqlstate\": " << jsonOrNull(row.sqlState)
+            << ", \"message\": " << json(row.message) << ", \"text\": " << json(row.text) << "}";
+    }
+    out << "]}";
+    return out.str();
+}
+
+}  // namespace
+
+int runDryRun(const Options& options) {
+    const Selection chosen = selectCompanies(options);
+    if (chosen.exitNow) return *chosen.exitNow;
+    const engine::Credentials credentials = credentialsOf(options);
+    const std::vector<std::string_view> statements = scriptTexts();
+    std::atomic<bool> stop{false};
+    const StopOnSignals signals(stop);
+    if (options.json)
+        std::cout << "[";
+    else
+        std::cout << texts::dryRunHeading(TForm1::kVersionLabel) << std::endl;
+    bool allAnswered = true, attention = false;
+    for (std::size_t i = 0; i < chosen.entries.size() && !stop; ++i) {
+        std::cerr << texts::dryRunCompany(chosen.entries[i]) << "..." << std::endl;
+        // Each company is printed, and its rows let go, before the next starts.
+        const CompanyDryRun c = dryRunCompany(chosen.entries[i], credentials, statements, stop);
+        allAnswered = allAnswered && c.answered();
+        attention = attention || c.rows.counts.needsAttention > 0;
+        if (options.json)
+            std::cout << (i ? ",\n " : "\n ") << jsonOf(c) << std::flush;
+        else
+            std::cout << textOf(c) << std::endl;
+    }
+    if (options.json)
+        std::cout << (chosen.entries.empty() ? "]\n" : "\n]\n");
+    else
+        std::cout << texts::kDryRunEnd << '\n';
+    std::cout.flush();
+    if (signals.received()) return 128 + signals.received();
+    if (!allAnswered) return 1;
+    return attention ? 3 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,262 @@
+#include "engine/dry_run.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_set>
+
+#include "engine/guards.h"
+#include "engine/log_statements.h"
+#include "engine/script_objects.h"
+#include "engine/texts.h"
+#include "platform/db/cancel.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+
+namespace engine {
+
+namespace {
+
+// Only an ended pass makes an update refuse the release: an open one whose
+// lock nobody holds (we hold it) is closed by the update, which then passes.
+constexpr const char* kReleaseDone =
+    "SELECT count(*) nr FROM logupdate WHERE versiuneUpdate = :pversiuneUpdate AND executat = 'Y'";
+constexpr const char* kRecordedTexts = "SELECT fraza FROM frazeupgrade WHERE fraza IS NOT NULL";
+constexpr const char* kSavepoint = "SAVEPOINT velantrix_rand";
+constexpr const char* kReleaseSavepoint = "RELEASE SAVEPOINT velantrix_rand";
+constexpr const char* kBackToSavepoint = "ROLLBACK TO SAVEPOINT velantrix_rand";
+// As the pass's loop says of a row settled without the server.
+constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
+
+constexpr int kConflictTries = 4;
+constexpr std::chrono::milliseconds kConflictBackoff{100};
+
+void execute(db::Database& connection, const char* sql) {
+    db::Query query(connection);
+    query.SetSQL(sql);
+    query.ExecSQL();
+}
+
+bool relationExists(db::Database& connection, const char* probe) {
+    try {
+        db::Query query(connection);
+        query.SetSQL(probe);
+        query.Open();
+        const std::string length = query.FieldByName("existaTabela").AsString();
+        return length.find_first_not_of(' ') != std::string::npos;
+    } catch (const db::StatementError&) {
+        return false;
+    }
+}
+
+// The administrator's rights, checked as before a pass: one who could not
+// run the script through is refused in the same words.
+void checkPrivileges(db::Database& connection) {
+    db::Query query(connection);
+    query.SetSQL(sql::kPrivileges);
+    query.Open();
+    const std::string user = query.FieldByName("utilizator").AsString();
+    if (query.FieldByName("superutilizator").AsString() == "t") return;
+    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
+    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
+        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
+}
+
+class WatchedWaits {
+public:
+    WatchedWaits(db::Database& connection, PassWatch& watch)
+        : connection_(connection), previous_(connection.waitHandler()) {
+        connection.SetWaitHandler([&watch](const db::Wait& wait) { watch.waited(wait.elapsed); });
+    }
+    ~WatchedWaits() { connection_.SetWaitHandler(previous_); }
+    WatchedWaits(const WatchedWaits&) = delete;
+    WatchedWaits& operator=(const WatchedWaits&) = delete;
+
+private:
+    db::Database& connection_;
+    db::WaitHandler previous_;
+};
+
+// The server's sentence: a message's first line, without "ERROR:  ", as the
+// pass keeps it.
+std::string firstLine(std::string_view message) {
+    message = message.substr(0, message.find('\n'));
+    const std::size_t severity = message.find(":  ");
+    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
+    return textStart(message, 400);
+}
+
+// Counts the row, and keeps it when it needs attention and there is room,
+// as the pass does.
+void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber) {
+    tally.counts.add(row.rowClass);
+    if (row.rowClass != RowClass::NeedsAttention || tally.attention.size() >= RowTally::kAttentionRowsKept) return;
+    tally.attention.push_back({rowNumber ? rowNumber(row.index) : static_cast<long long>(row.index), row.sqlState,
+                               firstLine(row.message), textStart(row.text)});
+}
+
+std::string rowContext(std::size_t index, const RowNumber& rowNumber) {
+    return "randul " + std::to_string(rowNumber ? rowNumber(index) : static_cast<long long>(index)) + ": ";
+}
+
+// One row under its savepoint, with its record (none for row 0), as the
+// pass runs it in a transaction of its own. True when it would take effect.
+bool tryRow(const DryRun& run, const NotApplied& notApplied, db::Query& record, db::Query& statement, std::size_t i,
+            PassWatch& watch) {
+    const std::string text(run.statements[i]);
+    for (int attempt = 1;; ++attempt) {
+        execute(run.connection, kSavepoint);
+        bool atRecord = false;
+        try {
+            if (i > 0) {
+                atRecord = true;
+                record.ParamByName("pfraza").SetAsString(text);
+                record.ExecSQL();
+                atRecord = false;
+            }
+            statement.SetSQL(text);
+            statement.ExecSQL();
+            execute(run.connection, kReleaseSavepoint);
+            return true;
+        } catch (const db::StatementError& error) {
+            execute(run.connection, kBackToSavepoint);
+            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
+                        error.position()});
+            return false;
+        } catch (const db::PrivilegeError& error) {
+            execute(run.connection, kBackToSavepoint);
+            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
+                        error.position()});
+            return false;
+        } catch (db::Conflict& error) {
+            if (attempt >= kConflictTries) {
+                watch.checkStop();
+                error.prefix(rowContext(i, run.rowNumber));
+                throw;
+            }
+            execute(run.connection, kBackToSavepoint);
+            const auto until = std::chrono::steady_clock::now() + kConflictBackoff * attempt;
+            while (std::chrono::steady_clock::now() < until) {
+                watch.checkStop();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        } catch (db::EnvironmentError& error) {
+            watch.checkStop();  // our own stop cancelled it
+            error.prefix(rowContext(i, run.rowNumber));
+            throw;
+        }
+    }
+}
+
+DryRunResult simulate(const DryRun& run, PassWatch& watch) {
+    db::Database& connection = run.connection;
+    DryRunResult result;
+    watch.checkStop();
+    // The session as a pass has it: no timeouts of the database's or the
+    // role's, dates read day first.
+    const SessionSetting statementTimeout(connection, sql::kNoStatementTimeout, sql::kResetStatementTimeout);
+    const SessionSetting lockTimeout(connection, sql::kNoLockTimeout, sql::kResetLockTimeout);
+    const SessionSetting idleTimeout(connection, sql::kNoIdleTimeout, sql::kResetIdleTimeout);
+    std::optional<SessionSetting> checkClient;
+    try {
+        checkClient.emplace(connection, sql::kCheckClient, sql::kResetCheckClient);
+    } catch (const db::StatementError&) {
+    }
+    const SessionSetting dayFirstDates(connection, sql::kDayFirstDates, sql::kResetDateStyle);
+
+    const AdvisoryLock lock(connection);
+    if (!lock.held()) {
+        result.outcome = DryRunOutcome::LockedElsewhere;
+        result.holders = passLockHolders(connection);
+        return result;
+    }
+    if (relationExists(connection, sql::kProbeLogupdate)) {
+        db::Query query(connection);
+        query.SetSQL(kReleaseDone);
+        query.ParamByName("pversiuneUpdate").SetAsString(std::string(run.versionLabel));
+        query.Open();
+        if (query.FieldByName("nr").AsInteger() > 0) {
+            result.outcome = DryRunOutcome::AlreadyDone;
+            return result;
+        }
+    }
+    checkPrivileges(connection);
+
+    Transaction transaction(connection);
+    // What the pass does before its loop, taken back with the rest: the
+    // statement log made where it is missing (its grants may fail, as the
+    // pass lets them), the records of the rows that run on every pass removed.
+    if (!relationExists(connection, sql::kProbeFrazeupgrade)) {
+        execute(connection, sql::kCreateFrazeupgrade);
+        for (const char* grant : sql::kGrantsFrazeupgrade) {
+            execute(connection, kSavepoint);
+            try {
+                execute(connection, grant);
+                execute(connection, kReleaseSavepoint);
+            } catch (const db::StatementError&) {
+                execute(connection, kBackToSavepoint);
+                break;
+            }
+        }
+    }
+    execute(connection, sql::kDeleteRerunDeletes);
+    execute(connection, sql::kDeleteRerunSetting193);
+
+    // Rows whose text is recorded are settled here, as the pipelined loop
+    // settles them, until a row that may remove records: from there on
+    // every row goes to the server, whose record tells.
+    std::unordered_set<std::string> recorded;
+    {
+        db::Query query(connection);
+        query.SetSQL(kRecordedTexts);
+        query.Open();
+        for (; !query.Eof(); query.Next()) recorded.insert(query.FieldByName("fraza").AsString());
+    }
+    // Sorted and counted as the pass sorts and counts them.
+    const ScriptObjects objects(run.statements);
+    const NotApplied notApplied = [&](const RowFailure& row) {
+        RowFailure sorted = row;
+        sorted.rowClass = classifyRow(row, objects);
+        if (run.tally) tallyRow(*run.tally, sorted, run.rowNumber);
+        if (run.notApplied) run.notApplied(sorted);
+    };
+    db::Query record(connection), statement(connection);
+    record.SetSQL(sql::kRecord);
+    const int total = static_cast<int>(run.statements.size());
+    for (std::size_t i = 0; i < run.statements.size(); ++i) {
+        watch.checkStop();
+        const std::string_view text = run.statements[i];
+        if (i > 0 && recorded.count(std::string(text))) {
+            notApplied({i, text, "23505", kAlreadyRecorded, true});
+        } else {
+            if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
+            if (tryRow(run, notApplied, record, statement, i, watch)) {
+                if (run.tally) ++run.tally->counts.tookEffect;
+                if (run.wouldTakeEffect) run.wouldTakeEffect(i);
+            }
+        }
+        if (watch.progress()) watch.progress()(static_cast<int>(i + 1), total);
+    }
+    transaction.rollback();
+    return result;
+}
+
+}  // namespace
+
+DryRunResult simuleazaTrecerea(const DryRun& run) {
+    PassWatch watch(run.connection, run.waiting, run.stop, run.progress, static_cast<int>(run.statements.size()),
+                    run.watchTimes);
+    const WatchedWaits watched(run.connection, watch);
+    try {
+        return simulate(run, watch);
+    } catch (const Interrupted&) {
+        // Ends the session: its transaction, and all it changed, go with it.
+        if (run.connection.Connected()) db::pg::cancelWithin(run.connection.handle());
+        run.connection.Close();
+        return {DryRunOutcome::Interrupted, {}};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+// The dry run against real passes: on the fixture of an older installation
+// (with duplicates where the script makes a column unique), for a first pass
+// and for a new release, its prediction is the pass's outcome row for row in
+// both loops, and it leaves the database as it found it.
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "engine/dry_run.h"
+#include "engine/row_class.h"
+#include "platform/system/system.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/support/files.h"
+
+namespace {
+
+struct Row {
+    std::size_t index;
+    std::string sqlState;
+    engine::RowClass rowClass;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << "row at " << row.index << " [" << row.sqlState << "] " << engine::rowClassKey(row.rowClass);
+}
+
+// A row as the pass (or the dry run) sorted it.
+Row rowOf(const engine::RowFailure& failure) { return {failure.index, failure.sqlState, failure.rowClass}; }
+
+class DryRunTest : public EngineTest, public ::testing::WithParamInterface<engine::LoopMode> {
+protected:
+    std::vector<Row> predicted;  // by the last dry run that simulated
+    struct Prediction {
+        engine::DryRunOutcome outcome;
+        std::vector<Row> notApplied;
+        std::size_t wouldTakeEffect = 0;
+    };
+
+    Prediction dryRun(const std::string& entry) {
+        EXPECT_TRUE(open(entry));
+        Prediction prediction{};
+        const engine::DryRun run{connection,
+                                 label,
+                                 statements,
+                                 [&](const engine::RowFailure& row) { prediction.notApplied.push_back(rowOf(row)); },
+                                 [&](std::size_t) { ++prediction.wouldTakeEffect; },
+                                 {},
+                                 {},
+                                 nullptr,
+                                 {},
+                                 kShortWatch};
+        prediction.outcome = engine::simuleazaTrecerea(run).outcome;
+        connection.Close();
+        return prediction;
+    }
+
+    std::vector<Row> realPass(const std::string& entry) {
+        failures.clear();
+        EXPECT_TRUE(open(entry));
+        EXPECT_EQ(runPass(entry), engine::PassOutcome::Completed);
+        connection.Close();
+        std::vector<Row> result;
+        for (const engine::RowFailure& failure : failures) result.push_back(rowOf(failure));
+        return result;
+    }
+
+    // The database as pg_dump writes it, without the session key drawn afresh
+    // for every dump; the sequences' positions apart.
+    struct Dump {
+        std::string rest, sequences;
+    };
+    Dump dump(const std::string& entry) {
+        const auto file = store.path() / "dump.sql";
+        const int status = sys::run({cluster.binDir() + "/pg_dump", "-h", cluster.host(), "-p",
+                                     std::to_string(cluster.port()), "-U", "postgres", "-f", file.string(),
+                                     companies::numeBaza(entry)})
+                               .exitStatus;
+        EXPECT_EQ(status, 0);
+        Dump result;
+        std::istringstream text(testsupport::readFile(file));
+        for (std::string line; std::getline(text, line);) {
+            if (line.rfind("\\restrict ", 0) == 0 || line.rfind("\\unrestrict ", 0) == 0) continue;
+            (line.rfind("SELECT pg_catalog.setval(", 0) == 0 ? result.sequences : result.rest) += line + '\n';
+        }
+        return result;
+    }
+
+    // An older installation whose coefficients repeat a description the
+    // script makes unique and required.
+    void olderInstallation(const std::string& entry) {
+        createCompany(entry);
+        cluster.execute(companies::numeBaza(entry), "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
+        cluster.execute(companies::numeBaza(entry),
+                        "INSERT INTO coeficienti (procent, descrcoef) VALUES (1, 'dublu'), (2, 'dublu'), (3, NULL)");
+    }
+
+    // A sequence is the one thing a rolled-back insertion does not give back:
+    // the same sequences, each where it was or further on.
+    static void expectOnlyAdvanced(const std::string& before, const std::string& after) {
+        auto positions = [](const std::string& lines) {
+            std::map<std::string, long long> at;
+            std::istringstream text(lines);
+            for (std::string line; std::getline(text, line);) {
+                const std::size_t name = line.find('\''), comma = line.find(", ");
+                at[line.substr(name, comma - name)] = std::stoll(line.substr(comma + 2));
+            }
+            return at;
+        };
+        const auto was = positions(before), is = positions(after);
+        ASSERT_EQ(was.size(), is.size());
+        for (const auto& [sequence, position] : was) {
+            ASSERT_TRUE(is.count(sequence)) << sequence;
+            EXPECT_GE(is.at(sequence), position) << sequence;
+        }
+    }
+
+    // The row numbers of the rows that need attention.
+    static std::vector<int> attentionRows(const std::vector<Row>& rows) {
+        std::vector<int> numbers;
+        for (const Row& row : rows)
+            if (row.rowClass == engine::RowClass::NeedsAttention)
+                numbers.push_back(script::rowsInOrder()[row.index].number);
+        return numbers;
+    }
+
+    // The prediction, the database unchanged by it (sequences apart), and
+    // the pass that follows, row for row.
+    void expectPredictionIsThePass(const std::string& entry) {
+        const Dump before = dump(entry);
+        const Prediction prediction = dryRun(entry);
+        const Dump after = dump(entry);
+        predicted = prediction.notApplied;
+        ASSERT_EQ(prediction.outcome, engine::DryRunOutcome::Simulated);
+        expectOnlyAdvanced(before.sequences, after.sequences);
+        EXPECT_TRUE(before.rest == after.rest) << "the dry run changed the database";
+        const std::vector<Row> passed = realPass(entry);
+        // Row for row; the first difference named.
+        const std::size_t common = std::min(prediction.notApplied.size(), passed.size());
+        for (std::size_t i = 0; i < common; ++i)
+            if (!(prediction.notApplied[i] == passed[i])) {
+                ADD_FAILURE() << "predicted " << prediction.notApplied[i] << ", the pass had " << passed[i];
+                break;
+            }
+        EXPECT_EQ(prediction.notApplied.size(), passed.size());
+        EXPECT_EQ(prediction.wouldTakeEffect, statements.size() - passed.size());
+        EXPECT_EQ(prediction.wouldTakeEffect + prediction.notApplied.size(), statements.size());
+    }
+};
+
+TEST_P(DryRunTest, ThePredictionIsThePassRowForRowAndChangesNothing) {
+    loop = GetParam();
+    olderInstallation("RO8801");
+    {
+        SCOPED_TRACE("first pass");
+        expectPredictionIsThePass("RO8801");
+    }
+    // The duplicates block the rows that make the column required (17) and
+    // unique (20).
+    const std::vector<int> attention = attentionRows(predicted);
+    for (const int number : {17, 20})
+        EXPECT_NE(std::find(attention.begin(), attention.end(), number), attention.end()) << number;
+
+    // The release is done: an update would run nothing.
+    EXPECT_EQ(dryRun("RO8801").outcome, engine::DryRunOutcome::AlreadyDone);
+
+    {
+        // A new release: the recorded rows, the rows that run on every pass,
+        // and the rows whose records the script removes.
+        SCOPED_TRACE("new release");
+        label = "Update la versiunea Velantrix - urmatoarea";
+        expectPredictionIsThePass("RO8801");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLoops, DryRunTest,
+                         ::testing::Values(engine::LoopMode::Pipeline, engine::LoopMode::OneByOne),
+                         [](const ::testing::TestParamInfo<engine::LoopMode>& info) {
+                             return info.param == engine::LoopMode::Pipeline ? "Pipelined" : "OneByOne";
+                         });
+
+// Another session holds the pass lock: the dry run says an update would be
+// refused, as the run would, and runs nothing.
+TEST_F(EngineTest, ADryRunTakesThePassLockAsAnUpdate) {
+    createCompany("RO8802");
+    const std::string conninfo = "host=" + cluster.host() + " port=" + std::to_string(cluster.port()) +
+                                 " dbname=db8802 user=postgres application_name=alt-updater";
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(conninfo.c_str()), &PQfinish);
+    ASSERT_EQ(PQstatus(other.get()), CONNECTION_OK);
+    PQclear(PQexec(other.get(), "SELECT pg_advisory_lock(7381942051)"));
+    ASSERT_TRUE(open("RO8802"));
+    std::size_t rows = 0;
+    const engine::DryRun run{connection, label, statements, [&](const engine::RowFailure&) { ++rows; },
+                             [&](std::size_t) { ++rows; }, {}, {}, nullptr, {}, kShortWatch};
+    const engine::DryRunResult result = engine::simuleazaTrecerea(run);
+    EXPECT_EQ(result.outcome, engine::DryRunOutcome::LockedElsewhere);
+    ASSERT_EQ(result.holders.size(), 1u);
+    EXPECT_EQ(result.holders[0].applicationName, "alt-updater");
+    EXPECT_EQ(rows, 0u);
+    EXPECT_EQ(value("RO8802", "SELECT count(*) FROM frazeupgrade"), "0");
+}
+
+}  // namespace
