@@ -680,21 +680,11 @@ TEST(RunLogFileTest, TheLogMovesAsideOnlyBetweenRunsKeepingFiveFiles) {
 TEST_F(DiagnosisTest, TwoRunsStartingAtOnceOnAFullLogLoseNoLine) {
     const testsupport::TempRegistryStore store;  // an empty register: the runs are short
     const fs::path folder = logFile().parent_path();
-    auto start = [&](const std::string& name) {
-        std::vector<std::string> argv{VELANTRIX_UPDATE_EXE, "--console"};
-        std::vector<std::string> envp =
-            environmentWith({{"VELANTRIX_SYSTEM_DIR", folder.string()}, {"PGPASSWORD", ""}});
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, (folder / (name + ".out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, (folder / (name + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = -1;
-        const int started =
-            posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(), pointers(envp).data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(started, 0);
-        return pid;
+    auto start = [&](sys::Child& program, const std::string& name) {
+        sys::RunOptions run = options({{"VELANTRIX_SYSTEM_DIR", folder.string()}, {"PGPASSWORD", ""}});
+        run.standardOutput = folder / (name + ".out");
+        run.standardError = folder / (name + ".err");
+        EXPECT_TRUE(program.start({VELANTRIX_UPDATE_EXE, "--console"}, run)) << program.error();
     };
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -703,12 +693,11 @@ TEST_F(DiagnosisTest, TwoRunsStartingAtOnceOnAFullLogLoseNoLine) {
         for (int i = 0; full.size() <= app::RunLogFile::kMaxSize; ++i)
             full += "runda " + std::to_string(round) + " linia " + std::to_string(i) + "\n";
         { std::ofstream(logFile(), std::ios::trunc) << full; }
-        const pid_t first = start("a"), second = start("b");
-        int status = 0;
-        ::waitpid(first, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ::waitpid(second, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        sys::Child first, second;
+        start(first, "a");
+        start(second, "b");
+        EXPECT_EQ(first.waitForExit(), 0);
+        EXPECT_EQ(second.waitForExit(), 0);
 
         std::vector<std::string> files;
         for (int n = 0; n < app::RunLogFile::kFilesKept; ++n) {
@@ -721,7 +710,7 @@ TEST_F(DiagnosisTest, TwoRunsStartingAtOnceOnAFullLogLoseNoLine) {
         EXPECT_EQ(whole, 1);
         // Each run (its id ends with its process id): its start, its
         // warning and its end, all in one file.
-        for (const pid_t pid : {first, second}) {
+        for (const long long pid : {first.processId(), second.processId()}) {
             const std::string id = "-" + std::to_string(pid) + "] ";
             int holding = 0;
             for (const std::string& text : files) {
