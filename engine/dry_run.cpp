@@ -1,13 +1,11 @@
 #include "engine/dry_run.h"
 
-#include <chrono>
-#include <optional>
 #include <string>
-#include <thread>
 #include <unordered_set>
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
+#include "engine/pass_parts.h"
 #include "engine/script_objects.h"
 #include "engine/texts.h"
 #include "platform/db/cancel.h"
@@ -27,78 +25,11 @@ constexpr const char* kRecordedTexts = "SELECT fraza FROM frazeupgrade WHERE fra
 constexpr const char* kSavepoint = "SAVEPOINT velantrix_rand";
 constexpr const char* kReleaseSavepoint = "RELEASE SAVEPOINT velantrix_rand";
 constexpr const char* kBackToSavepoint = "ROLLBACK TO SAVEPOINT velantrix_rand";
-// As the pass's loop says of a row settled without the server.
-constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
-
-constexpr int kConflictTries = 4;
-constexpr std::chrono::milliseconds kConflictBackoff{100};
 
 void execute(db::Database& connection, const char* sql) {
     db::Query query(connection);
     query.SetSQL(sql);
     query.ExecSQL();
-}
-
-bool relationExists(db::Database& connection, const char* probe) {
-    try {
-        db::Query query(connection);
-        query.SetSQL(probe);
-        query.Open();
-        const std::string length = query.FieldByName("existaTabela").AsString();
-        return length.find_first_not_of(' ') != std::string::npos;
-    } catch (const db::StatementError&) {
-        return false;
-    }
-}
-
-// The administrator's rights, checked as before a pass: one who could not
-// run the script through is refused in the same words.
-void checkPrivileges(db::Database& connection) {
-    db::Query query(connection);
-    query.SetSQL(sql::kPrivileges);
-    query.Open();
-    const std::string user = query.FieldByName("utilizator").AsString();
-    if (query.FieldByName("superutilizator").AsString() == "t") return;
-    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
-    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
-        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
-}
-
-class WatchedWaits {
-public:
-    WatchedWaits(db::Database& connection, PassWatch& watch)
-        : connection_(connection), previous_(connection.waitHandler()) {
-        connection.SetWaitHandler([&watch](const db::Wait& wait) { watch.waited(wait.elapsed); });
-    }
-    ~WatchedWaits() { connection_.SetWaitHandler(previous_); }
-    WatchedWaits(const WatchedWaits&) = delete;
-    WatchedWaits& operator=(const WatchedWaits&) = delete;
-
-private:
-    db::Database& connection_;
-    db::WaitHandler previous_;
-};
-
-// The server's sentence: a message's first line, without "ERROR:  ", as the
-// pass keeps it.
-std::string firstLine(std::string_view message) {
-    message = message.substr(0, message.find('\n'));
-    const std::size_t severity = message.find(":  ");
-    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
-    return textStart(message, 400);
-}
-
-// Counts the row, and keeps it when it needs attention and there is room,
-// as the pass does.
-void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber) {
-    tally.counts.add(row.rowClass);
-    if (row.rowClass != RowClass::NeedsAttention || tally.attention.size() >= RowTally::kAttentionRowsKept) return;
-    tally.attention.push_back({rowNumber ? rowNumber(row.index) : static_cast<long long>(row.index), row.sqlState,
-                               firstLine(row.message), textStart(row.text)});
-}
-
-std::string rowContext(std::size_t index, const RowNumber& rowNumber) {
-    return "randul " + std::to_string(rowNumber ? rowNumber(index) : static_cast<long long>(index)) + ": ";
 }
 
 // One row under its savepoint, with its record (none for row 0), as the
@@ -137,11 +68,7 @@ bool tryRow(const DryRun& run, const NotApplied& notApplied, db::Query& record, 
                 throw;
             }
             execute(run.connection, kBackToSavepoint);
-            const auto until = std::chrono::steady_clock::now() + kConflictBackoff * attempt;
-            while (std::chrono::steady_clock::now() < until) {
-                watch.checkStop();
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
+            pause(kConflictBackoff * attempt, &watch);
         } catch (db::EnvironmentError& error) {
             watch.checkStop();  // our own stop cancelled it
             error.prefix(rowContext(i, run.rowNumber));
@@ -156,14 +83,7 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
     watch.checkStop();
     // The session as a pass has it: no timeouts of the database's or the
     // role's, dates read day first.
-    const SessionSetting statementTimeout(connection, sql::kNoStatementTimeout, sql::kResetStatementTimeout);
-    const SessionSetting lockTimeout(connection, sql::kNoLockTimeout, sql::kResetLockTimeout);
-    const SessionSetting idleTimeout(connection, sql::kNoIdleTimeout, sql::kResetIdleTimeout);
-    std::optional<SessionSetting> checkClient;
-    try {
-        checkClient.emplace(connection, sql::kCheckClient, sql::kResetCheckClient);
-    } catch (const db::StatementError&) {
-    }
+    const PassSettings settings(connection);
     const SessionSetting dayFirstDates(connection, sql::kDayFirstDates, sql::kResetDateStyle);
 
     const AdvisoryLock lock(connection);
@@ -216,12 +136,7 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
     }
     // Sorted and counted as the pass sorts and counts them.
     const ScriptObjects objects(run.statements);
-    const NotApplied notApplied = [&](const RowFailure& row) {
-        RowFailure sorted = row;
-        sorted.rowClass = classifyRow(row, objects);
-        if (run.tally) tallyRow(*run.tally, sorted, run.rowNumber);
-        if (run.notApplied) run.notApplied(sorted);
-    };
+    const NotApplied notApplied = sortingRows(objects, run.tally, run.rowNumber, run.notApplied);
     db::Query record(connection), statement(connection);
     record.SetSQL(sql::kRecord);
     const int total = static_cast<int>(run.statements.size());

@@ -4,6 +4,7 @@
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
+#include "engine/pass_parts.h"
 #include "engine/pass_watch.h"
 #include "engine/script_objects.h"
 #include "engine/texts.h"
@@ -22,9 +23,25 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-// True when the relation is visible. A statement error of the probe (a
-// server without to_regclass) counts as absent; a fault of the environment
-// goes through.
+// The server's sentence: a message's first line, without "ERROR:  "; the
+// LINE and HINT lines after it point into a text the report shows anyway.
+std::string firstLine(std::string_view message) {
+    message = message.substr(0, message.find('\n'));
+    const std::size_t severity = message.find(":  ");
+    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
+    return textStart(message, 400);
+}
+
+// Counts the row and keeps it when it needs attention and there is room.
+void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber) {
+    tally.counts.add(row.rowClass);
+    if (row.rowClass != RowClass::NeedsAttention || tally.attention.size() >= RowTally::kAttentionRowsKept) return;
+    tally.attention.push_back({rowNumber ? rowNumber(row.index) : static_cast<long long>(row.index), row.sqlState,
+                               firstLine(row.message), textStart(row.text)});
+}
+
+}  // namespace
+
 bool relationExists(db::Database& connection, const char* probe) {
     try {
         db::Query query(connection);
@@ -35,6 +52,31 @@ bool relationExists(db::Database& connection, const char* probe) {
         return false;
     }
 }
+
+void checkPrivileges(db::Database& connection) {
+    db::Query query(connection);
+    query.SetSQL(sql::kPrivileges);
+    query.Open();
+    const std::string user = query.FieldByName("utilizator").AsString();
+    if (query.FieldByName("superutilizator").AsString() == "t") return;
+    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
+    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
+        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
+}
+
+NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowNumber& rowNumber,
+                       const NotApplied& then) {
+    return [&objects, tally, rowNumber, then](const RowFailure& row) {
+        RowFailure sorted = row;
+        sorted.rowClass = classifyRow(row, objects);
+        if (tally) tallyRow(*tally, sorted, rowNumber);
+        if (then) then(sorted);
+    };
+}
+
+namespace {
+
+
 
 // Runs the statements in order, each committing by itself; stops silently at
 // the first that fails for a reason of its own (a grant to a group the
@@ -56,72 +98,6 @@ void createTable(db::Database& connection, const char* table, const char* create
         error.prefix(std::string("tabela ") + table + " nu a putut fi creata: ");
         throw;
     }
-}
-
-// The session settings of a pass, given back when it ends.
-class PassSettings {
-public:
-    explicit PassSettings(db::Database& connection)
-        : statementTimeout_(connection, sql::kNoStatementTimeout, sql::kResetStatementTimeout),
-          lockTimeout_(connection, sql::kNoLockTimeout, sql::kResetLockTimeout),
-          idleTimeout_(connection, sql::kNoIdleTimeout, sql::kResetIdleTimeout) {
-        try {
-            checkClient_.emplace(connection, sql::kCheckClient, sql::kResetCheckClient);
-        } catch (const db::StatementError&) {
-            // A server before PostgreSQL 14 does not know the setting.
-        }
-    }
-
-private:
-    SessionSetting statementTimeout_, lockTimeout_, idleTimeout_;
-    std::optional<SessionSetting> checkClient_;
-};
-
-// The watch sees every wait of the connection for as long as this lives.
-class WatchedWaits {
-public:
-    WatchedWaits(db::Database& connection, PassWatch& watch)
-        : connection_(connection), previous_(connection.waitHandler()) {
-        connection.SetWaitHandler([&watch](const db::Wait& wait) { watch.waited(wait.elapsed); });
-    }
-    ~WatchedWaits() { connection_.SetWaitHandler(previous_); }
-    WatchedWaits(const WatchedWaits&) = delete;
-    WatchedWaits& operator=(const WatchedWaits&) = delete;
-
-private:
-    db::Database& connection_;
-    db::WaitHandler previous_;
-};
-
-// Refuses (db::PrivilegeError, 42501) an administrator who could not run
-// the script through: the rows it may not run would not take effect, and the
-// release would be marked done without them.
-void checkPrivileges(db::Database& connection) {
-    db::Query query(connection);
-    query.SetSQL(sql::kPrivileges);
-    query.Open();
-    const std::string user = query.FieldByName("utilizator").AsString();
-    if (query.FieldByName("superutilizator").AsString() == "t") return;
-    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
-    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
-        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
-}
-
-// The server's sentence: a message's first line, without "ERROR:  "; the
-// LINE and HINT lines after it point into a text the report shows anyway.
-std::string firstLine(std::string_view message) {
-    message = message.substr(0, message.find('\n'));
-    const std::size_t severity = message.find(":  ");
-    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
-    return textStart(message, 400);
-}
-
-// Counts the row and keeps it when it needs attention and there is room.
-void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber) {
-    tally.counts.add(row.rowClass);
-    if (row.rowClass != RowClass::NeedsAttention || tally.attention.size() >= RowTally::kAttentionRowsKept) return;
-    tally.attention.push_back({rowNumber ? rowNumber(row.index) : static_cast<long long>(row.index), row.sqlState,
-                               firstLine(row.message), textStart(row.text)});
 }
 
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
@@ -183,12 +159,7 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         SessionSetting asynchronousCommit(pass.connection, sql::kAsynchronousCommit, sql::kSynchronousCommit);
         const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
         const ScriptObjects objects(pass.statements);
-        const NotApplied notApplied = [&](const RowFailure& row) {
-            RowFailure sorted = row;
-            sorted.rowClass = classifyRow(row, objects);
-            if (pass.tally) tallyRow(*pass.tally, sorted, pass.rowNumber);
-            if (pass.notApplied) pass.notApplied(sorted);
-        };
+        const NotApplied notApplied = sortingRows(objects, pass.tally, pass.rowNumber, pass.notApplied);
         const TookEffect tookEffect = [&](std::size_t) {
             if (pass.tally) ++pass.tally->counts.tookEffect;
         };

@@ -14,6 +14,7 @@
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
+#include "engine/pass_parts.h"
 #include "engine/pass_watch.h"
 #include "platform/db/cancel.h"
 #include "platform/db/database.h"
@@ -48,18 +49,10 @@ private:
 
 }  // namespace
 
-namespace {
-
-// A row that lost to another session (deadlock, serialization, a lock not
-// had) runs again this often in all, waiting a little longer each time.
-constexpr int kConflictTries = 4;
-constexpr std::chrono::milliseconds kConflictBackoff{100};
-
 std::string rowContext(std::size_t index, const RowNumber& rowNumber) {
     return "randul " + std::to_string(rowNumber ? rowNumber(index) : static_cast<long long>(index)) + ": ";
 }
 
-// Sleeps, stopping when the pass is told to.
 void pause(std::chrono::milliseconds length, PassWatch* watch) {
     const auto end = std::chrono::steady_clock::now() + length;
     while (std::chrono::steady_clock::now() < end) {
@@ -68,6 +61,8 @@ void pause(std::chrono::milliseconds length, PassWatch* watch) {
             std::chrono::milliseconds(20), end - std::chrono::steady_clock::now()));
     }
 }
+
+namespace {
 
 // Rolls back a failed row; a failure here ends the pass.
 void rollBack(db::Database& connection, std::optional<Transaction>& transaction) {
@@ -201,8 +196,6 @@ struct RowInFlight {
     int results = 0;             // results of the row taken so far
 };
 
-// A row settled here would have failed at its record.
-constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
 constexpr const char* kUniqueViolation = "23505";
 
 // The texts recorded before the pass. A row whose text is among them would

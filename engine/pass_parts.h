@@ -1,0 +1,89 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/guards.h"
+#include "engine/log_statements.h"
+#include "engine/pass_watch.h"
+#include "engine/row_class.h"
+#include "engine/statement_loop.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+
+// What a pass and a dry run share: their session, their checks before the
+// loop, how a row that lost to another session runs again, and how rows
+// without effect are sorted and counted. Inside the engine only.
+namespace engine {
+
+class ScriptObjects;
+
+// A row that lost to another session (deadlock, serialization, a lock not
+// had) runs again this often in all, waiting a little longer each time.
+inline constexpr int kConflictTries = 4;
+inline constexpr std::chrono::milliseconds kConflictBackoff{100};
+
+// What is said of a row settled without the server: its record would refuse it.
+inline constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
+
+// "randul N: ", put before an error of the environment met at a row.
+std::string rowContext(std::size_t index, const RowNumber& rowNumber);
+
+// Sleeps, stopping when the pass is told to.
+void pause(std::chrono::milliseconds length, PassWatch* watch);
+
+// True when the relation is visible. A statement error of the probe (a
+// server without to_regclass) counts as absent; a fault of the environment
+// goes through.
+bool relationExists(db::Database& connection, const char* probe);
+
+// Refuses (db::PrivilegeError, 42501) an administrator who could not run
+// the script through: the rows it may not run would not take effect, and the
+// release would be marked done without them.
+void checkPrivileges(db::Database& connection);
+
+// Sorts each row that did not take effect (see classifyRow), counts it and
+// keeps it in `tally` when it needs attention and there is room, then hands
+// it on to `then`.
+NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowNumber& rowNumber,
+                       const NotApplied& then);
+
+// The session settings of a pass, given back when it ends: no timeouts of
+// the database's or the role's.
+class PassSettings {
+public:
+    explicit PassSettings(db::Database& connection)
+        : statementTimeout_(connection, sql::kNoStatementTimeout, sql::kResetStatementTimeout),
+          lockTimeout_(connection, sql::kNoLockTimeout, sql::kResetLockTimeout),
+          idleTimeout_(connection, sql::kNoIdleTimeout, sql::kResetIdleTimeout) {
+        try {
+            checkClient_.emplace(connection, sql::kCheckClient, sql::kResetCheckClient);
+        } catch (const db::StatementError&) {
+            // A server before PostgreSQL 14 does not know the setting.
+        }
+    }
+
+private:
+    SessionSetting statementTimeout_, lockTimeout_, idleTimeout_;
+    std::optional<SessionSetting> checkClient_;
+};
+
+// The watch sees every wait of the connection for as long as this lives.
+class WatchedWaits {
+public:
+    WatchedWaits(db::Database& connection, PassWatch& watch)
+        : connection_(connection), previous_(connection.waitHandler()) {
+        connection.SetWaitHandler([&watch](const db::Wait& wait) { watch.waited(wait.elapsed); });
+    }
+    ~WatchedWaits() { connection_.SetWaitHandler(previous_); }
+    WatchedWaits(const WatchedWaits&) = delete;
+    WatchedWaits& operator=(const WatchedWaits&) = delete;
+
+private:
+    db::Database& connection_;
+    db::WaitHandler previous_;
+};
+
+}  // namespace engine
