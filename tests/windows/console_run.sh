@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The Windows program as an administrator runs it, from the unpacked zip,
 # under Wine, against the Linux side's throwaway cluster over TCP:
-#   console_run.sh CLUSTER_DIR ZIP LINUX_BUILD_DIR FAKE_PG_DUMP_EXE
+#   console_run.sh CLUSTER_DIR ZIP LINUX_BUILD_DIR FAKE_PG_DUMP_EXE CONSOLE_STOP_EXE
 # Three companies are put into Wine's registry by velantrix-reg.exe import of
 # a UTF-16 .reg file; velantrix-update.exe --console updates them, and its
 # report is byte for byte the Linux build's for the same companies in the
 # same state; a rerun says the release was done; --status --json is valid;
 # --backup runs the dump tool it is given (a stand-in: there is no
-# pg_dump.exe here) into a private file.
+# pg_dump.exe here) into a private file; Ctrl-C in the console stops a run
+# (status 130), and the next run passes the interrupted company again.
 # Ends with 77 (skipped) when the Linux build is not there to compare with.
 set -euo pipefail
 cluster=$1
 zip=$2
 linux=$3
 fake_dump=$4
+console_stop=$5
 port=$(cat "$cluster/port")
 bin=${VELANTRIX_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n1)}
 for program in "$linux/app/velantrix-update" "$linux/platform/registry/velantrix-reg"; do
@@ -117,4 +119,16 @@ grep -qx -- '-- PGPASSWORD lynx' "backups/$backup"
 grep -qx -- '-- PGAPPNAME velantrix-update' "backups/$backup"
 grep -q "$backup" backup.report
 
-echo "three companies updated under Wine; the report is the Linux build's; the rerun and --status --json agree"
+# Ctrl-C once the run has begun, in a console (under Wine a terminal, which
+# script(1) gives): the company under way is interrupted, its pass left open;
+# a run of all three at once then updates them.
+fresh_databases
+status=0
+script -qec "wine '$(winepath -w "$console_stop")' stop.report stop.errors 'Fac update la firma RO1001...' \
+  '$(winepath -w "$work/program/velantrix-update.exe")' --console" /dev/null </dev/null >stop.console || status=$?
+[ "$status" -eq 130 ] || { echo "Ctrl-C ended the run with $status" >&2; cat stop.console stop.report stop.errors >&2; exit 1; }
+grep -qx 'Update-ul firmei RO1001 a fost intrerupt.' stop.report
+wine program/velantrix-update.exe --console --jobs 3 >after-stop.report 2>after-stop.errors
+for entry in "${companies[@]}"; do grep -qx "UPDATE finalizat cu SUCCES pentru $entry" after-stop.report; done
+
+echo "three companies updated under Wine; the report is the Linux build's; the rerun, --status --json, the backup and Ctrl-C agree"
