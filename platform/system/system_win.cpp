@@ -774,8 +774,10 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
     PROCESS_INFORMATION info{};
     // A console process group of its own: the console's Ctrl-C reaches us
     // alone, and we decide what to stop.
-    const DWORD flags =
-        CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | EXTENDED_STARTUPINFO_PRESENT;
+    // Without a console of ours (the window), a console program gets none
+    // either, rather than a console window flashing up beside ours.
+    const DWORD flags = CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP |
+                        EXTENDED_STARTUPINFO_PRESENT | (GetConsoleWindow() ? 0 : CREATE_NO_WINDOW);
     if (!CreateProcessW(programText.c_str(), commandLine.data(), nullptr, nullptr, !passed.empty(), flags,
                         environment.data(), workdir.empty() ? nullptr : workdir.c_str(), &startup.StartupInfo, &info)) {
         const DWORD error = GetLastError();
