@@ -70,6 +70,15 @@ void ConsoleApplication::echoToErrors(ui::Memo& memo) {
     });
 }
 
+void ConsoleApplication::print(const std::string& text, bool toErrors) {
+    endProgressLine();
+    std::ostream& stream = toErrors ? err_ : out_;
+    for (const std::string& l : ui::splitDisplayLines(text)) stream << l << '\n';
+    stream.flush();
+}
+
+bool ConsoleApplication::outputsShared() { return sys::outputsShared(); }
+
 void ConsoleApplication::showProgress(ui::Label& label, ui::ProgressBar& bar) {
     bar.changed.connect([this, &label, &bar] {
         printProgress(label.Caption(), bar.Position(), bar.Max(), bar.Position() == bar.Max());

@@ -153,6 +153,10 @@ bool folderWritable(const std::filesystem::path& folder);
 bool inputIsTerminal();
 bool errorsAreTerminal();
 
+// Whether standard output and standard error are one file (a terminal, or
+// both redirected to one log).
+bool outputsShared();
+
 // Asks for a line with echo off on the controlling terminal (on Windows the
 // console), else on standard input and standard error; the line without its end.
 std::string promptHidden(const std::string& prompt);

@@ -149,6 +149,12 @@ bool folderWritable(const std::filesystem::path& folder) { return ::access(folde
 bool inputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 bool errorsAreTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
+bool outputsShared() {
+    struct stat out {}, err {};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && ::fstat(STDERR_FILENO, &err) == 0 && out.st_dev == err.st_dev &&
+           out.st_ino == err.st_ino;
+}
+
 namespace {
 
 // The terminal the prompt goes to: the controlling terminal when it can be

@@ -310,6 +310,17 @@ bool folderWritable(const fs::path& folder) {
 bool inputIsTerminal() { return consoleHandle(STD_INPUT_HANDLE); }
 bool errorsAreTerminal() { return consoleHandle(STD_ERROR_HANDLE); }
 
+bool outputsShared() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE), err = GetStdHandle(STD_ERROR_HANDLE);
+    if (out == err) return true;
+    // Both on the console, or both one file; two pipes are not told apart.
+    if (consoleHandle(STD_OUTPUT_HANDLE) && consoleHandle(STD_ERROR_HANDLE)) return true;
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    return GetFileType(out) == FILE_TYPE_DISK && GetFileInformationByHandle(out, &a) &&
+           GetFileInformationByHandle(err, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
 std::string promptHidden(const std::string& prompt) {
     // The console itself, even when standard input is redirected.
     Handle ownIn(CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

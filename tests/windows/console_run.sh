@@ -72,17 +72,21 @@ wine program/velantrix-reg.exe list 'HKEY_LOCAL_MACHINE\Software\ODBC\ODBC.INI\d
 
 # The Windows program on fresh company databases.
 fresh_databases
+# Empty databases leave rows that need attention: status 3, on both systems.
 status=0
 VELANTRIX_LOG= wine program/velantrix-update.exe --console >windows.report 2>windows.errors || status=$?
-[ "$status" -eq 0 ] || { echo "velantrix-update.exe ended with $status" >&2; cat windows.errors >&2; exit 1; }
+[ "$status" -eq 0 ] || [ "$status" -eq 3 ] ||
+  { echo "velantrix-update.exe ended with $status" >&2; cat windows.errors >&2; exit 1; }
 
 # The Linux program on the same companies, fresh again, its register and
 # records read from the same file.
 fresh_databases
 export VELANTRIX_REGISTRY=$work/linux-registry VELANTRIX_SYSTEM_DIR=$work/no-system VELANTRIX_LOG=$work/linux.log
 "$linux/platform/registry/velantrix-reg" import register.reg
-"$linux/app/velantrix-update" --console >linux.report 2>linux.errors ||
-  { echo "the Linux velantrix-update failed" >&2; cat linux.errors >&2; exit 1; }
+linux_status=0
+"$linux/app/velantrix-update" --console >linux.report 2>linux.errors || linux_status=$?
+[ "$linux_status" -eq "$status" ] ||
+  { echo "the Linux velantrix-update ended with $linux_status, the Windows one with $status" >&2; exit 1; }
 unset VELANTRIX_REGISTRY VELANTRIX_SYSTEM_DIR VELANTRIX_LOG
 if ! cmp -s windows.report linux.report; then
   echo "the Windows report differs from the Linux one:" >&2
@@ -128,7 +132,7 @@ script -qec "wine '$(winepath -w "$console_stop")' stop.report stop.errors 'Fac 
   '$(winepath -w "$work/program/velantrix-update.exe")' --console" /dev/null </dev/null >stop.console || status=$?
 [ "$status" -eq 130 ] || { echo "Ctrl-C ended the run with $status" >&2; cat stop.console stop.report stop.errors >&2; exit 1; }
 grep -qx 'Update-ul firmei RO1001 a fost intrerupt.' stop.report
-wine program/velantrix-update.exe --console --jobs 3 >after-stop.report 2>after-stop.errors
+wine program/velantrix-update.exe --console --jobs 3 >after-stop.report 2>after-stop.errors || [ $? -eq 3 ]
 for entry in "${companies[@]}"; do grep -qx "UPDATE finalizat cu SUCCES pentru $entry" after-stop.report; done
 
 echo "three companies updated under Wine; the report is the Linux build's; the rerun, --status --json, the backup and Ctrl-C agree"
