@@ -1,16 +1,7 @@
 #include "app/run_log.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <pwd.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <sstream>
 #include <utility>
@@ -105,99 +96,32 @@ std::string registerProblem() {
 
 fs::path runLogPath() {
     if (const char* path = std::getenv("VELANTRIX_LOG"); path && *path) return path;
-    // XDG says a relative XDG_STATE_HOME is to be ignored.
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/')
-        return fs::path(xdg) / "velantrix" / "update.log";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* pw = ::getpwuid(::getuid());
-        home = pw ? pw->pw_dir : nullptr;
-    }
-    if (!home || !*home) return {};
-    return fs::path(home) / ".local" / "state" / "velantrix" / "update.log";
+    const fs::path state = sys::stateDirectory();
+    if (state.empty()) return {};
+    return state / "velantrix" / "update.log";
 }
 
 RunLogFile::RunLogFile(fs::path path, std::uintmax_t maxSize, int files)
     : path_(std::move(path)), maxSize_(maxSize), files_(std::max(files, 1)) {}
 
-std::optional<std::string> RunLogFile::makeFolders() const {
-    if (path_.empty()) return std::string("no home folder: set VELANTRIX_LOG or HOME");
-    std::error_code ec;
-    // The folders we make are private: the log quotes company data.
-    if (path_.has_parent_path() && !fs::is_directory(path_.parent_path(), ec)) {
-        std::vector<fs::path> missing;
-        for (fs::path folder = path_.parent_path(); !folder.empty() && !fs::exists(folder, ec);
-             folder = folder.parent_path()) {
-            missing.push_back(folder);
-            if (folder == folder.parent_path()) break;
-        }
-        for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
-            if (::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) return std::string(std::strerror(errno));
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> RunLogFile::append(const std::vector<std::string>& lines) const {
-    if (std::optional<std::string> failure = makeFolders()) return failure;
+    if (path_.empty()) return std::string("no home folder: set VELANTRIX_LOG or HOME");
     std::string block;
     for (const std::string& line : lines) block += line + '\n';
-    // One write with O_APPEND: blocks of two updaters at once do not mix.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    // A log an older release left readable by all becomes private too.
-    struct stat about {};
-    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && (about.st_mode & 077) && about.st_uid == ::geteuid())
-        ::fchmod(fd, 0600);
-    std::optional<std::string> failure;
-    for (std::size_t done = 0; done < block.size();) {
-        const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failure = std::strerror(n < 0 ? errno : ENOSPC);
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
-    return failure;
+    // Private, and one write: blocks of two updaters at once do not mix.
+    return sys::appendPrivately(path_, block);
 }
 
-RunLogFile::RunLock::~RunLock() {
-    if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
-}
-
-RunLogFile::RunLock::RunLock(RunLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-RunLogFile::RunLock& RunLogFile::RunLock::operator=(RunLock&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-namespace {
-
-int lockFile(int fd, int operation) {
-    int result;
-    do result = ::flock(fd, operation);
-    while (result != 0 && errno == EINTR);
-    return result;
-}
-
-}  // namespace
-
-RunLogFile::RunLock RunLogFile::beginRun(std::optional<std::string>& failure) const {
-    RunLock lock;
-    if ((failure = makeFolders())) return lock;
-    lock.fd_ = ::open((path_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock.fd_ < 0) {
-        failure = std::string(std::strerror(errno));
+sys::FileLock RunLogFile::beginRun(std::optional<std::string>& failure) const {
+    sys::FileLock lock;
+    if (path_.empty()) {
+        failure = std::string("no home folder: set VELANTRIX_LOG or HOME");
         return lock;
     }
+    if ((failure = lock.open(path_.string() + ".lock"))) return lock;
     // Alone: no other run is writing, so the log may be moved aside. With
     // others at work it grows on until a run starts alone.
-    if (lockFile(lock.fd_, LOCK_EX | LOCK_NB) == 0) {
+    if (lock.tryAlone()) {
         std::error_code ec;
         const std::uintmax_t size = fs::file_size(path_, ec);
         if (!ec && size > maxSize_) {
@@ -210,8 +134,8 @@ RunLogFile::RunLock RunLogFile::beginRun(std::optional<std::string>& failure) co
         }
     }
     // Shared from here to the end of the run; a run moving the log aside
-    // holds it exclusively for that moment only.
-    if (lockFile(lock.fd_, LOCK_SH) != 0 && !failure) failure = std::string(std::strerror(errno));
+    // holds it alone for that moment only.
+    if (std::optional<std::string> refused = lock.share(); refused && !failure) failure = refused;
     return lock;
 }
 
@@ -233,13 +157,32 @@ long long scriptRowNumber(std::size_t index, std::string_view text) {
 int rowNumber(const engine::RowFailure& row) { return static_cast<int>(scriptRowNumber(row.index, row.text)); }
 
 RunJournal::RunJournal(ui::Memo& details, RunLogFile log) : details_(details), log_(std::move(log)) {
-    // Whether the store folder is there before anything of the run creates it.
     try {
         storeFolder_ = reg::storeFolder();
-        std::error_code ec;
-        storeExisted_ = fs::is_directory(storeFolder_, ec);
     } catch (const std::exception&) {
     }
+    lookAtRegister();
+}
+
+void RunJournal::lookAtRegister() {
+    // Whether the store folder is there before anything of the run creates
+    // it; without one (Windows) the register is the registry's key.
+    std::error_code ec;
+    registerIsKey_ = storeFolder_.empty();
+    if (!registerIsKey_) {
+        storeExisted_ = fs::is_directory(storeFolder_, ec);
+        return;
+    }
+    try {
+        storeExisted_ = reg::Registry(reg::RootKey::ClassesRoot).KeyExists(companies::kRegisterKey);
+    } catch (const std::exception&) {
+        storeExisted_ = false;
+    }
+}
+
+std::string RunJournal::registerPlace() const {
+    if (!registerIsKey_) return storeFolder_.string();
+    return std::string(reg::rootName(reg::RootKey::ClassesRoot)) + "\\" + companies::kRegisterKey;
 }
 
 void RunJournal::detail(const std::string& line) { details_.Lines.Add(line); }
@@ -254,10 +197,7 @@ void RunJournal::write(std::vector<std::string> lines) {
 }
 
 void RunJournal::runStarted(const std::string& versionLabel) {
-    if (!firstRun_) {
-        std::error_code ec;
-        storeExisted_ = fs::is_directory(storeFolder_, ec);
-    }
+    if (!firstRun_) lookAtRegister();
     firstRun_ = false;
     inRun_ = true;
     companies_ = updated_ = 0;
@@ -267,7 +207,7 @@ void RunJournal::runStarted(const std::string& versionLabel) {
     details_.Lines.Clear();
     // Unique among the runs of this machine: its start, the process, and
     // which run of the process (the window may run again).
-    runId_ = sys::localTime("%Y%m%d-%H%M%S") + "-" + std::to_string(::getpid());
+    runId_ = sys::localTime("%Y%m%d-%H%M%S") + "-" + std::to_string(sys::currentProcessId());
     if (++runsStarted_ > 1) runId_ += "-" + std::to_string(runsStarted_);
     std::optional<std::string> failure;
     runLock_ = log_.beginRun(failure);
@@ -276,8 +216,7 @@ void RunJournal::runStarted(const std::string& versionLabel) {
         detail(texts::runLogUnwritable(log_.path().string(), *failure));
     }
     write({sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput rulare: " + versionLabel,
-           "  registru: " + storeFolder_.string() + " (folderul " + (storeExisted_ ? "exista" : "nu exista") +
-               " inainte de rulare)"});
+           "  registru: " + registerPlace() + " (" + texts::registerPlaceExisted(registerIsKey_, storeExisted_) + ")"});
 }
 
 void RunJournal::companyStarted(const std::string& entry, const std::string& database, Clock::time_point started) {
@@ -407,7 +346,7 @@ void RunJournal::writeCompany(Clock::time_point ended, bool updated) {
 }
 
 void RunJournal::registerEmpty() {
-    const std::string warning = texts::emptyRegister(storeFolder_.string(), storeExisted_);
+    const std::string warning = texts::emptyRegister(registerPlace(), registerIsKey_, storeExisted_);
     detail(warning);
     write({"  " + warning});
 }
@@ -450,7 +389,7 @@ void RunJournal::runEnded() {
         lines.push_back(line + ")");
     }
     write(std::move(lines));
-    runLock_ = RunLogFile::RunLock();
+    runLock_ = sys::FileLock();
     if (details_.Lines.Count() > 0) {
         detail(texts::runLogAt(log_.path().string()));
         logNamed_ = true;

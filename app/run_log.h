@@ -13,6 +13,7 @@
 #include "engine/row_class.h"
 #include "engine/statement_log.h"
 #include "engine/statement_loop.h"
+#include "platform/system/system.h"
 
 namespace ui {
 class Memo;
@@ -45,28 +46,13 @@ public:
     // The reason when the block could not be written.
     std::optional<std::string> append(const std::vector<std::string>& lines) const;
 
-    // The log's lock for one run: taken (and the log moved aside when it is
-    // due) by beginRun(), released with the object.
-    class RunLock {
-    public:
-        RunLock() = default;
-        ~RunLock();
-        RunLock(RunLock&& other) noexcept;
-        RunLock& operator=(RunLock&& other) noexcept;
-        RunLock(const RunLock&) = delete;
-        RunLock& operator=(const RunLock&) = delete;
-
-    private:
-        friend class RunLogFile;
-        int fd_ = -1;
-    };
-    // Takes the run's lock; a log that cannot be locked or moved aside gives
-    // the reason in `failure` and the run goes on (appends still work).
-    RunLock beginRun(std::optional<std::string>& failure) const;
+    // Takes the log's lock for one run (and moves the log aside when it is
+    // due); the lock goes with the object. A log that cannot be locked or
+    // moved aside gives the reason in `failure` and the run goes on
+    // (appends still work).
+    sys::FileLock beginRun(std::optional<std::string>& failure) const;
 
 private:
-    // The folders up to the log, made private when missing.
-    std::optional<std::string> makeFolders() const;
     std::filesystem::path path_;
     std::uintmax_t maxSize_;
     int files_;
@@ -145,10 +131,14 @@ private:
 
     ui::Memo& details_;
     RunLogFile log_;
-    RunLogFile::RunLock runLock_;
+    sys::FileLock runLock_;
     std::string runId_;
     int runsStarted_ = 0;
+    // Where the register is: the store folder, or (none: Windows) its key.
+    void lookAtRegister();
+    std::string registerPlace() const;
     std::filesystem::path storeFolder_;
+    bool registerIsKey_ = false;
     bool storeExisted_ = false;
     bool firstRun_ = true;
     bool logFailureReported_ = false;

@@ -1,7 +1,5 @@
 #include "backup/dump.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <system_error>
 
@@ -87,6 +85,15 @@ std::string startFailure(const sys::Child& child, const std::string& tool, const
 
 }  // namespace
 
+#ifdef _WIN32
+std::string shellQuote(std::string_view word) {
+    // The command interpreter's quoting: double quotes around a word with
+    // anything but these characters.
+    constexpr std::string_view safe = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.,/\\:@+";
+    if (!word.empty() && word.find_first_not_of(safe) == std::string_view::npos) return std::string(word);
+    return "\"" + std::string(word) + "\"";
+}
+#else
 std::string shellQuote(std::string_view word) {
     // No "=": a leading word "A=b" would be taken as a variable assignment.
     constexpr std::string_view safe = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.,/:@%+";
@@ -100,6 +107,7 @@ std::string shellQuote(std::string_view word) {
     }
     return quoted + "'";
 }
+#endif
 
 bool dumpComplete(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -226,7 +234,7 @@ DumpResult dumpDatabase(const DumpRequest& request) {
         result.failure = texts::folderMissing(result.folder.string());
         return result;
     }
-    if (::access(result.folder.c_str(), W_OK | X_OK) != 0) {
+    if (!sys::folderWritable(result.folder)) {
         result.failure = texts::folderNotWritable(result.folder.string());
         return result;
     }

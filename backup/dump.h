@@ -69,7 +69,8 @@ struct DumpResult {
 DumpResult dumpDatabase(const DumpRequest& request);
 
 // One word for a POSIX shell: unchanged when it has nothing the shell would
-// interpret, else single-quoted.
+// interpret, else single-quoted (on Windows, for the command interpreter:
+// double-quoted).
 std::string shellQuote(std::string_view word);
 
 // True when the tail of the file holds the dump tool's completion line.

@@ -1,17 +1,15 @@
 #include "app/console/console_frontend.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <ostream>
 
+#include "platform/system/system.h"
 #include "platform/ui/strings.h"
 
 namespace consolefront {
 
 ProgressLine::ProgressLine(std::ostream& err, std::chrono::milliseconds terminalEvery,
                            std::chrono::milliseconds logEvery)
-    : err_(err), interactive_(isatty(STDERR_FILENO) == 1), terminalEvery_(terminalEvery), logEvery_(logEvery) {}
+    : err_(err), interactive_(sys::errorsAreTerminal()), terminalEvery_(terminalEvery), logEvery_(logEvery) {}
 
 void ProgressLine::show(const std::string& text, bool force) {
     if (text.empty()) return;
@@ -79,11 +77,7 @@ void ConsoleApplication::print(const std::string& text, bool toErrors) {
     stream.flush();
 }
 
-bool ConsoleApplication::outputsShared() {
-    struct stat out {}, err {};
-    return fstat(STDOUT_FILENO, &out) == 0 && fstat(STDERR_FILENO, &err) == 0 && out.st_dev == err.st_dev &&
-           out.st_ino == err.st_ino;
-}
+bool ConsoleApplication::outputsShared() { return sys::outputsShared(); }
 
 void ConsoleApplication::showProgress(ui::Label& label, ui::ProgressBar& bar) {
     bar.changed.connect([this, &label, &bar] {

@@ -642,18 +642,18 @@ TEST(RunLogFileTest, TheLogMovesAsideOnlyBetweenRunsKeepingFiveFiles) {
     const std::string line(39, 'a');  // 40 bytes a block
     std::optional<std::string> failure;
     {
-        const app::RunLogFile::RunLock run = log.beginRun(failure);
+        const sys::FileLock run = log.beginRun(failure);
         EXPECT_FALSE(failure);
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(log.append({line}));
         EXPECT_EQ(fs::file_size(path), 200u);  // past its size, within a run
         EXPECT_FALSE(fs::exists(older(1)));
         // Another run starts while this one writes: nothing moves.
-        const app::RunLogFile::RunLock second = app::RunLogFile(path, 100).beginRun(failure);
+        const sys::FileLock second = app::RunLogFile(path, 100).beginRun(failure);
         EXPECT_FALSE(failure);
         EXPECT_FALSE(fs::exists(older(1)));
     }
     for (int round = 1; round <= 6; ++round) {
-        const app::RunLogFile::RunLock run = log.beginRun(failure);
+        const sys::FileLock run = log.beginRun(failure);
         EXPECT_FALSE(failure);
         EXPECT_FALSE(fs::exists(path));
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(log.append({"runda " + std::to_string(round) + " " + line}));
@@ -665,7 +665,7 @@ TEST(RunLogFileTest, TheLogMovesAsideOnlyBetweenRunsKeepingFiveFiles) {
     {
         const app::RunLogFile small(folder.path() / "mic.log", 100);
         EXPECT_FALSE(small.append({"o linie"}));
-        const app::RunLogFile::RunLock run = small.beginRun(failure);
+        const sys::FileLock run = small.beginRun(failure);
         EXPECT_EQ(testsupport::readFile(folder.path() / "mic.log"), "o linie\n");
     }
 
