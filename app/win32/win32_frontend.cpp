@@ -550,6 +550,12 @@ std::intptr_t FormView::handle(Handle window, unsigned message, std::uintptr_t w
             done = true;
             ui::dispatch([&] { form_.Activated(); });
             return 0;
+        case WM_QUERYENDSESSION:
+            // The system ends the session: a run stops as after the close
+            // box's "Yes" (its statement cancelled, its session ended).
+            done = true;
+            if (main_ && app_.onStopFromOutside) ui::dispatch(app_.onStopFromOutside);
+            return TRUE;
         case WM_CLOSE:
             done = true;
             // The window may refuse (a run in progress is stopped first).

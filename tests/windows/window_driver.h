@@ -73,6 +73,12 @@ inline void pressKey(win32front::Win32Application& app, HWND control, WPARAM key
     spin(app, 60);
 }
 
+// Characters typed into a field with the focus.
+inline void type(win32front::Win32Application& app, HWND control, const std::string& text) {
+    for (char c : text) ::PostMessageW(control, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
+    spin(app, 60);
+}
+
 // A left click, as the mouse sends it.
 inline void click(win32front::Win32Application& app, HWND control) {
     ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
@@ -88,8 +94,9 @@ public:
         std::string caption, text;
         bool warningIcon = false, errorIcon = false, questionIcon = false;
     };
-    explicit BoxAnswerer(int answer, int delayMs = 0)
-        : answer_(answer), delayMs_(delayMs), thread_(::GetCurrentThreadId()), worker_([this] { watch(); }) {}
+    // The boxes of `thread` (the calling thread by default).
+    explicit BoxAnswerer(int answer, DWORD thread = ::GetCurrentThreadId(), int delayMs = 0)
+        : answer_(answer), delayMs_(delayMs), thread_(thread), worker_([this] { watch(); }) {}
     ~BoxAnswerer() {
         stop_ = true;
         worker_.join();
