@@ -115,6 +115,12 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
     EXPECT_TRUE(contains(shown, app::texts::companyNotUpdated("RO2")));
     EXPECT_TRUE(contains(shown, "Update ERROR !\r\nUpdate-ul NU s-a efectuat pentru firmele urmatoare :"));
     EXPECT_FALSE(form.Timer1.Enabled());
+    // The details area: shown with what it has to say, between the report and the bottom panel.
+    ASSERT_GT(form.detaliiMM.Lines.Count(), 0);
+    EXPECT_TRUE(::IsWindowVisible(handle(form.detaliiPanel)));
+    EXPECT_TRUE(contains(text(handle(form.detaliiMM)), form.detaliiMM.Lines[0]));
+    EXPECT_LE(rectIn(window(), handle(form.executateMM)).bottom, rectIn(window(), handle(form.detaliiPanel)).top);
+    EXPECT_LE(rectIn(window(), handle(form.detaliiPanel)).bottom, 452 - 52);
     // The places the window description gives.
     const RECT panel = rectIn(window(), handle(form.Panel1));
     EXPECT_EQ(panel.top, 3);
