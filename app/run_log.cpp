@@ -1,14 +1,8 @@
 #include "app/run_log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <pwd.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <sstream>
 
@@ -101,16 +95,9 @@ std::string registerProblem() {
 
 fs::path runLogPath() {
     if (const char* path = std::getenv("VELANTRIX_LOG"); path && *path) return path;
-    // XDG says a relative XDG_STATE_HOME is to be ignored.
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/')
-        return fs::path(xdg) / "velantrix" / "update.log";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* pw = ::getpwuid(::getuid());
-        home = pw ? pw->pw_dir : nullptr;
-    }
-    if (!home || !*home) return {};
-    return fs::path(home) / ".local" / "state" / "velantrix" / "update.log";
+    const fs::path state = sys::stateDirectory();
+    if (state.empty()) return {};
+    return state / "velantrix" / "update.log";
 }
 
 RunLogFile::RunLogFile(fs::path path, std::uintmax_t maxSize) : path_(std::move(path)), maxSize_(maxSize) {}
@@ -120,41 +107,13 @@ std::optional<std::string> RunLogFile::append(const std::vector<std::string>& li
     std::string block;
     for (const std::string& line : lines) block += line + '\n';
     std::error_code ec;
-    // The folders we make are private: the log quotes company data.
-    if (path_.has_parent_path() && !fs::is_directory(path_.parent_path(), ec)) {
-        std::vector<fs::path> missing;
-        for (fs::path folder = path_.parent_path(); !folder.empty() && !fs::exists(folder, ec);
-             folder = folder.parent_path()) {
-            missing.push_back(folder);
-            if (folder == folder.parent_path()) break;
-        }
-        for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
-            if (::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) return std::string(std::strerror(errno));
-    }
     const std::uintmax_t size = fs::file_size(path_, ec);
     if (!ec && size > 0 && size + block.size() > maxSize_) {
         fs::rename(path_, fs::path(path_.string() + ".1"), ec);
         if (ec) return ec.message();
     }
-    // One write with O_APPEND: blocks of two updaters at once do not mix.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    // A log an older release left readable by all becomes private too.
-    struct stat about {};
-    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && (about.st_mode & 077) && about.st_uid == ::geteuid())
-        ::fchmod(fd, 0600);
-    std::optional<std::string> failure;
-    for (std::size_t done = 0; done < block.size();) {
-        const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failure = std::strerror(n < 0 ? errno : ENOSPC);
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
-    return failure;
+    // Private, and one write: blocks of two updaters at once do not mix.
+    return sys::appendPrivately(path_, block);
 }
 
 std::string connectCause(const std::vector<engine::ConnectAttempt>& attempts) {

@@ -1,16 +1,15 @@
 #include "app/console/console_frontend.h"
 
-#include <unistd.h>
-
 #include <ostream>
 
+#include "platform/system/system.h"
 #include "platform/ui/strings.h"
 
 namespace consolefront {
 
 ProgressLine::ProgressLine(std::ostream& err, std::chrono::milliseconds terminalEvery,
                            std::chrono::milliseconds logEvery)
-    : err_(err), interactive_(isatty(STDERR_FILENO) == 1), terminalEvery_(terminalEvery), logEvery_(logEvery) {}
+    : err_(err), interactive_(sys::errorsAreTerminal()), terminalEvery_(terminalEvery), logEvery_(logEvery) {}
 
 void ProgressLine::show(const std::string& text, bool force) {
     if (text.empty()) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -132,6 +133,48 @@ bool removeIfAbandoned(const std::filesystem::path& file);
 // A name part no other process can guess: 16 hexadecimal digits.
 std::string unpredictableName();
 
+// The folder for a user's state files (the run log): $XDG_STATE_HOME when
+// it is absolute, else ~/.local/state; on Windows %LOCALAPPDATA%. Empty when
+// there is none.
+std::filesystem::path stateDirectory();
+
+// Appends `text` to `file` in one write, so that the blocks of two programs
+// at once do not mix. The file, and the folders made for it, are readable by
+// their owner only (0600 and 0700; on Windows an access list that names the
+// owner alone), and a file of ours that others may read is made private.
+// Nothing, or why it failed.
+std::optional<std::string> appendPrivately(const std::filesystem::path& file, std::string_view text);
+
+// Whether we may make files in `folder`.
+bool folderWritable(const std::filesystem::path& folder);
+
+// Whether standard input comes from (standard error goes to) a terminal,
+// on Windows a console.
+bool inputIsTerminal();
+bool errorsAreTerminal();
+
+// Asks for a line with echo off on the controlling terminal (on Windows the
+// console), else on standard input and standard error; the line without its end.
+std::string promptHidden(const std::string& prompt);
+
+// The program's arguments after its name, in UTF-8 (Windows hands them over
+// in UTF-16; the narrow ones main() gets are in the ANSI code page).
+std::vector<std::string> arguments(int argc, char** argv);
+
+// While it lives the console reads and writes UTF-8, as the program's texts
+// are (Windows; a terminal elsewhere takes bytes as they are). The console's
+// code pages come back when it goes.
+class Utf8Console {
+public:
+    Utf8Console();
+    ~Utf8Console();
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+private:
+    unsigned input_ = 0, output_ = 0;
+};
+
 // The tail of a stream kept in bounded memory: complete lines and the line
 // being written, each cut at the limit.
 class LineTail {
@@ -153,14 +196,15 @@ private:
 };
 
 // A child program that runs while we go on. It leads a process group of its
-// own, so that what it starts in turn ends with it and the terminal's Ctrl-C
-// reaches only us, who decide what to stop. It is waited for through a
+// own (on Windows a job object and a console process group), so that what it
+// starts in turn ends with it and the terminal's Ctrl-C reaches only us, who
+// decide what to stop. It is waited for through a
 // handle that becomes ready when it ends, never by looking again and again.
 // The destructor kills the whole group and reaps the child, so that nothing
 // it started outlives its owner.
 class Child {
 public:
-    Child() = default;
+    Child();
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -198,7 +242,8 @@ public:
     std::optional<std::string> readLine(std::chrono::milliseconds limit);
 
     // Sends a signal to the child's group. May be called from another thread
-    // than the one that waits.
+    // than the one that waits. Windows has no signals: the group ends at
+    // once, with 128 + `number` as the child's exit status.
     void signal(int number);
     // Asks the group to end.
     void terminate();
@@ -215,12 +260,18 @@ private:
     // Reads what the captured streams hold; waits up to `timeoutMs` (-1: no
     // limit) for the child's end or more output. True when the child has ended.
     bool await(int timeoutMs);
-    void readCaptured(int& fd, LineTail& tail);
     void closeAll();
 
     long long pid_ = 0;
+#ifdef _WIN32
+    // The process, its job object and the pipes' ends (system_win.cpp).
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+#else
+    void readCaptured(int& fd, LineTail& tail);
     int handle_ = -1;  // ready when the child ends
     int inputFd_ = -1, outputFd_ = -1, errorsFd_ = -1;
+#endif
     bool outputPiped_ = false;
     std::string pending_;  // a piped output's unread part
     LineTail outputTail_, errorsTail_;

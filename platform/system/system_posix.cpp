@@ -1,6 +1,7 @@
 // Folders and child processes on Linux.
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +96,136 @@ std::string unpredictableName() {
     }
     return name;
 }
+
+std::filesystem::path stateDirectory() {
+    // XDG says a relative XDG_STATE_HOME is to be ignored.
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* pw = ::getpwuid(::getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    if (!home || !*home) return {};
+    return std::filesystem::path(home) / ".local" / "state";
+}
+
+std::optional<std::string> appendPrivately(const std::filesystem::path& file, std::string_view text) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The folders we make are private: the file quotes company data.
+    if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec)) {
+        std::vector<fs::path> missing;
+        for (fs::path folder = file.parent_path(); !folder.empty() && !fs::exists(folder, ec);
+             folder = folder.parent_path()) {
+            missing.push_back(folder);
+            if (folder == folder.parent_path()) break;
+        }
+        for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
+            if (::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) return std::string(std::strerror(errno));
+    }
+    // One write with O_APPEND: blocks of two writers at once do not mix.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    // A file an older release left readable by all becomes private too.
+    struct stat about {};
+    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && (about.st_mode & 077) && about.st_uid == ::geteuid())
+        ::fchmod(fd, 0600);
+    std::optional<std::string> failure;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure = std::strerror(n < 0 ? errno : ENOSPC);
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
+    return failure;
+}
+
+bool folderWritable(const std::filesystem::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+bool inputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
+bool errorsAreTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+namespace {
+
+// The terminal the prompt goes to: the controlling terminal when it can be
+// opened, else standard input and standard error.
+class Terminal {
+public:
+    Terminal() : own_(::open("/dev/tty", O_RDWR | O_CLOEXEC)) {
+        in_ = out_ = own_;
+        if (own_ < 0) in_ = STDIN_FILENO, out_ = STDERR_FILENO;
+    }
+    ~Terminal() {
+        if (own_ >= 0) ::close(own_);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    int in() const { return in_; }
+    void write(const std::string& text) const {
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(out_, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+private:
+    int own_;
+    int in_, out_;
+};
+
+// Echo off on a terminal for as long as it lives.
+class EchoOff {
+public:
+    explicit EchoOff(int fd) : fd_(fd), saved_(::tcgetattr(fd, &old_) == 0) {
+        if (!saved_) return;
+        termios quiet = old_;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        quiet.c_lflag |= ECHONL;
+        // Before the prompt shows: what is typed after it must not be flushed.
+        ::tcsetattr(fd_, TCSAFLUSH, &quiet);
+    }
+    ~EchoOff() {
+        if (saved_) ::tcsetattr(fd_, TCSANOW, &old_);
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+private:
+    int fd_;
+    termios old_{};
+    bool saved_;
+};
+
+}  // namespace
+
+std::string promptHidden(const std::string& prompt) {
+    const Terminal terminal;
+    std::string line;
+    {
+        const EchoOff quiet(terminal.in());
+        terminal.write(prompt);
+        char c;
+        for (;;) {
+            const ssize_t n = ::read(terminal.in(), &c, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || c == '\n') break;
+            line += c;
+        }
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+std::vector<std::string> arguments(int argc, char** argv) { return std::vector<std::string>(argv + 1, argv + argc); }
+
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
 
 namespace {
 
@@ -180,6 +312,8 @@ void closeQuietly(int& fd) {
 }
 
 }  // namespace
+
+Child::Child() = default;
 
 Child::~Child() {
     if (pid_ > 0) kill();
