@@ -58,20 +58,22 @@ TEST_F(MainWindowWinTest, ASuccessfulRunClosesTheWindowTenSecondsLater) {
     app.bindTimer(form.Timer1);
     int exits = 0;
     const auto exitClick = form.iesireBB.OnClick;
+    bool progressShown = true;
     form.iesireBB.OnClick = [&] {
         ++exits;
+        progressShown = ::IsWindowVisible(handle(form.progresPanel));
+        saveBitmap(window(), "main-all-updated.bmp");
         exitClick();
     };
     app.showMain(form);
     Clock::time_point announced{};
     std::string shownReport;
-    bool panelShown = true, progressShown = true;
+    bool panelShown = true;
     form.executateMM.Lines.added.connect([&](const std::string& line) {
         if (line != app::texts::closingIn(10)) return;
         announced = Clock::now();
         shownReport = report();
         panelShown = ::IsWindowVisible(handle(form.Panel1));
-        progressShown = ::IsWindowVisible(handle(form.progresPanel));
     });
     app.run();  // until the window closes
 
@@ -136,6 +138,7 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
     RECT client{};
     ::GetClientRect(window(), &client);
     EXPECT_GE(rectIn(window(), handle(form.mesajeMM)).top, client.bottom);
+    saveBitmap(window(), "main-some-failed.bmp");
 
     // The credentials, typed; Enter moves from the user to the password and on to the backup button.
     ::SetFocus(handle(form.utilizatorEB));
@@ -144,7 +147,8 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
     EXPECT_EQ(::GetFocus(), handle(form.parolaNouaEB));
     type(app, handle(form.parolaNouaEB), "secret");
     pressKey(app, handle(form.parolaNouaEB), VK_RETURN);
-    EXPECT_EQ(::GetFocus(), handle(form.backupBB));
+    EXPECT_EQ(::GetFocus(), handle(form.backupBB))
+        << (app.view(form)->controlFor(::GetFocus()) ? app.view(form)->controlFor(::GetFocus())->Name() : "?");
     EXPECT_EQ(form.utilizatorEB.Text(), "admin");
     EXPECT_EQ(form.parolaNouaEB.Text(), "secret");
     EXPECT_EQ(::SendMessageW(handle(form.parolaNouaEB), EM_GETPASSWORDCHAR, 0, 0), '*');
