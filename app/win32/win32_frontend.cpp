@@ -327,14 +327,14 @@ void FormView::fitLabel(ui::Label& label) {
 void FormView::bind(ui::Control& control, Handle handle) {
     HWND h = hwnd(handle);
     if (!control.hint.empty() && tooltip_) {
-        static std::vector<std::wstring> hints;  // the tool tips keep pointers to their texts
-        hints.push_back(widen(control.hint));
+        // The tool tip keeps a copy of the text.
+        std::wstring hint = widen(control.hint);
         TOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V1_SIZE;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = hwnd(window_);
         tool.uId = reinterpret_cast<UINT_PTR>(h);
-        tool.lpszText = hints.back().data();
+        tool.lpszText = hint.data();
         ::SendMessageW(hwnd(tooltip_), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     ::EnableWindow(h, control.Enabled());
