@@ -1,6 +1,4 @@
 // The backups of company databases on a terminal, as the backup dialog makes them.
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>

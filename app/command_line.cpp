@@ -42,11 +42,19 @@ constexpr const char* kUsage =
     "              (demo, password lynx) and of what would be typed into the\n"
     "              window's credential fields after a failure; the second\n"
     "              attempt through the data source <name>_IP uses it too\n"
+#ifdef _WIN32
+    "  --pg-dump PATH\n"
+    "              the dump tool for --backup (default: pg_dump.exe of the\n"
+    "              newest release under %ProgramFiles%\\PostgreSQL, else\n"
+    "              C:\\Program Files\\PostgreSQL\\8.2\\bin\\pg_dump.exe); a name\n"
+    "              without a folder is looked up in PATH, .exe added\n"
+#else
     "  --pg-dump PATH\n"
     "              the dump tool for --backup (default: the first of\n"
     "              /usr/bin/pg_dump, the newest /usr/lib/postgresql/*/bin/pg_dump\n"
     "              and /usr/local/bin/pg_dump that exists); a name without a\n"
     "              slash is looked up in PATH, as a shell would\n"
+#endif
     "  --password-stdin\n"
     "              read the password of --user from the first line of\n"
     "              standard input (asked for with echo off when standard\n"
@@ -113,6 +121,17 @@ constexpr const char* kUsage =
     "  --help      show this text\n"
     "  --version   show the release this program updates to\n"
     "\n"
+#ifdef _WIN32
+    "Without a window (it comes in a later release) the console front end runs.\n"
+    "The register and the data sources are the registry's (its 32-bit view).\n"
+    "VELANTRIX_SYSTEM_DIR names another folder than the system folder for the\n"
+    "registration tool.\n"
+    "\n"
+    "Every update run appends what it did, company by company, with the cause\n"
+    "of every failure and every row that did not take effect, to the run log\n"
+    "%LOCALAPPDATA%\\velantrix\\update.log (VELANTRIX_LOG names another file);\n"
+    "past 1 MB it is moved to update.log.1 and started afresh.\n";
+#else
     "Environment: VELANTRIX_REGISTRY names the registry store folder,\n"
     "VELANTRIX_SYSTEM_DIR the folder of the system's registration tool.\n"
     "\n"
@@ -121,6 +140,7 @@ constexpr const char* kUsage =
     "$XDG_STATE_HOME/velantrix/update.log (default\n"
     "~/.local/state/velantrix/update.log; VELANTRIX_LOG names another file);\n"
     "past 1 MB it is moved to update.log.1 and started afresh.\n";
+#endif
 
 }  // namespace
 

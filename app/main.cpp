@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "platform/system/system.h"
 
 int main(int argc, char** argv) {
-    const app::ParsedCommandLine parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // The texts the console shows are UTF-8, as are the arguments.
+    const sys::Utf8Console console;
+    const app::ParsedCommandLine parsed = app::parseCommandLine(sys::arguments(argc, argv));
     if (parsed.exitNow) return *parsed.exitNow;
     const app::Options& options = parsed.options;
     if (options.backup()) return app::runBackup(options);

@@ -134,13 +134,32 @@ long long scriptRowNumber(std::size_t index, std::string_view text) {
 int rowNumber(const engine::RowFailure& row) { return static_cast<int>(scriptRowNumber(row.index, row.text)); }
 
 RunJournal::RunJournal(ui::Memo& details, RunLogFile log) : details_(details), log_(std::move(log)) {
-    // Whether the store folder is there before anything of the run creates it.
     try {
         storeFolder_ = reg::storeFolder();
-        std::error_code ec;
-        storeExisted_ = fs::is_directory(storeFolder_, ec);
     } catch (const std::exception&) {
     }
+    lookAtRegister();
+}
+
+void RunJournal::lookAtRegister() {
+    // Whether the store folder is there before anything of the run creates
+    // it; without one (Windows) the register is the registry's key.
+    std::error_code ec;
+    registerIsKey_ = storeFolder_.empty();
+    if (!registerIsKey_) {
+        storeExisted_ = fs::is_directory(storeFolder_, ec);
+        return;
+    }
+    try {
+        storeExisted_ = reg::Registry(reg::RootKey::ClassesRoot).KeyExists(companies::kRegisterKey);
+    } catch (const std::exception&) {
+        storeExisted_ = false;
+    }
+}
+
+std::string RunJournal::registerPlace() const {
+    if (!registerIsKey_) return storeFolder_.string();
+    return std::string(reg::rootName(reg::RootKey::ClassesRoot)) + "\\" + companies::kRegisterKey;
 }
 
 void RunJournal::detail(const std::string& line) { details_.Lines.Add(line); }
@@ -153,10 +172,7 @@ void RunJournal::write(const std::vector<std::string>& lines) {
 }
 
 void RunJournal::runStarted(const std::string& versionLabel) {
-    if (!firstRun_) {
-        std::error_code ec;
-        storeExisted_ = fs::is_directory(storeFolder_, ec);
-    }
+    if (!firstRun_) lookAtRegister();
     firstRun_ = false;
     inRun_ = true;
     companies_ = updated_ = 0;
@@ -164,8 +180,7 @@ void RunJournal::runStarted(const std::string& versionLabel) {
     logNamed_ = false;
     details_.Lines.Clear();
     write({sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput rulare: " + versionLabel,
-           "  registru: " + storeFolder_.string() + " (folderul " + (storeExisted_ ? "exista" : "nu exista") +
-               " inainte de rulare)"});
+           "  registru: " + registerPlace() + " (" + texts::registerPlaceExisted(registerIsKey_, storeExisted_) + ")"});
 }
 
 void RunJournal::companyStarted(const std::string& entry, const std::string& database, Clock::time_point started) {
@@ -268,7 +283,7 @@ void RunJournal::writeCompany(Clock::time_point ended) {
 }
 
 void RunJournal::registerEmpty() {
-    const std::string warning = texts::emptyRegister(storeFolder_.string(), storeExisted_);
+    const std::string warning = texts::emptyRegister(registerPlace(), registerIsKey_, storeExisted_);
     detail(warning);
     write({"  " + warning});
 }

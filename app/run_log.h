@@ -100,7 +100,11 @@ private:
 
     ui::Memo& details_;
     RunLogFile log_;
+    // Where the register is: the store folder, or (none: Windows) its key.
+    void lookAtRegister();
+    std::string registerPlace() const;
     std::filesystem::path storeFolder_;
+    bool registerIsKey_ = false;
     bool storeExisted_ = false;
     bool firstRun_ = true;
     bool logFailureReported_ = false;

@@ -5,8 +5,9 @@
 
 namespace app {
 
-// While it lives, SIGINT and SIGTERM stop the run instead of killing the
-// program: the handler only sets `stop` (the run checks it between rows and
+// While it lives, SIGINT and SIGTERM (on Windows the console's Ctrl-C and
+// Ctrl-Break, and its closing, logoff and shutdown) stop the run instead of
+// killing the program: the handler only sets `stop` (the run checks it between rows and
 // in every wait slice, then cancels what the server runs and closes the
 // session). The previous handlers come back when it goes.
 class StopOnSignals {
@@ -18,6 +19,7 @@ public:
 
     // The signal that came (the first one), 0 when none.
     int received() const;
+#ifndef _WIN32
     // Becomes readable when a signal comes: for an event loop that must
     // act on it (the window closes).
     int wakeFd() const { return wake_[0]; }
@@ -26,6 +28,7 @@ private:
     int wake_[2] = {-1, -1};
     struct sigaction previousInt_ {};
     struct sigaction previousTerm_ {};
+#endif
 };
 
 }  // namespace app

@@ -101,9 +101,14 @@ inline std::string lockedElsewhere(const std::string& holders) {
 inline std::string legacyRenameStopped(const std::string& error) {
     return "redenumirea bazei de date velantrix a esuat: " + error;
 }
-inline std::string emptyRegister(const std::string& folder, bool folderExisted) {
-    return std::string("Atentie: registrul de firme din ") + folder + " nu contine nicio firma (folderul " +
-           (folderExisted ? "exista" : "nu exista") + " inainte de rulare); nu s-a actualizat nicio baza de date.";
+// Whether the place of the register (the store folder, or on Windows its key
+// in the registry) was there.
+inline std::string registerPlaceExisted(bool isKey, bool existed) {
+    return std::string(isKey ? "cheia " : "folderul ") + (existed ? "exista" : "nu exista") + " inainte de rulare";
+}
+inline std::string emptyRegister(const std::string& place, bool isKey, bool existed) {
+    return "Atentie: registrul de firme din " + place + " nu contine nicio firma (" +
+           registerPlaceExisted(isKey, existed) + "); nu s-a actualizat nicio baza de date.";
 }
 inline std::string runLogAt(const std::string& path) { return "Jurnalul rularii: " + path; }
 inline std::string runLogUnwritable(const std::string& path, const std::string& error) {

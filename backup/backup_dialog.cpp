@@ -1,6 +1,8 @@
 #include "backup/backup_dialog.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -30,13 +32,14 @@ namespace fs = std::filesystem;
 
 namespace backup {
 
-std::vector<fs::path> usualDumpToolPlaces(const fs::path& root) {
-    std::vector<fs::path> places{root / "usr/bin/pg_dump"};
-    // Each installed server release has its own client tools; the newest
-    // release dumps every older server.
-    std::vector<std::pair<std::vector<int>, fs::path>> releases;
+namespace {
+
+// The tool in the newest release folder (named by its version, "15" or
+// "9.6") under `releases`: the newest release dumps every older server.
+std::optional<fs::path> newestRelease(const fs::path& releases, const fs::path& tool) {
+    std::vector<std::pair<std::vector<int>, fs::path>> found;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(root / "usr/lib/postgresql", ec)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(releases, ec)) {
         const std::string name = entry.path().filename().string();
         std::vector<int> version;
         bool numeric = !name.empty();
@@ -47,13 +50,39 @@ std::vector<fs::path> usualDumpToolPlaces(const fs::path& root) {
             if (numeric) version.push_back(std::stoi(part));
             at = dot + 1;
         }
-        if (numeric && fs::exists(entry.path() / "bin/pg_dump", ec)) releases.emplace_back(version, entry.path());
+        if (numeric && fs::exists(entry.path() / tool, ec)) found.emplace_back(version, entry.path());
     }
-    std::sort(releases.begin(), releases.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (!releases.empty()) places.push_back(releases.front().second / "bin/pg_dump");
+    if (found.empty()) return std::nullopt;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return found.front().second / tool;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+std::vector<fs::path> usualDumpToolPlaces(const fs::path& root) {
+    // The PostgreSQL installer's folders: one per release under Program Files.
+    const char* programs = std::getenv("ProgramFiles");
+    // The root "/" is this machine's own folders.
+    const bool own = root.empty() || root == "/";
+    const fs::path base = !own ? root / "Program Files" : fs::path(programs && *programs ? programs : "C:\\Program Files");
+    std::vector<fs::path> places;
+    if (std::optional<fs::path> newest = newestRelease(base / "PostgreSQL", fs::path("bin") / "pg_dump.exe"))
+        places.push_back(*newest);
+    // The place the dialog has always named.
+    places.push_back(base / "PostgreSQL" / "8.2" / "bin" / "pg_dump.exe");
+    return places;
+}
+#else
+std::vector<fs::path> usualDumpToolPlaces(const fs::path& root) {
+    std::vector<fs::path> places{root / "usr/bin/pg_dump"};
+    // Each installed server release has its own client tools.
+    if (std::optional<fs::path> newest = newestRelease(root / "usr/lib/postgresql", "bin/pg_dump"))
+        places.push_back(*newest);
     places.push_back(root / "usr/local/bin/pg_dump");
     return places;
 }
+#endif
 
 fs::path defaultDumpToolPath(const fs::path& root) {
     const std::vector<fs::path> places = usualDumpToolPlaces(root);
@@ -63,6 +92,15 @@ fs::path defaultDumpToolPath(const fs::path& root) {
     return places.front();
 }
 
+#ifdef _WIN32
+std::string shellQuote(std::string_view word) {
+    // The command interpreter's quoting: double quotes around a word with
+    // anything but these characters.
+    constexpr std::string_view safe = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.,/\\:@+";
+    if (!word.empty() && word.find_first_not_of(safe) == std::string_view::npos) return std::string(word);
+    return "\"" + std::string(word) + "\"";
+}
+#else
 std::string shellQuote(std::string_view word) {
     // No "=": a leading word "A=b" would be taken as a variable assignment.
     constexpr std::string_view safe = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.,/:@%+";
@@ -76,8 +114,13 @@ std::string shellQuote(std::string_view word) {
     }
     return quoted + "'";
 }
+#endif
 
 std::string findTerminal() {
+#ifdef _WIN32
+    // No terminal is opened on Windows: the instructions show in a message.
+    return {};
+#else
     const char* path = std::getenv("PATH");
     if (!path) return {};
     const std::string folders = path;
@@ -93,6 +136,7 @@ std::string findTerminal() {
         }
     }
     return {};
+#endif
 }
 
 bool dumpComplete(const fs::path& file) {
@@ -482,7 +526,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     std::string failure;
     if (!fs::is_directory(dosarBackup_, ec))
         failure = backup::texts::folderMissing(dosarBackup_.string());
-    else if (::access(dosarBackup_.c_str(), W_OK | X_OK) != 0)
+    else if (!sys::folderWritable(dosarBackup_))
         failure = backup::texts::folderNotWritable(dosarBackup_.string());
     if (failure.empty()) {
         // What a killed dump of this company left here goes; a partial that a

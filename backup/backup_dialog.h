@@ -128,16 +128,18 @@ private:
 namespace backup {
 
 // The places where this platform usually installs the dump tool, in the
-// order they are tried, below `root` (a test's own folder tree, or "/").
+// order they are tried, below `root` (a test's own folder tree, or "/";
+// on Windows the folders of Program Files).
 std::vector<std::filesystem::path> usualDumpToolPlaces(const std::filesystem::path& root = "/");
 // The first of them that exists, else the first of them.
 std::filesystem::path defaultDumpToolPath(const std::filesystem::path& root = "/");
 
 // One word for a POSIX shell: unchanged when it has nothing the shell would
-// interpret, else single-quoted.
+// interpret, else single-quoted (on Windows, for the command interpreter:
+// double-quoted).
 std::string shellQuote(std::string_view word);
 
-// The first terminal emulator found in PATH, or empty.
+// The first terminal emulator found in PATH, or empty (always on Windows).
 std::string findTerminal();
 
 // True when the tail of the file holds the dump tool's completion line.

@@ -162,8 +162,9 @@ std::string promptHidden(const std::string& prompt);
 std::vector<std::string> arguments(int argc, char** argv);
 
 // While it lives the console reads and writes UTF-8, as the program's texts
-// are (Windows; a terminal elsewhere takes bytes as they are). The console's
-// code pages come back when it goes.
+// are, and standard output and error carry the program's bytes as they are,
+// lines ending in LF (Windows; a terminal elsewhere takes bytes as they
+// are). The console's code pages come back when it goes.
 class Utf8Console {
 public:
     Utf8Console();

@@ -1,5 +1,7 @@
 // Folders, files, the console and child processes on Windows. Every text
 // and path crosses into Windows as UTF-16; the program's own texts are UTF-8.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #include <aclapi.h>
 #include <bcrypt.h>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <cctype>
 #include <cwchar>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -362,6 +365,12 @@ std::vector<std::string> arguments(int, char**) {
 Utf8Console::Utf8Console() : input_(GetConsoleCP()), output_(GetConsoleOutputCP()) {
     if (input_) SetConsoleCP(CP_UTF8);
     if (output_) SetConsoleOutputCP(CP_UTF8);
+    // The bytes written are the program's own, as on Linux: a line ends in
+    // LF (which the console shows as a line end too), not CR LF.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 Utf8Console::~Utf8Console() {
