@@ -135,6 +135,7 @@ TEST_F(BackupDialogWinTest, ARefusedDumpShowsTheToolsMessage) {
         boxes = answerer.seen();
         result = text(handle(backup.rezultatMM));
         terminalButton = ::IsWindowVisible(handle(backup.cmdBB));
+        saveBitmap(static_cast<HWND>(app.view(backup)->window()), "backup-refused.bmp");
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, backup::texts::kNotSaved);
