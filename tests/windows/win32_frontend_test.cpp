@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -231,6 +234,34 @@ TEST_F(Win32FrontendTest, Keyboard) {
     EXPECT_TRUE(closedByModel);
     EXPECT_TRUE(::IsWindowEnabled(static_cast<HWND>(app.view(form)->window())));
     EXPECT_FALSE(::IsWindowVisible(static_cast<HWND>(app.view(dialog)->window())));
+}
+
+// The open-file dialog gives the chosen file's full path, or nothing when
+// cancelled; the current folder stays the one the program started in.
+TEST_F(Win32FrontendTest, TheOpenFileDialog) {
+    app.showMain(form);
+    spin(app, 100);
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velantrix-pick-" + std::to_string(::GetCurrentProcessId()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path tool = folder / "pg_dump.exe";
+    std::ofstream(tool) << "MZ";
+    std::optional<std::string> chosen;
+    {
+        BoxAnswerer pick(IDOK, tool.wstring());
+        chosen = app.OpenFile("dump file", "pg_dump.exe", tool.string());
+        EXPECT_TRUE(pick.answered());
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(std::filesystem::equivalent(*chosen, tool)) << *chosen;
+    EXPECT_TRUE(std::filesystem::path(*chosen).is_absolute());
+    {
+        BoxAnswerer cancel(IDCANCEL);
+        EXPECT_FALSE(app.OpenFile("dump file", "pg_dump.exe", tool.string()));
+    }
+    EXPECT_EQ(std::filesystem::current_path(), here);
+    std::filesystem::remove_all(folder);
 }
 
 // The close box asks the model; a model timer runs on the message loop and

@@ -127,6 +127,10 @@ public:
     // The boxes of `thread` (the calling thread by default).
     explicit BoxAnswerer(int answer, DWORD thread = ::GetCurrentThreadId(), int delayMs = 0)
         : answer_(answer), delayMs_(delayMs), thread_(thread), worker_([this] { watch(); }) {}
+    // For a file dialog: the file name typed before the answer.
+    BoxAnswerer(int answer, std::wstring fileName)
+        : answer_(answer), delayMs_(0), thread_(::GetCurrentThreadId()), fileName_(std::move(fileName)),
+          worker_([this] { watch(); }) {}
     ~BoxAnswerer() {
         stop_ = true;
         worker_.join();
@@ -178,6 +182,10 @@ private:
                     const std::lock_guard lock(mutex_);
                     seen_.push_back(read);
                 }
+                // The file name field of the system's file dialogs (edt1, or
+                // the combo box cmb13 of the newer layout).
+                if (!fileName_.empty())
+                    for (int field : {0x480, 0x47C}) ::SetDlgItemTextW(box, field, fileName_.c_str());
                 ::PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(answer_), 0);
                 answered_ = true;
                 return;
@@ -189,6 +197,7 @@ private:
     int answer_;
     int delayMs_;
     DWORD thread_;
+    std::wstring fileName_;
     std::atomic<bool> stop_{false}, answered_{false};
     std::mutex mutex_;
     std::vector<Box> seen_;
