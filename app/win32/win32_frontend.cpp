@@ -362,6 +362,12 @@ void FormView::bind(ui::Control& control, Handle handle) {
             const std::wstring text = widen((end > 0 ? "\r\n" : "") + withCrLf(line));
             ::SendMessageW(h, EM_SETSEL, end, end);
             ::SendMessageW(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+            // The last line in view from its start: a long line does not
+            // leave the report scrolled sideways.
+            const LRESULT last = ::SendMessageW(h, EM_GETLINECOUNT, 0, 0) - 1;
+            const LRESULT start = ::SendMessageW(h, EM_LINEINDEX, static_cast<WPARAM>(last), 0);
+            ::SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(start), start);
+            ::SendMessageW(h, EM_SCROLLCARET, 0, 0);
         });
         memo->Lines.cleared.connect([h] { ::SetWindowTextW(h, L""); });
     } else if (auto* edit = dynamic_cast<ui::Edit*>(&control)) {

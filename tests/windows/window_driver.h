@@ -89,6 +89,8 @@ inline void click(win32front::Win32Application& app, HWND control) {
 
 // Saves what a window shows as a bitmap file, for a person to look at.
 inline bool saveBitmap(HWND window, const std::string& path) {
+    // What is waiting to be painted, painted first.
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT r{};
     ::GetWindowRect(window, &r);
     const int width = r.right - r.left, height = r.bottom - r.top;
