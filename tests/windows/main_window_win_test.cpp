@@ -45,6 +45,17 @@ protected:
     std::string report() { return text(handle(form.executateMM)); }
     bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
     bool runEnded() { return form.updateFinalizat && !form.runInProgress(); }
+    // The control with the keyboard focus, in the model and on the screen
+    // alike. The window manager of the test display may take the window's
+    // activation away for a moment; the focus is the window's again with it.
+    const ui::Control* focused() {
+        if (::GetActiveWindow() != window()) {
+            ::SetActiveWindow(window());
+            spin(app, 50);
+        }
+        const ui::Control* native = app.view(form)->controlFor(::GetFocus());
+        return native == form.ActiveControl() ? native : nullptr;
+    }
 
     win32front::Win32Application app;
     Windows<CredentialForm> windows;
@@ -144,11 +155,10 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
     ::SetFocus(handle(form.utilizatorEB));
     type(app, handle(form.utilizatorEB), "admin");
     pressKey(app, handle(form.utilizatorEB), VK_RETURN);
-    EXPECT_EQ(::GetFocus(), handle(form.parolaNouaEB));
+    EXPECT_EQ(focused(), &form.parolaNouaEB);
     type(app, handle(form.parolaNouaEB), "secret");
     pressKey(app, handle(form.parolaNouaEB), VK_RETURN);
-    EXPECT_EQ(::GetFocus(), handle(form.backupBB))
-        << (app.view(form)->controlFor(::GetFocus()) ? app.view(form)->controlFor(::GetFocus())->Name() : "?");
+    EXPECT_EQ(focused(), &form.backupBB);
     EXPECT_EQ(form.utilizatorEB.Text(), "admin");
     EXPECT_EQ(form.parolaNouaEB.Text(), "secret");
     EXPECT_EQ(::SendMessageW(handle(form.parolaNouaEB), EM_GETPASSWORDCHAR, 0, 0), '*');
@@ -180,9 +190,18 @@ TEST_F(MainWindowWinTest, TheCloseBoxDuringARunAsksWhetherToStop) {
     form.backupBB.OnClick = [&] { ++backupClicks; };
     std::vector<BoxAnswerer::Box> asked;
     bool stopAfterNo = true, stopAfterYes = false;
+    std::string progress;
+    bool progressShown = false;
     form.onUpdate = [&](const std::string& name) {
         if (name != "RO1") return;
         HWND main = window();
+        // The progress line names the company under way (read through the
+        // window thread, which answers all along).
+        for (int i = 0; i < 500 && progress.rfind("Firma 1 din 2", 0) != 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            progress = text(handle(form.progresLL));
+        }
+        progressShown = ::IsWindowVisible(handle(form.progresPB));
         ::PostMessageW(handle(form.backupBB), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
         ::PostMessageW(handle(form.backupBB), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
         for (int answer : {IDNO, IDYES}) {
@@ -197,6 +216,8 @@ TEST_F(MainWindowWinTest, TheCloseBoxDuringARunAsksWhetherToStop) {
     app.showMain(form);
     app.run();  // until the window closes
 
+    EXPECT_EQ(progress, "Firma 1 din 2: RO1");
+    EXPECT_TRUE(progressShown);
     ASSERT_EQ(asked.size(), 2u);
     for (const BoxAnswerer::Box& box : asked) {
         EXPECT_EQ(box.text, app::texts::kStopQuestion);
@@ -210,6 +231,26 @@ TEST_F(MainWindowWinTest, TheCloseBoxDuringARunAsksWhetherToStop) {
     EXPECT_EQ(backupClicks, 0);
     EXPECT_TRUE(form.closed());
     EXPECT_FALSE(::IsWindowVisible(window()));
+}
+
+// The system ending the session during a run stops it as the close box's
+// "Yes" does, without a question, and the window closes once it stopped.
+TEST_F(MainWindowWinTest, TheSessionsEndStopsTheRunWithoutAQuestion) {
+    writeRegister({"RO1", "RO2"});
+    app.onStopFromOutside = [&] { form.opresteSiInchide(); };
+    LRESULT answer = 0;
+    form.onUpdate = [&](const std::string& name) {
+        if (name == "RO1") answer = ::SendMessageW(window(), WM_QUERYENDSESSION, 0, 0);
+    };
+    BoxAnswerer noQuestion(IDNO);
+    app.showMain(form);
+    app.run();  // until the window closes
+    EXPECT_TRUE(answer);
+    EXPECT_FALSE(noQuestion.answered());
+    EXPECT_TRUE(form.oprireCeruta);
+    EXPECT_EQ(form.updated, std::vector<std::string>{"RO1"});
+    EXPECT_TRUE(contains(report(), app::texts::companyInterrupted("RO2"))) << report();
+    EXPECT_TRUE(form.closed());
 }
 
 }  // namespace
