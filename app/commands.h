@@ -52,7 +52,8 @@ int runPending(const Options& options);
 class StopOnSignals;
 // The end of an update run on the console: the window closes (its exit step
 // runs), the run log is named, and the exit status says whether every
-// company was updated (0) or not (1), or which signal stopped the run.
+// company was updated (0; 3 when rows of theirs need attention) or not (1),
+// or which signal stopped the run.
 int endConsoleRun(TForm1& form, const StopOnSignals& stop);
 // The registered entries named by `only` (all when empty), in the register's
 // order; an entry matches without regard to the case of its letters (an

@@ -29,6 +29,7 @@ bool TForm1::conecteazaFirma(const std::string& name) {
 }
 
 void TForm1::raporteazaConectareEsuata(const std::string& name, const engine::ConnectResult& result) {
+    credentialeRulareBune_ = false;
     executateMM.Lines.Add(app::texts::connectionFailed(name));
     jurnal.connectFailed(result);
     arataDateAdministrator();
@@ -43,12 +44,28 @@ void TForm1::arataDateAdministrator() {
         c->SetVisible(true);
 }
 
+std::string TForm1::utilizatorBackup() const {
+    if (!companies::trim(utilizatorEB.Text()).empty() || !credentialeRulareBune_) return utilizatorEB.Text();
+    return bazaDB.Params.Values("USER NAME");
+}
+
+std::string TForm1::parolaBackup() const {
+    if (!companies::trim(utilizatorEB.Text()).empty() || !credentialeRulareBune_) return parolaNouaEB.Text();
+    return bazaDB.Params.Values("PASSWORD");
+}
+
 void TForm1::backupBBClick() {
-    if (!companies::trim(utilizatorEB.Text()).empty()) {
+    // A run whose connections all opened (its companies failed for another
+    // reason: a pass held elsewhere, a stop) lends the backup its
+    // credentials; the user types others only when a connection failed.
+    if (!companies::trim(utilizatorBackup()).empty()) {
         backupDatabaseFM->ShowModal();
         return;
     }
     ui::application().MessageBox(app::texts::kNoUser, app::texts::kNoUserCaption, ui::MB_ICONWARNING);
+    // The focus never goes into a hidden field: the box asks for a name, so
+    // the fields to type it in are shown.
+    if (!utilizatorEB.Visible()) arataDateAdministrator();
     utilizatorEB.SetFocus();
 }
 

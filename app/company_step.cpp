@@ -14,9 +14,25 @@
 #include "platform/db/db_error.h"
 #include "platform/db/timeouts.h"
 
+#include <libpq-fe.h>
+
 namespace app {
 
 namespace {
+
+// The rows of an updated company that need attention: one line in the
+// report, each row in the details area.
+void reportAttention(TForm1& form, const CompanyOutcome& c) {
+    const std::string line = texts::rowsNeedAttention(c.rows.counts.needsAttention, c.entry);
+    statusUpdateFM->statusUpdateMM.Lines.Add(line);
+    form.executateMM.Lines.Add(line);
+    for (const engine::AttentionRow& row : c.rows.attention)
+        form.detaliiMM.Lines.Add(
+            texts::attentionRow(c.entry, row.number, texts::withSqlState(row.message, row.sqlState), row.text));
+    const long long unlisted = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size());
+    if (unlisted > 0) form.detaliiMM.Lines.Add(texts::moreAttentionRows(c.entry, unlisted));
+    form.randuriDeVerificat = true;
+}
 
 // The end of a company's report: the serial run's lines after its pass.
 void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
@@ -26,6 +42,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     } else if (c.error) {
         form.jurnal.passFailed(c.error, c.ended);
         // The run ends here; the error goes to the standard display.
+        if (form.OnFirmaRaportata) form.OnFirmaRaportata();
         return;
     } else if (c.lost) {
         form.jurnal.connectionLost(c.lost);
@@ -51,6 +68,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
     if (updated) {
         status.Lines.Add(texts::companyUpdated(c.entry));
         form.executateMM.Lines.Add(texts::companyUpdated(c.entry));
+        if (c.needsAttention()) reportAttention(form, c);
     } else {
         status.Lines.Add(texts::companyNotUpdated(c.entry));
         form.executateMM.Lines.Add(texts::companyNotUpdated(c.entry));
@@ -58,6 +76,7 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         form.firmeEsuate += "\r\n" + c.entry;
     }
     form.jurnal.companyEnded(updated, c.ended);
+    if (form.OnFirmaRaportata) form.OnFirmaRaportata();
 }
 
 // Ends the session of a stopped pass for sure: the engine cancelled its
@@ -95,13 +114,27 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     connection.Params.Insert(0, "DATABASE NAME=" + company.database);
     connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
     {
-        // A stop ends a connection attempt at once.
+        // A stop ends a connection attempt at once. An attempt that waits a
+        // second for a silent server is shown, with its server and its time.
         const db::WaitHandler previous = connection.waitHandler();
-        connection.SetWaitHandler([&](const db::Wait&) {
+        connection.SetWaitHandler([&](const db::Wait& wait) {
             if (stopped()) throw engine::Interrupted();
+            if (wait.kind != db::WaitKind::Connecting || !wait.conn || wait.elapsed < std::chrono::seconds(1)) return;
+            const std::string what = texts::connecting(connection.Params.Values("ODBC DSN"), PQhost(wait.conn),
+                                                       PQport(wait.conn));
+            {
+                const std::lock_guard lock(progress.mutex);
+                if (progress.connecting != what) {
+                    progress.connecting = what;
+                    progress.connectingSince = Clock::now() - wait.elapsed;
+                }
+            }
+            changed(false);
         });
         c.connection = form.deschideFirma(connection, entry, inputs.credentials);
         connection.SetWaitHandler(previous);
+        const std::lock_guard lock(progress.mutex);
+        progress.connecting.clear();
     }
     if (!c.connection.opened) {
         c.interrupted = stopped();
@@ -117,6 +150,11 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
         f.executateMM.Lines.Add(texts::companyStarting(entry));
     });
 
+    // A wait for another session's locks began, at the latest, when the last
+    // row before it was done; a long one is reported once it is over.
+    Clock::time_point lastAdvance = Clock::now();
+    int lastDone = -1;
+    const auto waitReportedAfter = form.asteptareRaportata;
     const engine::Pass pass{connection,
                             inputs.label,
                             inputs.statements,
@@ -124,13 +162,15 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                 emit([line](TForm1& f) { f.executateMM.Lines.Add(line); });
                             },
                             [&](const engine::RowFailure& row) {
-                                c.notApplied.push_back(row);
+                                // A row an earlier pass ran is no row without effect.
+                                if (row.rowClass == engine::RowClass::RecordedEarlier) return;
                                 emit([row](TForm1& f) {
                                     f.mesajeMM.Lines.Add(std::string(row.text));
                                     f.jurnal.rowNotApplied(row);
                                 });
                             },
                             [&](int done, int total) {
+                                if (done != lastDone) lastDone = done, lastAdvance = Clock::now();
                                 progress.total = total;
                                 progress.done = done;
                                 changed(false);
@@ -138,15 +178,29 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             inputs.loop,
                             [&](const std::vector<engine::Session>& holders) { c.holders = holders; },
                             [&](const std::string& what) {
+                                std::string ended;
+                                Clock::time_point since;
                                 {
                                     const std::lock_guard lock(progress.mutex);
+                                    if (progress.waiting.empty()) progress.waitingSince = lastAdvance;
+                                    if (what.empty()) ended = progress.waiting;
+                                    since = progress.waitingSince;
                                     progress.waiting = what;
+                                }
+                                if (!ended.empty() && Clock::now() - since >= waitReportedAfter) {
+                                    const long long seconds =
+                                        std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - since).count();
+                                    emit([line = texts::waitedFor(entry, seconds, ended)](TForm1& f) {
+                                        f.executateMM.Lines.Add(line);
+                                        f.jurnal.waited(line);
+                                    });
                                 }
                                 changed(true);
                             },
                             inputs.stop,
                             [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
-                            {}};
+                            {},
+                            &c.rows};
     try {
         c.pass = form.actualizeazaBaza(pass, entry);
     } catch (const db::ConnectionLost&) {
@@ -178,6 +232,7 @@ void reportInterrupted(TForm1& form, const std::string& entry) {
     form.succesToateFirmele = false;
     form.Panel1.SetVisible(true);
     form.updateFinalizat = true;
+    if (form.OnFirmaRaportata) form.OnFirmaRaportata();
 }
 
 void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
@@ -189,7 +244,6 @@ void journalOnly(TForm1& form, const CompanyOutcome& c, std::size_t rows) {
         return;
     }
     journal.connected(c.dataSource);
-    for (const engine::RowFailure& row : c.notApplied) journal.rowNotApplied(row);
     if (c.error || c.fault) return journal.passFailed(c.error ? c.error : c.fault, c.ended);
     if (c.lost) {
         journal.connectionLost(c.lost);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/company_connection.h"
+#include "engine/row_class.h"
 #include "engine/statement_log.h"
 
 class TForm1;
@@ -46,7 +47,9 @@ struct CompanyOutcome {
     engine::PassOutcome pass = engine::PassOutcome::Completed;
     bool interrupted = false;               // stopped on request (while connecting, or its pass)
     std::vector<engine::Session> holders;   // of the pass lock, when another session held it
-    std::vector<engine::RowFailure> notApplied;
+    // Its rows by class and the rows that need attention (bounded): all a
+    // company keeps for its report and the run log, whatever the script's length.
+    engine::RowTally rows;
     std::exception_ptr lost;   // the connection was lost during the pass: this company failed
     std::exception_ptr fault;  // another fault of the environment ended the pass: this company failed
     std::exception_ptr error;  // any other error of the pass: it ends the run
@@ -56,6 +59,8 @@ struct CompanyOutcome {
         return connection.opened && !interrupted && !lost && !fault && !error &&
                pass != engine::PassOutcome::LockedElsewhere;
     }
+    // Updated, with rows that need attention: the report says so, the run's status is 3.
+    bool needsAttention() const { return updated() && rows.counts.needsAttention > 0; }
     // The run reports nothing after this company.
     bool endsRun() const { return interrupted || error; }
 };
@@ -65,6 +70,11 @@ struct CompanyProgress {
     std::atomic<int> done{0}, total{0};
     std::mutex mutex;
     std::string waiting;  // what its pass waits for (another session's locks), "" when nothing
+    Clock::time_point waitingSince;
+    // The connection attempt that has waited a second or more for the
+    // server ("" when none), and since when.
+    std::string connecting;
+    Clock::time_point connectingSince;
 };
 
 // A company being passed, for the progress line.
@@ -73,6 +83,8 @@ struct CompanyInProgress {
     std::string entry;
     int done, total;      // rows
     std::string waiting;  // what its pass waits for (another session's locks), "" when nothing
+    std::string connecting;  // the connection attempt that waits for the server, "" when none
+    long long waitSeconds = 0;  // how long the wait (or the attempt) has lasted
 };
 
 // A piece of the report of one company, for the window thread.

@@ -53,8 +53,20 @@ int runConsole(const Options& options) {
         };
     }
     app.echo(form.executateMM);
-    // The causes of failures and the log file, beside the report.
-    app.echoToErrors(form.detaliiMM);
+    // The causes of failures and the log file on standard error as they
+    // come; a company's causes (and the rows that need attention) also in
+    // the report, right after its lines, so that standard output alone says
+    // why. When both go to one file, each line is printed once: a company's
+    // in the report, the others (the log file, an empty register) at the end.
+    const bool shared = consolefront::ConsoleApplication::outputsShared();
+    std::vector<std::string> causes;
+    form.detaliiMM.Lines.added.connect([&](const std::string& line) { causes.push_back(line); });
+    form.detaliiMM.Lines.cleared.connect([&] { causes.clear(); });
+    if (!shared) app.echoToErrors(form.detaliiMM);
+    form.OnFirmaRaportata = [&] {
+        for (const std::string& line : causes) app.print(line);
+        causes.clear();
+    };
     // Ctrl-C and SIGTERM stop the run cleanly; the status says which came.
     const StopOnSignals signals(form.oprireCeruta);
     ui::dispatch([&] { form.Shown(); });
@@ -66,6 +78,10 @@ int runConsole(const Options& options) {
     if (!options.only.empty()) form.doarFirmele = *chosen;
     ui::dispatch([&] { form.Activated(); });
     progress.clear();
+    if (shared)
+        for (const std::string& line : causes) app.print(line, true);
+    causes.clear();
+    form.OnFirmaRaportata = nullptr;
     return endConsoleRun(form, signals);
 }
 
@@ -75,7 +91,9 @@ int endConsoleRun(TForm1& form, const StopOnSignals& stop) {
     ui::dispatch([&] { form.Close(); });
     if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';
     if (stop.received()) return 128 + stop.received();
-    return updated ? 0 : 1;
+    if (!updated) return 1;
+    // Updated, but the report names rows to look at.
+    return form.randuriDeVerificat ? 3 : 0;
 }
 
 }  // namespace app

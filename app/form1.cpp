@@ -92,6 +92,8 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     iesireBB.hasGlyph = true;
     iesireBB.glyph = ui::Glyph::Close;
     iesireBB.OnClick = [this] { iesireBBClick(); };
+    // During a run it asks, as the close box does, whether to stop.
+    iesireBB.answersWhileBlocked = true;
 
     actualizeazaVersiuneaBB.bounds = {24, 120, 481, 41};
     actualizeazaVersiuneaBB.hasGlyph = true;
@@ -114,6 +116,10 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     progresLL.bounds = {8, 4, 200, 14};
     progresLL.font.bold = false;
     progresPB.bounds = {212, 3, 324, 16};
+    asteptareLL.align = ui::Align::Bottom;
+    asteptareLL.wordWrap = true;
+    asteptareLL.font.bold = false;
+    asteptareLL.SetVisible(false);
 
     detaliiPanel.align = ui::Align::Bottom;
     detaliiPanel.bounds.height = 96;
@@ -123,6 +129,8 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
     detaliiMM.readOnly = true;
     detaliiMM.wordWrap = true;
     detaliiMM.verticalScrollBar = true;
+    // The first cause is the one to read first.
+    detaliiMM.keepsEndInView = false;
     detaliiMM.Lines.added.connect([this](const std::string&) { detaliiPanel.SetVisible(true); });
     detaliiMM.Lines.cleared.connect([this] { detaliiPanel.SetVisible(false); });
 
@@ -149,6 +157,7 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     if (runInProgress_) return;
     runInProgress_ = true;
     closeAfterRun_ = false;
+    credentialeRulareBune_ = true;
     // The window answers during the run; its controls take no input until
     // the run ends.
     inputBlocked = true;
@@ -159,6 +168,7 @@ void TForm1::actualizeazaVersiuneaBBClick() {
                 form.runInProgress_ = false;
                 form.inputBlocked = false;
                 form.progresPanel.SetVisible(false);
+                form.asteptareLL.SetVisible(false);
             }
         } reset{*this};
         actualizeazaVersiunea();
@@ -183,7 +193,14 @@ void TForm1::opresteSiInchide() {
     closeAfterRun_ = true;
 }
 
-void TForm1::iesireBBClick() { Close(); }
+void TForm1::iesireBBClick() {
+    // During a run the exit button is the close box: it asks first.
+    if (runInProgress_) {
+        FormCloseQuery();
+        return;
+    }
+    Close();
+}
 
 void TForm1::Timer1Timer() { iesireBB.Click(); }
 
@@ -202,7 +219,10 @@ engine::PassOutcome TForm1::actualizeazaBaza(const std::string& name) {
                             versiuneUpdateLL.Caption(),
                             utilityFM->listaFraze,
                             [this](const std::string& line) { executateMM.Lines.Add(line); },
-                            [this](const engine::RowFailure& row) { mesajeMM.Lines.Add(std::string(row.text)); },
+                            [this](const engine::RowFailure& row) {
+                                if (row.rowClass != engine::RowClass::RecordedEarlier)
+                                    mesajeMM.Lines.Add(std::string(row.text));
+                            },
                             {},
                             loopMode,
                             {},

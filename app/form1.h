@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,10 @@ public:
     ui::Panel progresPanel{"progresPanel", this};
     ui::Label progresLL{"progresLL", &progresPanel, ""};
     ui::ProgressBar progresPB{"progresPB", &progresPanel};
+    // What the company being passed waits for (a connection being made,
+    // another session's locks) and for how long: the whole text, above the
+    // progress line, only while there is a wait.
+    ui::Label asteptareLL{"asteptareLL", this, ""};
     // Why companies were not updated, and where the run log is: shown only
     // when it has something to say.
     ui::Panel detaliiPanel{"detaliiPanel", this};
@@ -55,6 +60,9 @@ public:
     // Members besides the components.
     bool updateFinalizat = false;
     bool succesToateFirmele = false;
+    // Some company of the run was updated with rows that need attention:
+    // the window stays open, the console's status is 3.
+    bool randuriDeVerificat = false;
     std::string bazaCurenta;
     // The statement loop of every pass; tests choose the one-by-one loop.
     engine::LoopMode loopMode = engine::LoopMode::Pipeline;
@@ -90,6 +98,10 @@ public:
     // passed (their place from 1, rows done, what they wait for).
     std::function<void(const std::vector<app::CompanyInProgress>& active, int companies)> OnProgresFirme;
 
+    // Told on this thread when a company's report (its lines in the report
+    // and its cause lines in the details area) is complete.
+    std::function<void()> OnFirmaRaportata;
+
     // Opens the company database on `connection` with the credentials (the
     // "_IP" retry included); runs on the run's worker thread and touches no
     // window. Tests replace it.
@@ -117,6 +129,14 @@ public:
     // waiting for another session's locks (the text names them; "" at the
     // end), besides the progress label.
     std::function<void(const std::string& what)> OnAsteptare;
+    // A wait for another session's locks at least this long is written into
+    // the report and the run log when it ends, with its length and holders.
+    std::chrono::milliseconds asteptareRaportata{std::chrono::seconds(5)};
+    // The administrator user name and password for the backup dialog: the
+    // typed ones; when no user name is typed and no connection of the last
+    // run failed, those the run connected with.
+    std::string utilizatorBackup() const;
+    std::string parolaBackup() const;
     // Set to stop the run in progress: the pass under way ends (its
     // statement cancelled, its session ended), its company is reported
     // interrupted and no other is started. Safe to set from a signal handler
@@ -145,5 +165,8 @@ protected:
 
 private:
     bool runInProgress_ = false;
+    // True once a run has ended without a failed connection: its
+    // credentials are good for the backup.
+    bool credentialeRulareBune_ = false;
     bool closeAfterRun_ = false;
 };

@@ -225,6 +225,8 @@ void RunJournal::passEnded(engine::PassOutcome outcome, std::size_t rows) {
     }
 }
 
+void RunJournal::waited(const std::string& line) { write({"  " + line}); }
+
 void RunJournal::lockedElsewhere(const std::string& holders) {
     if (!company_) return;
     company_->cause = texts::lockedElsewhere(holders);

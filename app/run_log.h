@@ -71,6 +71,9 @@ public:
     void connectFailed(const engine::ConnectResult& result);
     void rowNotApplied(const engine::RowFailure& row);
     void passEnded(engine::PassOutcome outcome, std::size_t rows);
+    // A long wait of the company's pass for other sessions, over: the line
+    // says how long and for whom.
+    void waited(const std::string& line);
     // The pass lock is held by the sessions described.
     void lockedElsewhere(const std::string& holders);
     // The connection was lost during the pass: the company failed, the run goes on.

@@ -12,6 +12,13 @@ inline constexpr const char* kRunIntro =
 inline std::string companyStarting(const std::string& entry) { return "\r\nFac update la firma " + entry + "..."; }
 inline std::string companyUpdated(const std::string& entry) { return "UPDATE finalizat cu SUCCES pentru " + entry; }
 inline std::string companyNotUpdated(const std::string& entry) { return "NU S-A FACUT UPDATE pentru " + entry; }
+// Updated, but rows of the pass that did not take effect need a look: the
+// database's own data or structure kept them from it.
+inline std::string rowsNeedAttention(long long rows, const std::string& entry) {
+    return "Atentie: " + std::to_string(rows) + " randuri fara efect cer verificare pentru " + entry;
+}
+inline constexpr const char* kRowsNeedAttention =
+    "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.";
 inline constexpr const char* kAllUpdated = "\r\nUpdate-ul s-a efectuat cu SUCCES pentru toate firmele";
 inline std::string closingIn(int seconds) {
     return "\r\nIn " + std::to_string(seconds) +
@@ -38,6 +45,19 @@ inline std::string passEndedByFault(const std::string& entry) {
 // The run was stopped (the close box, Ctrl-C) during this company's update.
 inline std::string companyInterrupted(const std::string& entry) {
     return "Update-ul firmei " + entry + " a fost intrerupt.";
+}
+// A connection attempt that waits for the server.
+inline std::string connecting(const std::string& dataSource, const std::string& host, const std::string& port) {
+    return "Se conecteaza la " + dataSource + " (" + host + ":" + port + ")";
+}
+// A wait in progress with its length so far.
+inline std::string lasting(const std::string& what, long long seconds) {
+    return what + "... " + std::to_string(seconds) + " s";
+}
+// A long wait of a company's pass, once it is over; `what` names the holders.
+inline std::string waitedFor(const std::string& entry, long long seconds, std::string what) {
+    if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z') what[0] = static_cast<char>(what[0] - 'A' + 'a');
+    return "Update-ul firmei " + entry + " a asteptat " + std::to_string(seconds) + " s: " + what;
 }
 // Asked when the window is closed during a run.
 inline constexpr const char* kStopQuestion = "Update-ul este in curs. Opriti update-ul?";
@@ -72,6 +92,16 @@ inline constexpr const char* kNoUserCaption = "Atentionare";
 inline constexpr const char* kDetailsLabel = "Detalii despre erori";
 inline std::string causeFor(const std::string& entry, const std::string& what) {
     return "Cauza pentru " + entry + ": " + what;
+}
+// One row that needs attention: its number, the server's message and the start of its text.
+inline std::string attentionRow(const std::string& entry, long long number, const std::string& what,
+                                const std::string& text) {
+    return "Verificare pentru " + entry + ", randul " + std::to_string(number) + ": " + what + "; textul: " + text;
+}
+// Rows that need attention beyond those listed.
+inline std::string moreAttentionRows(const std::string& entry, long long rows) {
+    return "Verificare pentru " + entry + ": inca " + std::to_string(rows) +
+           " randuri nelistate aici (velantrix-update --pending " + entry + " le arata pe toate cele neinregistrate)";
 }
 inline std::string attemptThrough(int number, const std::string& dataSource) {
     return "incercarea " + std::to_string(number) + " prin sursa de date " + dataSource;

@@ -97,9 +97,13 @@ void Run::advance() {
             error_ = slot.outcome.error;
             return;
         }
+        // Its report is out: what it kept for it goes, so that a run's memory
+        // does not grow with its companies.
+        slot.outcome.rows.attention = {};
+        slot.outcome.holders = {};
         if (++head_ == slots_.size()) return;
         for (ReportPiece& piece : slots_[head_]->held) post(std::move(piece));
-        slots_[head_]->held.clear();
+        slots_[head_]->held = {};
     }
 }
 
@@ -141,21 +145,37 @@ void Run::progressChanged(bool force) {
 void Run::showProgress() {
     progressQueued_ = false;
     std::vector<CompanyInProgress> active;
+    const Clock::time_point now = Clock::now();
     {
         const std::lock_guard lock(mutex_);
         for (const auto& slot : slots_) {
             if (!slot->started || slot->finished) continue;
+            const CompanyProgress& p = slot->progress;
             const std::lock_guard waitingLock(slot->progress.mutex);
-            active.push_back({slot->number, slot->entry, slot->progress.done, slot->progress.total,
-                              slot->progress.waiting});
+            const Clock::time_point since = !p.waiting.empty() ? p.waitingSince : p.connectingSince;
+            const long long seconds =
+                p.waiting.empty() && p.connecting.empty()
+                    ? 0
+                    : std::chrono::duration_cast<std::chrono::seconds>(now - since).count();
+            active.push_back({slot->number, slot->entry, p.done, p.total, p.waiting, p.connecting, seconds});
         }
     }
     const int companies = static_cast<int>(slots_.size());
+    // The waits in full, with their time, above the progress line: a company
+    // at a time names none, several name theirs.
+    std::string waits;
+    for (const CompanyInProgress& c : active) {
+        const std::string& what = !c.waiting.empty() ? c.waiting : c.connecting;
+        if (what.empty()) continue;
+        if (!waits.empty()) waits += "\r\n";
+        waits += (active.size() > 1 ? c.entry + ": " : std::string()) + texts::lasting(what, c.waitSeconds);
+    }
+    if (form_.asteptareLL.Caption() != waits) form_.asteptareLL.SetCaption(waits);
+    form_.asteptareLL.SetVisible(!waits.empty() && form_.progresPanel.Visible());
     if (active.size() == 1) {
         const CompanyInProgress& c = active.front();
-        const std::string caption = c.waiting.empty() ? "Firma " + std::to_string(c.number) + " din " +
-                                                            std::to_string(companies) + ": " + c.entry
-                                                      : c.waiting;
+        const std::string caption =
+            "Firma " + std::to_string(c.number) + " din " + std::to_string(companies) + ": " + c.entry;
         if (form_.progresLL.Caption() != caption) form_.progresLL.SetCaption(caption);
         if (form_.progresPB.Max() != c.total) form_.progresPB.SetRange(c.total);
         if (form_.progresPB.Position() != c.done) form_.progresPB.SetPosition(c.done);
@@ -242,9 +262,14 @@ void Run::run(const std::vector<std::string>& entries) {
         if (form.bazaCB.Count() == 0) form.jurnal.registerEmpty();
         form.Panel1.SetVisible(!form.succesToateFirmele);
         if (form.succesToateFirmele) {
-            form.Timer1.SetEnabled(true);
             form.executateMM.Lines.Add(texts::kAllUpdated);
-            form.executateMM.Lines.Add(texts::closingIn(form.Timer1.interval / 1000));
+            if (form.randuriDeVerificat) {
+                // Rows to look at: the window waits for the administrator.
+                form.executateMM.Lines.Add(texts::kRowsNeedAttention);
+            } else {
+                form.Timer1.SetEnabled(true);
+                form.executateMM.Lines.Add(texts::closingIn(form.Timer1.interval / 1000));
+            }
         } else {
             form.executateMM.Lines.Add(texts::kUpdateError);
             form.executateMM.Lines.Add(texts::kFailedHeading);
@@ -298,6 +323,7 @@ void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
                 entries.push_back(entry);
         form.updateFinalizat = false;
         form.succesToateFirmele = true;
+        form.randuriDeVerificat = false;
         statusUpdateFM->statusUpdateMM.Lines.Clear();
         form.executateMM.Lines.Clear();
         form.executateMM.Lines.Add(texts::kRunIntro);

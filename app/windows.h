@@ -49,8 +49,8 @@ struct Windows {
     Windows() {
         // The backup dialog reads the credentials from the main window's
         // fields and makes its placeholder the main window's current database.
-        backup.utilizatorAdministrator = [this] { return form1.utilizatorEB.Text(); };
-        backup.parolaAdministrator = [this] { return form1.parolaNouaEB.Text(); };
+        backup.utilizatorAdministrator = [this] { return form1.utilizatorBackup(); };
+        backup.parolaAdministrator = [this] { return form1.parolaBackup(); };
         backup.schimbaBazaCurenta = [this](const std::string& database) { form1.schimbaBazaCurenta(database); };
         Form1 = &form1;
         utilityFM = &utility;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +138,45 @@ std::string findTerminal() {
     }
     return {};
 #endif
+}
+
+std::string explainDumpFailure(int exitStatus, const std::vector<std::string>& toolMessages) {
+    // The tool's error line says most; its later lines only add hints.
+    std::string message;
+    for (const std::string& line : toolMessages)
+        if (line.find("error:") != std::string::npos || line.find("FATAL:") != std::string::npos) {
+            message = line;
+            break;
+        }
+    if (message.empty())
+        for (auto it = toolMessages.rbegin(); it != toolMessages.rend() && message.empty(); ++it) message = *it;
+    while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
+    std::string all;
+    for (const std::string& line : toolMessages) all += line + "\n";
+    auto says = [&](std::string_view text) { return all.find(text) != std::string::npos; };
+    std::string cause;
+    if (says("password authentication failed"))
+        cause = texts::kPasswordRefused;
+    else if (says("no password supplied"))
+        cause = texts::kPasswordMissing;
+    else if (says("role \"") && says("does not exist"))
+        cause = texts::kUserMissing;
+    else if (says("database \"") && says("does not exist"))
+        cause = texts::kDatabaseMissing;
+    else if (says("Connection refused") || says("could not connect") || says("timeout expired") ||
+             says("could not translate host name") || says("No route to host") || says("Network is unreachable"))
+        cause = texts::kServerUnreachable;
+    else if (says("permission denied"))
+        cause = texts::kNoReadRight;
+    else if (says("server version mismatch"))
+        cause = texts::kToolTooOld;
+    else if (says("No space left on device"))
+        cause = texts::kDiskFull;
+    else if (exitStatus > 128)
+        cause = texts::toolKilled(exitStatus - 128);
+    else
+        cause = texts::toolExitStatus(exitStatus);
+    return message.empty() ? cause : texts::toolSays(cause, message);
 }
 
 bool dumpComplete(const fs::path& file) {
@@ -315,6 +355,9 @@ void TbackupDatabaseFM::caleFisierDumpEBClick() {
 void TbackupDatabaseFM::BitBtn1Click() {
     if (ruleaza_) return;
     rezultatMM.Lines.Clear();
+    // The command button goes with the report it belongs to: only a failure
+    // of this press shows it again, with this press's command.
+    cmdBB.SetVisible(false);
     ultimaSalvare.reset();
     ultimaAnulata = false;
     std::error_code ec;
@@ -484,8 +527,11 @@ std::string TbackupDatabaseFM::ruleazaDump(const std::vector<std::string>& argv,
             rezultat_ = Rezultat::Anulat;
             return "cancelled";
         }
-        if (child.exitStatus() != 0) failure = backup::texts::toolExitStatus(child.exitStatus());
         mesajeDump_ = child.capturedErrors();
+        if (child.exitStatus() != 0) {
+            failure = backup::texts::toolExitStatus(child.exitStatus());
+            explicatieEsec_ = backup::explainDumpFailure(child.exitStatus(), mesajeDump_);
+        }
     }
     return failure;
 }
@@ -494,6 +540,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     rezultat_ = Rezultat::Esuat;
     mesajeDump_.clear();
     motivEsec_.clear();
+    explicatieEsec_.clear();
     partialeSterse_.clear();
     sursaDate_.reset();
     // Without a record the dump would go to the tool's own default server.
@@ -577,7 +624,8 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     }
 
     fs::remove(partial, ec);
-    motivEsec_ = "EXEC: " + failure;
+    // The report says it in words; standard error keeps the bare fact.
+    motivEsec_ = explicatieEsec_.empty() ? failure : explicatieEsec_;
     for (const std::string& line : mesajeDump_) std::cerr << line << '\n';
     std::cerr << "EXEC: " << failure << std::endl;
     if (std::FILE* err = std::fopen("err.err", "wb")) {

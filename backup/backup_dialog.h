@@ -108,6 +108,7 @@ private:
     // What the dump tool printed on its standard error, and the reason of the failure.
     std::vector<std::string> mesajeDump_;
     std::string motivEsec_;
+    std::string explicatieEsec_;  // of the dump tool's own failure, in words
     bool ruleaza_ = false;
     std::atomic<bool> anulareCeruta_{false};
 
@@ -141,6 +142,10 @@ std::string shellQuote(std::string_view word);
 
 // The first terminal emulator found in PATH, or empty (always on Windows).
 std::string findTerminal();
+
+// Why the dump tool failed, in the user's words, with its own message
+// quoted: from its exit status and the last lines of its standard error.
+std::string explainDumpFailure(int exitStatus, const std::vector<std::string>& toolMessages);
 
 // True when the tail of the file holds the dump tool's completion line.
 bool dumpComplete(const std::filesystem::path& file);

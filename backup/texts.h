@@ -98,6 +98,21 @@ inline std::string toolNotStarted(const std::string& tool, const std::string& wh
     return "programul '" + tool + "' nu a putut fi pornit (" + why + ")";
 }
 inline std::string toolExitStatus(int status) { return "pg_dump s-a terminat cu codul " + std::to_string(status); }
+inline std::string toolKilled(int signal) {
+    return "pg_dump a fost oprit fortat (semnalul " + std::to_string(signal) + ")";
+}
+// What a failed dump tool's messages mean, before its own words.
+inline constexpr const char* kPasswordRefused = "serverul nu a acceptat parola utilizatorului";
+inline constexpr const char* kPasswordMissing = "serverul cere o parola, dar nu a fost data niciuna";
+inline constexpr const char* kDatabaseMissing = "baza de date nu exista pe server";
+inline constexpr const char* kUserMissing = "utilizatorul nu exista pe server";
+inline constexpr const char* kServerUnreachable = "serverul bazei de date nu a putut fi contactat";
+inline constexpr const char* kNoReadRight = "utilizatorul nu are drept de citire asupra tuturor datelor bazei";
+inline constexpr const char* kToolTooOld = "programul pg_dump este mai vechi decat serverul bazei de date";
+inline constexpr const char* kDiskFull = "discul este plin";
+inline std::string toolSays(const std::string& cause, const std::string& message) {
+    return cause + "; pg_dump spune: \"" + message + "\"";
+}
 inline constexpr const char* kDumpIncomplete = "fisierul de backup este incomplet";
 inline std::string notRenamed(const std::string& why) {
     return "fisierul de backup nu a putut primi numele final (" + why + ")";

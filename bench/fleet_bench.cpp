@@ -5,7 +5,9 @@
 // pass of a new release (the completed passes deleted from logupdate, so
 // that the release passes again with every row recorded). Prints medians,
 // speed-ups and the program's peak resident memory; with --scaling also the
-// time per company for 1, 8 and 32 companies.
+// time per company for 1, 8 and 32 companies; with --memory [N] the peak
+// resident memory of a new release's run over N companies (200 unless
+// given) against that of one company, with one job and two.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -53,8 +55,8 @@ public:
 
     static std::string entry(int i) { return "RO88" + std::to_string(10000 + i); }
 
-    // `count` new company databases, and a register listing exactly them.
-    void companies(int count) {
+    // `count` new company databases (copies of `source`), and a register listing exactly them.
+    void companies(int count, const std::string& source = kTemplate) {
         for (const std::string& entry : registered_) cluster_.dropDatabase(companies::numeBaza(entry));
         reg::Registry registry(reg::RootKey::ClassesRoot);
         registry.DeleteKey(companies::kRegisterKey);
@@ -64,7 +66,7 @@ public:
         for (int i = 0; i < count; ++i) {
             const std::string name = entry(i), database = companies::numeBaza(name);
             cluster_.dropDatabase(database);
-            cluster_.execute("postgres", "CREATE DATABASE " + database + " OWNER demo TEMPLATE " + kTemplate);
+            cluster_.execute("postgres", "CREATE DATABASE " + database + " OWNER demo TEMPLATE " + source);
             testsupport::writeDataSource(companies::numeSursaDate(name), database);
             registry.WriteString(companies::inverseaza(name), "");
             registered_.push_back(name);
@@ -75,6 +77,19 @@ public:
     void newRelease() {
         for (const std::string& name : registered_)
             cluster_.execute(companies::numeBaza(name), "DELETE FROM logupdate WHERE executat = 'Y'");
+    }
+
+    // A template of a company database that this release has passed, its
+    // completed pass forgotten: each copy is a company on a new-release day,
+    // made without a first pass of its own.
+    std::string passedTemplate() {
+        companies(1);
+        run(1);
+        newRelease();
+        cluster_.dropDatabase(kPassed);
+        cluster_.execute("postgres", std::string("CREATE DATABASE ") + kPassed + " OWNER demo TEMPLATE " +
+                                         companies::numeBaza(registered_.front()));
+        return kPassed;
     }
 
     Measured run(int jobs) {
@@ -94,6 +109,7 @@ public:
 
 private:
     static constexpr const char* kTemplate = "velantrix_bench_template";
+    static constexpr const char* kPassed = "velantrix_bench_passed";
     testsupport::TestCluster& cluster_;
     testsupport::TempRegistryStore store_;
     std::vector<std::string> registered_;
@@ -109,11 +125,16 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     int rounds = 3;
     bool scaling = false;
+    int memoryCompanies = 0;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scaling") == 0)
+        if (std::strcmp(argv[i], "--scaling") == 0) {
             scaling = true;
-        else
+        } else if (std::strcmp(argv[i], "--memory") == 0) {
+            memoryCompanies = 200;
+            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) memoryCompanies = std::atoi(argv[++i]);
+        } else {
             rounds = std::max(1, std::atoi(argv[i]));
+        }
     }
     const int processors = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
     std::vector<int> jobs{1, 2};
@@ -121,6 +142,24 @@ int main(int argc, char** argv) {
     setenv("VELANTRIX_SYSTEM_DIR", "/nonexistent", 1);
 
     FleetBench bench;
+    if (memoryCompanies > 0) {
+        // What a run keeps per company: its peak memory over many companies
+        // should stay near that of one.
+        const std::string passed = bench.passedTemplate();
+        std::printf("new release, peak RSS of the program: %d companies against one\n\n", memoryCompanies);
+        std::printf("| --jobs | 1 company | %d companies | ratio | time for %d |\n|---|---|---|---|---|\n",
+                    memoryCompanies, memoryCompanies);
+        for (int n : {1, 2}) {
+            bench.companies(1, passed);
+            const Measured one = bench.run(n);
+            bench.companies(memoryCompanies, passed);
+            const Measured many = bench.run(n);
+            std::printf("| %d | %ld MB | %ld MB | %.2fx | %.1f s |\n", n, one.maxRssKb / 1024, many.maxRssKb / 1024,
+                        static_cast<double>(many.maxRssKb) / static_cast<double>(one.maxRssKb), many.seconds);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
     constexpr int kCompanies = 8;
     std::map<int, std::vector<double>> first, again;
     std::map<int, long> firstRss, againRss;

@@ -73,7 +73,11 @@ StatementKind statementKind(std::string_view text) {
 }
 
 RowClass classifyRow(std::string_view text, std::string_view sqlState, bool atRecord) {
-    if (atRecord && sqlState == "23505") return RowClass::RecordedEarlier;
+    if (atRecord) {
+        // Its text is in the log already; any other failure of the log's
+        // insertion is the log's own trouble, not the row's.
+        return sqlState == "23505" ? RowClass::RecordedEarlier : RowClass::NeedsAttention;
+    }
     // duplicate table, column, object, schema, function, database; a second primary key
     if (oneOf(sqlState, {"42P07", "42701", "42710", "42P06", "42723", "42P04", "42P16"}))
         return RowClass::AlreadyInPlace;
@@ -81,6 +85,11 @@ RowClass classifyRow(std::string_view text, std::string_view sqlState, bool atRe
     if (oneOf(sqlState, {"42601", "42602", "42622", "42P02", "42P10", "42P13", "42P17", "42P18", "42611", "42702",
                          "42725", "42803", "0A000"}))
         return RowClass::ScriptFault;
+    // Rights beyond the administrator's (a superuser's: pg_database, an
+    // owner given to postgres): the pass has checked beforehand that the
+    // administrator may create and owns every relation, so such a row fails
+    // alike on every database of the run.
+    if (sqlState == "42501") return RowClass::ScriptFault;
     const StatementKind kind = statementKind(text);
     // An existing reference row: the insertion is already in place.
     if (sqlState == "23505" && kind == StatementKind::Insert) return RowClass::AlreadyInPlace;
@@ -88,6 +97,35 @@ RowClass classifyRow(std::string_view text, std::string_view sqlState, bool atRe
     if (kind == StatementKind::Drop && oneOf(sqlState, {"42P01", "42703", "42704", "42883"}))
         return RowClass::AlreadyInPlace;
     return RowClass::NeedsAttention;
+}
+
+void RowCounts::add(RowClass c) {
+    switch (c) {
+        case RowClass::RecordedEarlier: ++recordedEarlier; return;
+        case RowClass::AlreadyInPlace: ++alreadyInPlace; return;
+        case RowClass::ScriptFault: ++scriptFault; return;
+        case RowClass::NeedsAttention: ++needsAttention; return;
+    }
+}
+
+std::string textStart(std::string_view text, std::size_t length) {
+    std::string out;
+    bool blank = false, cut = false;
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = !out.empty();
+            continue;
+        }
+        if (out.size() + (blank ? 1 : 0) >= length) {
+            cut = true;
+            break;
+        }
+        if (blank) out += ' ';
+        blank = false;
+        out += c;
+    }
+    if (cut) out += "...";
+    return out;
 }
 
 const char* rowClassKey(RowClass c) {

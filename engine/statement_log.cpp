@@ -5,6 +5,7 @@
 #include "engine/guards.h"
 #include "engine/log_statements.h"
 #include "engine/pass_watch.h"
+#include "engine/script_objects.h"
 #include "engine/texts.h"
 #include "platform/db/cancel.h"
 #include "platform/db/database.h"
@@ -106,6 +107,23 @@ void checkPrivileges(db::Database& connection) {
         throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
 }
 
+// The server's sentence: a message's first line, without "ERROR:  "; the
+// LINE and HINT lines after it point into a text the report shows anyway.
+std::string firstLine(std::string_view message) {
+    message = message.substr(0, message.find('\n'));
+    const std::size_t severity = message.find(":  ");
+    if (severity != std::string_view::npos && severity < 12) message.remove_prefix(severity + 3);
+    return textStart(message, 400);
+}
+
+// Counts the row and keeps it when it needs attention and there is room.
+void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber) {
+    tally.counts.add(row.rowClass);
+    if (row.rowClass != RowClass::NeedsAttention || tally.attention.size() >= RowTally::kAttentionRowsKept) return;
+    tally.attention.push_back({rowNumber ? rowNumber(row.index) : static_cast<long long>(row.index), row.sqlState,
+                               firstLine(row.message), textStart(row.text)});
+}
+
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
     watch.checkStop();
     db::Database& connection = pass.connection;
@@ -163,13 +181,22 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         // record together with its effect, so the row simply runs again.
         SessionSetting asynchronousCommit(pass.connection, sql::kAsynchronousCommit, sql::kSynchronousCommit);
         const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
-        const NotApplied notApplied = pass.notApplied ? pass.notApplied : [](const RowFailure&) {};
+        const ScriptObjects objects(pass.statements);
+        const NotApplied notApplied = [&](const RowFailure& row) {
+            RowFailure sorted = row;
+            sorted.rowClass = classifyRow(row, objects);
+            if (pass.tally) tallyRow(*pass.tally, sorted, pass.rowNumber);
+            if (pass.notApplied) pass.notApplied(sorted);
+        };
+        const TookEffect tookEffect = [&](std::size_t) {
+            if (pass.tally) ++pass.tally->counts.tookEffect;
+        };
         if (pass.loop == LoopMode::Pipeline)
             runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
-                                   pass.rowNumber);
+                                   pass.rowNumber, tookEffect);
         else
             runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
-                                  pass.rowNumber);
+                                  pass.rowNumber, tookEffect);
         // Back to durable commits: the end of the pass makes all before it durable.
         asynchronousCommit.restore();
     }

@@ -53,6 +53,10 @@ struct Pass {
     // environment ends the pass; the list positions when not given.
     RowNumber rowNumber;
     WatchTimes watchTimes;
+    // When given, the pass counts its rows here by class as it goes and
+    // keeps the rows that need attention (see RowTally); what a pass that
+    // ended early reached is counted.
+    RowTally* tally = nullptr;
 };
 
 enum class PassOutcome {
@@ -69,7 +73,7 @@ enum class PassOutcome {
 
 // Runs one pass of the release over the database. `name` is the company
 // entry, used only in the already-done line. A row's own failure goes to
-// `notApplied`. A fault of the environment (db::EnvironmentError: the
+// `notApplied`, sorted (RowFailure::rowClass). A fault of the environment (db::EnvironmentError: the
 // connection lost, a full disk, a privilege missing, a read-only server, a
 // timeout, a conflict with another session that persists) ends the pass
 // with that error, which names the row ("randul N: ..."); the pass stays

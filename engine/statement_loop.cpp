@@ -82,29 +82,33 @@ void rollBack(db::Database& connection, std::optional<Transaction>& transaction)
 // session runs it again; a fault of the environment ends the pass, naming
 // the row (a stop asked for ends it as Interrupted).
 void runRow(db::Database& connection, db::Query& record, db::Query& statement, std::size_t i, std::string_view text,
-            const NotApplied& notApplied, PassWatch* watch, const RowNumber& rowNumber) {
+            const NotApplied& notApplied, PassWatch* watch, const RowNumber& rowNumber, const TookEffect& tookEffect) {
     const std::string owned(text);
     for (int attempt = 1;; ++attempt) {
         std::optional<Transaction> transaction;
+        bool atRecord = false;
         try {
             transaction.emplace(connection);
             if (i > 0) {
+                atRecord = true;
                 record.ParamByName("pfraza").SetAsString(owned);
                 record.ExecSQL();
+                atRecord = false;
             }
             statement.SetSQL(owned);
             statement.ExecSQL();
             transaction->commit();
+            if (tookEffect) tookEffect(i);
             return;
         } catch (const db::StatementError& error) {
-            notApplied({i, text, error.sqlState(), error.what()});
+            notApplied({i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
             rollBack(connection, transaction);
             return;
         } catch (const db::PrivilegeError& error) {
             // A row may ask for more than an administrator has (a function
             // given to postgres): its own failure. Whether the administrator
             // may update at all is checked before the pass.
-            notApplied({i, text, error.sqlState(), error.what()});
+            notApplied({i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
             rollBack(connection, transaction);
             return;
         } catch (db::Conflict& error) {
@@ -127,13 +131,13 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
 
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
-                           const RowNumber& rowNumber) {
+                           const RowNumber& rowNumber, const TookEffect& tookEffect) {
     db::Query record(connection), statement(connection);
     record.SetSQL(sql::kRecord);
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
     for (std::size_t i = 0; i < statements.size(); ++i) {
         if (watch) watch->checkStop();
-        runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber);
+        runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect);
         throttle.update(static_cast<int>(i + 1));
     }
 }
@@ -193,6 +197,8 @@ struct RowInFlight {
     std::size_t index;
     bool sent;  // false: settled here, without the server
     std::exception_ptr error;  // the row's first error, if any
+    bool errorAtRecord = false;  // that error came from the row's record (or it was settled here)
+    int results = 0;             // results of the row taken so far
 };
 
 // A row settled here would have failed at its record.
@@ -238,7 +244,7 @@ bool mayRemoveRecords(std::string_view text) {
 
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
-                            const RowNumber& rowNumber) {
+                            const RowNumber& rowNumber, const TookEffect& tookEffect) {
     PipelineSession session(connection);
     PGconn* conn = session.conn();
     std::unordered_set<std::string> recorded = recordedTexts(conn);
@@ -262,9 +268,11 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             try {
                 std::rethrow_exception(row.error);
             } catch (const db::StatementError& error) {
-                notApplied({row.index, statements[row.index], error.sqlState(), error.what()});
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
+                            RowClass::NeedsAttention, error.position()});
             } catch (const db::PrivilegeError& error) {
-                notApplied({row.index, statements[row.index], error.sqlState(), error.what()});
+                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
+                            RowClass::NeedsAttention, error.position()});
             } catch (const db::Conflict&) {
                 again.push_back(row.index);
             } catch (db::ConnectionLost& error) {
@@ -280,6 +288,8 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                     fault = std::current_exception();
                 }
             }
+        } else if (tookEffect) {
+            tookEffect(row.index);
         }
         throttle.update(static_cast<int>(++done));
     };
@@ -287,7 +297,8 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         session.leave();
         db::Query record(connection), statement(connection);
         record.SetSQL(sql::kRecord);
-        for (std::size_t i : again) runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber);
+        for (std::size_t i : again)
+            runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect);
         again.clear();
         session.enter();
     };
@@ -303,7 +314,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         text.assign(statements[i]);
         if (i > 0 && recorded.count(text)) {
             inFlight.push_back(
-                {i, false, std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation))});
+                {i, false, std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation)), true});
             return;
         }
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
@@ -340,15 +351,20 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 case PGRES_COMMAND_OK:
                 case PGRES_TUPLES_OK:
                 case PGRES_EMPTY_QUERY:
+                    ++inFlight.front().results;
                     break;
                 default: {
                     // The row's first error tells why; the results after it
                     // in the row are only "aborted".
                     RowInFlight& row = inFlight.front();
-                    if (!row.error)
+                    if (!row.error) {
                         row.error = PQresultStatus(result.get()) == PGRES_PIPELINE_ABORTED
                                         ? std::make_exception_ptr(db::StatementError("the row was aborted"))
                                         : db::pg::errorFromResult(result.get(), conn);
+                        // A row's first result is its record's (row 0 has none).
+                        row.errorAtRecord = row.index > 0 && row.results == 0;
+                    }
+                    ++row.results;
                     break;
                 }
             }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/row_class.h"
+
 namespace db {
 class Database;
 }
@@ -20,9 +22,22 @@ struct RowFailure {
     std::string_view text;  // the row's text
     std::string sqlState;   // may be empty when none is known
     std::string message;
+    // The failure came from the insertion of the row's text into
+    // `frazeupgrade` (or the row was settled as such without the server),
+    // not from the row itself.
+    bool atRecord = false;
+    // What the failure means for the company; the pass sorts each row
+    // (classifyRow and what the statement list itself creates) before it
+    // hands it on.
+    RowClass rowClass = RowClass::NeedsAttention;
+    // Where in the text the server found the fault: a character position
+    // from 1, 0 when it said none.
+    int position = 0;
 };
 
 using NotApplied = std::function<void(const RowFailure& row)>;
+// A row that ran, with its record (row 0 has none), and committed.
+using TookEffect = std::function<void(std::size_t index)>;
 using Progress = std::function<void(int done, int total)>;
 // The script's number of the row at a position of the statement list, for
 // what the engine says about a row; the position itself when not given.
@@ -39,10 +54,10 @@ using RowNumber = std::function<long long(std::size_t index)>;
 // through it (see PassWatch), and the loop stops when it is told to.
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
-                           const RowNumber& rowNumber = {});
+                           const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {});
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
-                            const RowNumber& rowNumber = {});
+                            const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {});
 
 // True for a text that could remove records of the statement log: any text
 // naming `frazeupgrade`, except the log's own CREATE TABLE, index and GRANT

@@ -1,9 +1,18 @@
 #include "app/console/console_frontend.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ostream>
 
 #include "platform/system/system.h"
 #include "platform/ui/strings.h"
+
+#ifdef _WIN32
+// After the program's headers: <windows.h> makes macros of MB_OK and MessageBox.
+#include <windows.h>
+#undef MessageBox
+#endif
 
 namespace consolefront {
 
@@ -68,6 +77,31 @@ void ConsoleApplication::echoToErrors(ui::Memo& memo) {
         for (const std::string& l : ui::splitDisplayLines(line)) err_ << l << '\n';
         err_.flush();
     });
+}
+
+void ConsoleApplication::print(const std::string& text, bool toErrors) {
+    endProgressLine();
+    std::ostream& stream = toErrors ? err_ : out_;
+    for (const std::string& l : ui::splitDisplayLines(text)) stream << l << '\n';
+    stream.flush();
+}
+
+bool ConsoleApplication::outputsShared() {
+#ifdef _WIN32
+    // Windows has no inode numbers: one file is one volume and file index;
+    // the console, which has neither, is one.
+    HANDLE outHandle = ::GetStdHandle(STD_OUTPUT_HANDLE), errHandle = ::GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (::GetConsoleMode(outHandle, &mode) && ::GetConsoleMode(errHandle, &mode)) return true;
+    BY_HANDLE_FILE_INFORMATION out{}, err{};
+    return ::GetFileInformationByHandle(outHandle, &out) && ::GetFileInformationByHandle(errHandle, &err) &&
+           out.dwVolumeSerialNumber == err.dwVolumeSerialNumber && out.nFileIndexHigh == err.nFileIndexHigh &&
+           out.nFileIndexLow == err.nFileIndexLow;
+#else
+    struct stat out {}, err {};
+    return fstat(STDOUT_FILENO, &out) == 0 && fstat(STDERR_FILENO, &err) == 0 && out.st_dev == err.st_dev &&
+           out.st_ino == err.st_ino;
+#endif
 }
 
 void ConsoleApplication::showProgress(ui::Label& label, ui::ProgressBar& bar) {

@@ -45,6 +45,11 @@ public:
     void echo(ui::Memo& memo);
     // Prints every line added to the memo from now on to standard error.
     void echoToErrors(ui::Memo& memo);
+    // Prints a text (CR LF pairs as line ends) to standard output or standard error.
+    void print(const std::string& text, bool toErrors = false);
+    // True when standard output and standard error are one file (a
+    // terminal, or both redirected to one log).
+    static bool outputsShared();
     // Shows a progress line built from a label and a progress bar.
     void showProgress(ui::Label& label, ui::ProgressBar& bar);
     // A line of its own on standard error (a wait the run reports).

@@ -12,12 +12,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
+
+#include "app/qt/romanian.h"
 
 namespace qtfront {
 
@@ -40,12 +45,39 @@ QFont toFont(const ui::Font& f) {
     return font;
 }
 
+// The colour of an enabled control's text; a disabled one keeps the
+// style's greyed text, so that it looks disabled.
 void setTextColor(QWidget* widget, unsigned rgb) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toColor(rgb));
-    palette.setColor(QPalette::Text, toColor(rgb));
-    palette.setColor(QPalette::ButtonText, toColor(rgb));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, toColor(rgb));
     widget->setPalette(palette);
+}
+
+// A frame around the control with the keyboard focus, drawn over the
+// window: the style marks a focused button or list barely or not at all,
+// and a read-only memo not at all.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("focusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+// Keeps the view of a memo at its end, after the layout that follows a resize.
+void scrollToEndLater(QPlainTextEdit* memo) {
+    QTimer::singleShot(0, memo, [memo] { memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum()); });
 }
 
 int keyCode(const QKeyEvent* event) {
@@ -106,10 +138,42 @@ FormView::FormView(ui::Form& form, QWidget* window) : form_(form), window_(windo
     window_->setFixedSize(form.clientWidth, form.clientHeight);
     window_->installEventFilter(this);
     build();
+    focusFrame_ = new FocusFrame(window_);
     form.changed.connect([this] {
         if (QWidget* w = widgetFor(form_.ActiveControl())) w->setFocus();
     });
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusFrame(now); });
     relayout();
+}
+
+void FormView::showFocusFrame(QWidget* focused) {
+    if (!focused || focused->window() != window_ || !controlsByWidget_.count(focused) || !focused->isVisible()) {
+        focusFrame_->hide();
+        return;
+    }
+    const QRect area(focused->mapTo(window_, QPoint(0, 0)), focused->size());
+    focusFrame_->setGeometry(area.adjusted(-2, -2, 2, 2));
+    focusFrame_->show();
+    focusFrame_->raise();
+}
+
+void FormView::orderFocus() {
+    std::vector<std::pair<QPoint, QWidget*>> chain;
+    for (ui::Control* control : form_.controls()) {
+        QWidget* widget = widgetFor(control);
+        auto own = ownFocusPolicy_.find(widget);
+        if (own == ownFocusPolicy_.end()) own = ownFocusPolicy_.emplace(widget, widget->focusPolicy()).first;
+        // A control placed outside the fixed window is never seen: it must
+        // not take the focus, nor what is typed.
+        const QPoint at = widget->mapTo(window_, QPoint(0, 0));
+        const bool inside = window_->rect().intersects(QRect(at, widget->size()));
+        widget->setFocusPolicy(inside ? own->second : Qt::NoFocus);
+        if (inside && (own->second & Qt::TabFocus)) chain.emplace_back(at, widget);
+    }
+    std::stable_sort(chain.begin(), chain.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1].second, chain[i].second);
 }
 
 QWidget* FormView::widgetFor(const ui::Control* control) const {
@@ -155,15 +219,39 @@ QWidget* FormView::makeWidget(ui::Control& control, QWidget* parent) {
         auto* w = new QLabel(displayText(label->Caption()), parent);
         w->setWordWrap(label->wordWrap);
         w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->changed.connect([w, label] { w->setText(displayText(label->Caption())); });
+        // A caption cut by its place is read whole in its tool tip.
+        auto tip = [w, label] {
+            const bool cut = !label->wordWrap && label->bounds.width > 0 && w->sizeHint().width() > label->bounds.width;
+            w->setToolTip(cut ? w->text() : QString::fromStdString(label->hint));
+        };
+        tip();
+        label->changed.connect([this, w, label, tip] {
+            const QString text = displayText(label->Caption());
+            if (w->text() == text) return;
+            w->setText(text);
+            tip();
+            // An aligned label takes the height its wrapped caption needs.
+            if (label->align != ui::Align::None && label->Visible()) relayout();
+        });
         widget = w;
     } else if (auto* memo = dynamic_cast<ui::Memo*>(&control)) {
         auto* w = new QPlainTextEdit(parent);
         w->setLineWrapMode(memo->wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         w->setReadOnly(memo->readOnly);
+        // Tab leaves a memo, as the platform's memos do by default.
+        w->setTabChangesFocus(true);
+        // A read-only memo shows a caret while it has the focus, and its
+        // keys move it (and the view).
+        if (memo->readOnly) w->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         w->setVerticalScrollBarPolicy(memo->verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         for (const std::string& line : memo->Lines.lines()) w->appendPlainText(displayText(line));
-        memo->Lines.added.connect([w](const std::string& line) { w->appendPlainText(displayText(line)); });
+        memo->Lines.added.connect([w, memo](const std::string& line) {
+            // The memo's own rule: new lines follow the view when it shows the end.
+            if (memo->keepsEndInView) return w->appendPlainText(displayText(line));
+            const int at = w->verticalScrollBar()->value();
+            w->appendPlainText(displayText(line));
+            w->verticalScrollBar()->setValue(at);
+        });
         memo->Lines.cleared.connect([w] { w->clear(); });
         widget = w;
     } else if (auto* edit = dynamic_cast<ui::Edit*>(&control)) {
@@ -263,6 +351,8 @@ void FormView::relayout() {
         else
             widget->setGeometry(widget->parentWidget()->rect().adjusted(3, 3, -3, -3));
     }
+    orderFocus();
+    if (focusFrame_) showFocusFrame(QApplication::focusWidget());
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
@@ -294,7 +384,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (form_.inputBlocked) {
+    auto answersWhileBlocked = [&] {
+        auto it = controlsByWidget_.find(watched);
+        return it != controlsByWidget_.end() && it->second->answersWhileBlocked;
+    };
+    if (form_.inputBlocked && !answersWhileBlocked()) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
@@ -308,11 +402,23 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
+    if (event->type() == QEvent::Resize) {
+        // A memo made smaller (a panel shown above it) that showed its last
+        // lines still shows them.
+        auto it = controlsByWidget_.find(watched);
+        if (it != controlsByWidget_.end())
+            if (auto* memo = dynamic_cast<ui::Memo*>(it->second); memo && memo->keepsEndInView) {
+                auto* w = static_cast<QPlainTextEdit*>(watched);
+                if (w->verticalScrollBar()->value() >= w->verticalScrollBar()->maximum()) scrollToEndLater(w);
+            }
+    }
     // Enter on a focused button clicks it, in every window; a dialog's
     // default-button handling is not wanted (Enter in a field clicks nothing).
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto it = controlsByWidget_.find(watched);
+        if (it != controlsByWidget_.end() && dynamic_cast<ui::Edit*>(it->second))
+            pressed_.insert({watched, keyCode(static_cast<QKeyEvent*>(event))});
         // Escape closes a dialog the way its close box does: through the
         // model, whose closing event may have work to stop.
         if (key == Qt::Key_Escape && it != controlsByWidget_.end() && qobject_cast<QDialog*>(window_)) {
@@ -329,10 +435,15 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         auto it = controlsByWidget_.find(watched);
         if (it != controlsByWidget_.end())
             if (auto* edit = dynamic_cast<ui::Edit*>(it->second)) {
-                int key = keyCode(static_cast<QKeyEvent*>(event));
-                ui::dispatch([&] { edit->KeyUp(key, 0); });
+                const int key = keyCode(static_cast<QKeyEvent*>(event));
+                // The release of a key pressed elsewhere (Enter that closed a
+                // message box, the focus then put here) is not this field's.
+                const bool pressedHere = pressed_.erase({watched, key}) > 0;
+                if (pressedHere) ui::dispatch([&] { edit->KeyUp(key, 0); });
             }
     }
+    if (event->type() == QEvent::FocusOut)
+        std::erase_if(pressed_, [watched](const auto& entry) { return entry.first == watched; });
     if (event->type() == QEvent::MouseButtonRelease) {
         auto it = controlsByWidget_.find(watched);
         if (it != controlsByWidget_.end())
@@ -346,8 +457,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-QtApplication::QtApplication() {
+QtApplication::QtApplication() : romanian_(std::make_unique<RomanianTexts>()) {
     ui::setApplication(this);
+    QCoreApplication::installTranslator(romanian_.get());
     // The windows are laid out for the narrow Windows dialog font; where it
     // is missing, the closest narrow faces keep the captions within their places.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -363,6 +475,7 @@ QtApplication::~QtApplication() {
     for (auto& [form, view] : views_) windows.push_back(view->window());
     views_.clear();
     for (QWidget* window : windows) delete window;
+    QCoreApplication::removeTranslator(romanian_.get());
     ui::setApplication(nullptr);
 }
 
@@ -374,6 +487,7 @@ int QtApplication::MessageBox(const std::string& text, const std::string& captio
         icon = QMessageBox::Warning;
     QMessageBox box(icon, QString::fromStdString(caption), displayText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     return box.exec();
 }
 
@@ -411,9 +525,13 @@ std::optional<std::string> QtApplication::OpenFile(const std::string& filterDesc
 bool QtApplication::Confirm(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nu"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+void QtApplication::ShowException(const std::exception& error) { MessageBox(error.what(), "Eroare", ui::MB_ICONERROR); }
 
 void QtApplication::Post(std::function<void()> task) {
     QMetaObject::invokeMethod(

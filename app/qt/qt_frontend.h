@@ -3,16 +3,20 @@
 #include <QObject>
 #include <QPointer>
 #include <QEventLoop>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
-#include <vector>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
 class QDialog;
+class QTranslator;
 
 namespace qtfront {
 
@@ -28,6 +32,8 @@ public:
     QWidget* window() const { return window_; }
     QWidget* widgetFor(const ui::Control* control) const;
     void relayout();
+    // The frame drawn around the control that has the keyboard focus.
+    QWidget* focusFrame() const { return focusFrame_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,12 +42,22 @@ private:
     void build();
     QWidget* makeWidget(ui::Control& control, QWidget* parent);
     void applyCommon(ui::Control& control, QWidget* widget);
+    // Controls outside the window take no focus; Tab goes through the others
+    // in the order they are seen: by rows from the top, each row from the left.
+    void orderFocus();
+    void showFocusFrame(QWidget* focused);
 
     ui::Form& form_;
     QWidget* window_;
     bool main_ = false;
     std::map<const ui::Control*, QWidget*> widgets_;
     std::map<QObject*, ui::Control*> controlsByWidget_;
+    std::map<QWidget*, Qt::FocusPolicy> ownFocusPolicy_;
+    // Keys pressed in a field of this window: only their release is the
+    // field's key-up (the release of a key pressed in a box that has
+    // closed meanwhile is not).
+    std::set<std::pair<QObject*, int>> pressed_;
+    QWidget* focusFrame_ = nullptr;
 };
 
 // The Qt application object of the component model.
@@ -54,6 +70,7 @@ public:
     std::optional<std::string> OpenFile(const std::string& filterDescription, const std::string& pattern,
                                         const std::string& startPath) override;
     bool Confirm(const std::string& text, const std::string& caption) override;
+    void ShowException(const std::exception& error) override;
     void Post(std::function<void()> task) override;
     void RunLocalLoop(const std::function<bool()>& done) override;
 
@@ -74,6 +91,7 @@ private:
     };
     std::vector<LocalLoop> localLoops_;
     std::unique_ptr<QObject> activationWatch_;
+    std::unique_ptr<QTranslator> romanian_;
 };
 
 // Converts a model text (CR LF line breaks) for display.

@@ -24,9 +24,15 @@ public:
     // message, for a handler that passes the error on with `throw;`.
     void prefix(const std::string& context) { message_ = context + message_; }
 
+    // Where in the statement's text the server found the fault: a character
+    // position from 1, 0 when it said none.
+    int position() const { return position_; }
+    void setPosition(int position) { position_ = position; }
+
 private:
     std::string message_;
     std::string sqlState_;
+    int position_ = 0;
 };
 
 // Not the statement's doing: whatever ran, the work on this connection

@@ -1,6 +1,7 @@
 #include "platform/db/pg_errors.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <string_view>
 
 namespace db::pg {
@@ -37,7 +38,18 @@ std::exception_ptr errorFromResult(const PGresult* result, const PGconn* conn) {
     if (message.empty() && conn) message = trimmed(PQerrorMessage(conn));
     if (message.empty()) message = "unknown database error";
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    if (state && *state) return errorFromCode(std::move(message), state);
+    if (state && *state) {
+        std::exception_ptr error = errorFromCode(std::move(message), state);
+        if (const char* position = PQresultErrorField(result, PG_DIAG_STATEMENT_POSITION); position && *position) {
+            try {
+                std::rethrow_exception(error);
+            } catch (DbError& e) {
+                e.setPosition(std::atoi(position));
+            } catch (...) {
+            }
+        }
+        return error;
+    }
     if (conn && PQstatus(conn) == CONNECTION_BAD)
         return errorFromCode(std::move(message), sqlstate::kConnectionFailure);
     return errorFromCode(std::move(message), "");

@@ -56,6 +56,9 @@ public:
     Font font;  // the parent's, unless the control sets its own
     bool wordWrap = false;
     std::string hint;
+    // Takes clicks and keys even while its window's input is blocked (the
+    // exit button during a run: it asks before it stops anything).
+    bool answersWhileBlocked = false;
 
     Signal<> changed;
 
@@ -89,6 +92,10 @@ public:
     bool verticalScrollBar = false;
     bool horizontalScrollBar = false;
     bool readOnly = false;
+    // Where the view stays as lines come and the memo is resized: at the
+    // newest line (a report whose outcome comes last), or at the first lines
+    // (a list whose first entry matters most).
+    bool keepsEndInView = true;
 };
 
 class Edit : public Control {

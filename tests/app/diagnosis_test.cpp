@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -204,6 +205,8 @@ protected:
                         "ALTER ROLE sef PASSWORD '" +
                             std::string(kPassword) + "'; GRANT grupadmin TO sef");
         addCompany("RO5150", "sef");
+        // An older installation's database: nothing for the administrator to check after its pass.
+        cluster.execute("db5150", "SET ROLE sef; " + testsupport::readFile(OLDER_TABLES_SQL));
         cluster.execute("postgres",
                         "REVOKE CONNECT ON DATABASE db5150 FROM PUBLIC; "
                         "GRANT CONNECT ON DATABASE db5150 TO sef");
@@ -379,11 +382,69 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         EXPECT_TRUE(contains(log, "; cauza: " + cause + "\n")) << log;
         EXPECT_TRUE(contains(outcome.err, "Jurnalul rularii: " + logFile().string() + "\n")) << outcome.err;
         // The report keeps its texts: the credential block, or the standard error display.
-        if (contains(c.name, "stops"))
+        if (contains(c.name, "stops")) {
             EXPECT_TRUE(contains(outcome.err, "Error: ")) << outcome.err;
-        else
-            EXPECT_TRUE(contains(outcome.out, "NU S-A FACUT UPDATE pentru ")) << outcome.out;
+        } else {
+            // Standard output alone says why: the cause right after the company's lines.
+            const std::string entry = causes[0].substr(13, causes[0].find(": ") - 13);
+            EXPECT_TRUE(contains(outcome.out, "NU S-A FACUT UPDATE pentru " + entry + "\n" + causes[0] + "\n"))
+                << outcome.out;
+        }
     }
+}
+
+// ---- rows that need attention --------------------------------------------------------------------------------
+
+// An older installation's company whose duplicate data keeps the script from
+// making coeficienti.descrcoef unique and NOT NULL (rows 17 and 20).
+const std::string kDuplicateDescrcoef =
+    "; INSERT INTO coeficienti (procent, descrcoef) VALUES (1, 'transport'), (2, 'transport'), (3, NULL)";
+
+TEST_F(DiagnosisTest, RowsThatNeedAttentionFollowTheirCompanyOnStandardOutputAndTheStatusIsThree) {
+    const testsupport::TempRegistryStore store;
+    auto companies = [&] {
+        addCompany("RO8850");
+        cluster.execute("db8850", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) + kDuplicateDescrcoef);
+        addCompany("RO8851");
+        cluster.execute("db8851", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL));
+    };
+    const std::vector<std::string> block{
+        "UPDATE finalizat cu SUCCES pentru RO8850",
+        "Atentie: 2 randuri fara efect cer verificare pentru RO8850",
+        "Verificare pentru RO8850, randul 17: column \"descrcoef\" of relation \"coeficienti\" contains null values "
+        "[SQLSTATE 23502]; textul: ALTER TABLE coeficienti ALTER COLUMN descrcoef SET NOT NULL",
+        "Verificare pentru RO8850, randul 20: could not create unique index \"descrcoef_idx\" [SQLSTATE 23505]; "
+        "textul: CREATE UNIQUE INDEX descrcoef_idx ON coeficienti (descrcoef)",
+        "",
+        "Fac update la firma RO8851...",
+        "UPDATE finalizat cu SUCCES pentru RO8851",
+        "",
+        "Update-ul s-a efectuat cu SUCCES pentru toate firmele",
+        "",
+        "Atentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat."};
+    companies();
+    const Outcome serial = run({"--console"});
+    EXPECT_EQ(serial.status, 3) << serial.err;
+    std::vector<std::string> out;
+    std::istringstream lines(serial.out);
+    for (std::string line; std::getline(lines, line);) out.push_back(line);
+    const auto start = std::find(out.begin(), out.end(), block.front());
+    ASSERT_NE(start, out.end()) << serial.out;
+    EXPECT_EQ(std::vector<std::string>(start, out.end()), block) << serial.out;
+    // Standard error keeps every cause line as it comes.
+    EXPECT_TRUE(contains(serial.err, block[2] + "\n")) << serial.err;
+    EXPECT_TRUE(contains(serial.err, block[3] + "\n")) << serial.err;
+
+    // Several at once: the same report, the same status.
+    companies();
+    const Outcome twoAtOnce = run({"--console", "--jobs", "2"});
+    EXPECT_EQ(twoAtOnce.status, 3);
+    EXPECT_EQ(twoAtOnce.out, serial.out);
+
+    // The release done, a run passes nothing: nothing to check.
+    const Outcome again = run({"--console"});
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_FALSE(contains(again.out, "Atentie")) << again.out;
 }
 
 // ---- the window's details area --------------------------------------------------------------------------------
@@ -441,6 +502,38 @@ TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     EXPECT_TRUE(form.succesToateFirmele);
     EXPECT_EQ(form.detaliiMM.Lines.Count(), 0);
     EXPECT_FALSE(form.detaliiPanel.Visible());
+}
+
+TEST_F(WindowDetailsTest, RowsThatNeedAttentionKeepTheWindowOpenWithTheRowsInTheDetails) {
+    addCompany("RO8852");
+    cluster.execute("db8852", "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) + kDuplicateDescrcoef);
+    runWindow();
+    EXPECT_TRUE(form.updateFinalizat);
+    EXPECT_TRUE(form.succesToateFirmele);
+    EXPECT_FALSE(form.Panel1.Visible());
+    // Every company was updated, but the window waits for the administrator.
+    EXPECT_FALSE(form.Timer1.Enabled());
+    const std::vector<std::string>& report = form.executateMM.Lines.lines();
+    const auto success = std::find(report.begin(), report.end(), "UPDATE finalizat cu SUCCES pentru RO8852");
+    ASSERT_NE(success, report.end());
+    ASSERT_NE(success + 1, report.end());
+    EXPECT_EQ(success[1], "Atentie: 2 randuri fara efect cer verificare pentru RO8852");
+    EXPECT_EQ(report.back(),
+              "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide "
+              "automat.");
+    const std::vector<std::string>& details = form.detaliiMM.Lines.lines();
+    ASSERT_EQ(details.size(), 3u);
+    EXPECT_EQ(details[0].rfind("Verificare pentru RO8852, randul 17: ", 0), 0u) << details[0];
+    EXPECT_EQ(details[1].rfind("Verificare pentru RO8852, randul 20: ", 0), 0u) << details[1];
+    EXPECT_EQ(details[2], "Jurnalul rularii: " + logFile().string());
+    EXPECT_TRUE(form.detaliiPanel.Showing());
+
+    // With the release done nothing is passed, nothing is to check: the
+    // window closes by itself as before.
+    form.actualizeazaVersiuneaBB.Click();
+    EXPECT_TRUE(form.succesToateFirmele);
+    EXPECT_TRUE(form.Timer1.Enabled());
+    EXPECT_EQ(form.detaliiMM.Lines.Count(), 0);
 }
 
 TEST_F(WindowDetailsTest, APassHeldByAnotherSessionHasItsCauseLine) {

@@ -50,6 +50,46 @@ TEST_F(MainWindowBehaviour, BackupButtonNeedsAUserName) {
     EXPECT_EQ(app.modal, (std::vector<std::string>{"backupDatabaseFM"}));
 }
 
+// The failure panel always leads to a backup: after a run whose connections
+// all opened (its company failed because another updater holds its pass),
+// the dialog gets the credentials the run connected with; after a failed
+// connection the user types them into the fields the panel shows.
+TEST_F(MainWindowBehaviour, TheBackupIsReachableFromEveryFailurePanel) {
+    writeRegister({"RO1", "RO2"});
+    form.onUpdate = [&](const std::string& entry) {
+        if (entry == "RO2") form.outcome = engine::PassOutcome::LockedElsewhere;
+    };
+    form.Shown();
+    form.Activated();
+    ASSERT_TRUE(form.Panel1.Visible());
+    EXPECT_FALSE(form.utilizatorEB.Visible());
+    form.backupBB.Click();
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(app.modal, (std::vector<std::string>{"backupDatabaseFM"}));
+    EXPECT_EQ(windows.backup.utilizatorAdministrator(), "demo");
+    EXPECT_EQ(windows.backup.parolaAdministrator(), "lynx");
+    // A name typed in wins.
+    form.utilizatorEB.SetText("admin");
+    form.parolaNouaEB.SetText("secret");
+    EXPECT_EQ(windows.backup.utilizatorAdministrator(), "admin");
+    EXPECT_EQ(windows.backup.parolaAdministrator(), "secret");
+    form.utilizatorEB.SetText("");
+    form.parolaNouaEB.SetText("");
+
+    // A connection failed: its credentials are no good for a backup.
+    form.onUpdate = nullptr;
+    form.failing = {"RO1"};
+    form.actualizeazaVersiuneaBB.Click();
+    ASSERT_TRUE(form.Panel1.Visible());
+    app.modal.clear();
+    form.backupBB.Click();
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].text, "Nu ati preluat utilizatorul");
+    EXPECT_TRUE(app.modal.empty());
+    EXPECT_TRUE(form.utilizatorEB.Showing());
+    EXPECT_TRUE(form.utilizatorEB.Focused());
+}
+
 TEST_F(MainWindowBehaviour, EnterMovesFromUserToPasswordToBackupButton) {
     form.utilizatorEB.KeyUp('A');
     EXPECT_FALSE(form.parolaNouaEB.Focused());

@@ -8,14 +8,19 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QTimer>
+#include <fstream>
+#include <sstream>
 
 #include "app/qt/qt_frontend.h"
 #include "companies/company_register.h"
 #include "platform/registry/registry.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/other_session.h"
+#include "script/builder.h"
 #include "tests/support/qt_offscreen.h"
+#include "tests/support/relay.h"
 
 namespace {
 
@@ -79,6 +84,86 @@ TEST_F(QtStopTest, YesInTheCloseBoxEndsTheSessionBeforeTheWindowCloses) {
               "0");
     blocker.exec("COMMIT");
     EXPECT_EQ(observer.exec("SELECT count(*) FROM frazeupgrade"), recorded);
+    form.bazaDB.Close();
+}
+
+// A connection attempt to a server that does not answer shows, above the
+// progress line, which data source and server it waits for and for how
+// long; a stop ends it at once.
+TEST_F(QtStopTest, AConnectionToASilentServerSaysItIsConnecting) {
+    createCompany("RO6006");
+    registerCompany("RO6006");
+    testsupport::Relay relay(cluster.host(), cluster.port());
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\db6006PGSQLDSN", false));
+        registry.WriteString("Servername", relay.host());
+        registry.WriteString("Port", std::to_string(relay.port()));
+    }
+    relay.stall();
+    QString seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* label = qobject_cast<QLabel*>(qt.view(form)->widgetFor(&form.asteptareLL));
+        if (!label || !label->isVisible() || !seen.isEmpty()) return;
+        seen = label->text();
+        form.oprireCeruta = true;
+    });
+    watch.start(50);
+    qt.showMain(form);
+    QApplication::processEvents();
+    if (!form.updateFinalizat && !form.runInProgress()) form.Activated();
+    watch.stop();
+    const std::string expected =
+        "Se conecteaza la db6006PGSQLDSN (" + relay.host() + ":" + std::to_string(relay.port()) + ")... ";
+    EXPECT_EQ(seen.toStdString().rfind(expected, 0), 0u) << seen.toStdString();
+    EXPECT_TRUE(seen.endsWith(" s"));
+    EXPECT_EQ(form.executateMM.Lines.lines().back(), "Update-ul firmei RO6006 a fost intrerupt.");
+    EXPECT_FALSE(qt.view(form)->widgetFor(&form.asteptareLL)->isVisible());
+}
+
+// Another session holds what a row of the pass needs: the window names it
+// above the progress line while the pass waits, and once the wait is over
+// the report and the run log say how long it lasted and who held it.
+TEST_F(QtStopTest, ALockWaitIsShownWhileItLastsAndReportedAfter) {
+    createCompany("RO7973");
+    registerCompany("RO7973");
+    testsupport::OtherSession holder(cluster, "db7973", "velantrix-blocare");
+    std::string second(script::rowsInOrder().at(1).text);
+    for (std::size_t at = 0; (at = second.find('\'', at)) != std::string::npos; at += 2) second.insert(at, 1, '\'');
+    holder.exec("BEGIN");
+    holder.exec("INSERT INTO frazeupgrade (fraza) VALUES ('" + second + "')");
+    form.asteptareRaportata = std::chrono::milliseconds(0);
+
+    QString seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* label = qobject_cast<QLabel*>(qt.view(form)->widgetFor(&form.asteptareLL));
+        if (!label || !label->isVisible() || !seen.isEmpty()) return;
+        seen = label->text();
+        holder.exec("ROLLBACK");
+    });
+    watch.start(50);
+    qt.showMain(form);
+    QApplication::processEvents();
+    if (!form.updateFinalizat && !form.runInProgress()) form.Activated();
+    watch.stop();
+
+    EXPECT_EQ(seen.toStdString().rfind("Se asteapta eliberarea datelor blocate de alta sesiune (velantrix-blocare", 0),
+              0u)
+        << seen.toStdString();
+    const std::vector<std::string> report = form.executateMM.Lines.lines();
+    const std::string said = "Update-ul firmei RO7973 a asteptat ";
+    auto line = std::find_if(report.begin(), report.end(), [&](const std::string& l) { return l.rfind(said, 0) == 0; });
+    ASSERT_NE(line, report.end());
+    EXPECT_NE(line->find(" s: se asteapta eliberarea datelor blocate de alta sesiune (velantrix-blocare"),
+              std::string::npos)
+        << *line;
+    std::ifstream log(form.jurnal.logPath());
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("  " + *line + "\n"), std::string::npos) << text.str();
+    EXPECT_EQ(report.back(), "\r\nIn 10 secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.");
     form.bazaDB.Close();
 }
 

@@ -27,6 +27,8 @@ public:
     bool legacyPresent = false;
     std::function<void()> onRename;  // the legacy rename; may throw
     std::function<void(const std::string&)> onUpdate;
+    // Given the pass itself (its wait and progress callbacks), after onUpdate.
+    std::function<void(const engine::Pass&)> onPass;
     // What the pass under way ends with (onUpdate may change it), and who
     // holds the pass lock when that is LockedElsewhere.
     engine::PassOutcome outcome = engine::PassOutcome::Completed;
@@ -42,6 +44,7 @@ public:
         updated.push_back(name);
         outcome = engine::PassOutcome::Completed;
         if (onUpdate) onUpdate(name);
+        if (onPass) onPass(pass);
         if (outcome == engine::PassOutcome::LockedElsewhere && pass.lockedElsewhere) pass.lockedElsewhere(holders);
         return outcome;
     }

@@ -95,7 +95,11 @@ TEST_F(ConsoleBackup, ReportsAFailedDumpWithTheDialogsLinesAndMessages) {
     // Then what the dump tool said, and why the dump failed.
     EXPECT_EQ(failed.out[expected.size() + 1], "Mesajele programului pg_dump:");
     EXPECT_NE(failed.out[expected.size() + 2].find("password authentication failed"), std::string::npos);
-    EXPECT_EQ(failed.out.back(), "Motivul: EXEC: pg_dump s-a terminat cu codul 1");
+    EXPECT_EQ(failed.out.back().rfind("Motivul: serverul nu a acceptat parola utilizatorului; pg_dump spune: \"pg_dump: "
+                                      "error: ",
+                                      0),
+              0u)
+        << failed.out.back();
     EXPECT_NE(failed.err.find("EXEC: pg_dump s-a terminat cu codul 1\n"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("ATENTIONARE: Baza de date nu a fost salvata! \n"), std::string::npos) << failed.err;
     EXPECT_EQ(command.find("gresita"), std::string::npos);
@@ -309,13 +313,13 @@ TEST_F(ConsoleBackup, TellsAFolderThatCannotBeWrittenFromAToolThatCannotRun) {
             run({"--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string(), "--output", readOnly.string()},
                 "lynx");
         EXPECT_EQ(refused.status, 1);
-        EXPECT_EQ(refused.out.back(), "Motivul: EXEC: in dosarul '" + readOnly.string() +
+        EXPECT_EQ(refused.out.back(), "Motivul: in dosarul '" + readOnly.string() +
                                           "' nu aveti drept de scriere; alegeti alt dosar");
         EXPECT_FALSE(fs::exists(calls));
     }
     const Outcome missingFolder = run(
         {"--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string(), "--output", "/nu/exista"}, "lynx");
-    EXPECT_EQ(missingFolder.out.back(), "Motivul: EXEC: dosarul '/nu/exista' nu exista sau nu este un dosar");
+    EXPECT_EQ(missingFolder.out.back(), "Motivul: dosarul '/nu/exista' nu exista sau nu este un dosar");
     EXPECT_FALSE(fs::exists(calls));
 
     // A file that is not a program.
@@ -325,7 +329,7 @@ TEST_F(ConsoleBackup, TellsAFolderThatCannotBeWrittenFromAToolThatCannotRun) {
     const Outcome notAProgram = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", text.string()}, "lynx");
     EXPECT_EQ(notAProgram.status, 1);
     EXPECT_EQ(notAProgram.out.back(),
-              "Motivul: EXEC: fisierul '" + text.string() + "' nu este un program care poate fi pornit");
+              "Motivul: fisierul '" + text.string() + "' nu este un program care poate fi pornit");
     EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
 }
 

@@ -122,6 +122,7 @@ struct FailureCase {
     bool createDatabase;
     const char* password;
     const char* toolMessage;  // what the dump tool says on its standard error
+    const char* reason;       // what the report says it means
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -147,7 +148,7 @@ TEST_P(BackupFailure, LeavesNoBackupButTheFailedCommandAndTheTroubleshootingStep
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 
     const std::string db = companies::numeBaza(c.entry);
-    expectFailureReport(db, "pg_dump s-a terminat cu codul 1", c.toolMessage);
+    expectFailureReport(db, c.reason, c.toolMessage);
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].text, "Baza de date nu a fost salvata! ");
     EXPECT_EQ(app.boxes[0].caption, "ATENTIONARE");
@@ -164,9 +165,12 @@ TEST_P(BackupFailure, LeavesNoBackupButTheFailedCommandAndTheTroubleshootingStep
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackupFailure,
-    ::testing::Values(FailureCase{"WrongPassword", "RO123456", true, "gresita", "password authentication failed"},
-                      FailureCase{"NoPassword", "RO123456", true, "", "no password supplied"},
-                      FailureCase{"UnknownDatabase", "RO404", false, "lynx", "\"db404\" does not exist"}),
+    ::testing::Values(FailureCase{"WrongPassword", "RO123456", true, "gresita", "password authentication failed",
+                                  "serverul nu a acceptat parola utilizatorului"},
+                      FailureCase{"NoPassword", "RO123456", true, "", "no password supplied",
+                                  "serverul cere o parola, dar nu a fost data niciuna"},
+                      FailureCase{"UnknownDatabase", "RO404", false, "lynx", "\"db404\" does not exist",
+                                  "baza de date nu exista pe server"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupTest, AMissingDumpToolStopsBeforeAnyCommand) {
@@ -233,7 +237,7 @@ TEST_F(BackupTest, AUserNameWithBlanksAndShellCharactersIsOneArgument) {
             EXPECT_EQ(report(), savedReport("db123456")) << errors;
             EXPECT_TRUE(backup::dumpComplete(work.path() / dialog.fisierBackup));
         } else {
-            expectFailureReport("db123456", "pg_dump s-a terminat cu codul 1",
+            expectFailureReport("db123456", "serverul nu a acceptat parola utilizatorului",
                                 "password authentication failed for user \"" + user + "\"");
             EXPECT_NE(errors.find("password authentication failed for user \"" + user + "\""), std::string::npos)
                 << errors;
@@ -324,7 +328,7 @@ TEST_F(BackupTest, KeepsOnlyACompleteDumpWithStatusZero) {
          "fisierul de backup este incomplet"},
         {"complete but failed", "printf -- '--\\n-- PostgreSQL database dump complete\\n--\\n\\n'\nexit 1\n", false,
          "pg_dump s-a terminat cu codul 1"},
-        {"killed", "printf -- '-- PostgreSQL database dump\\n'\nkill -9 $$\n", false, "pg_dump s-a terminat cu codul 137"},
+        {"killed", "printf -- '-- PostgreSQL database dump\\n'\nkill -9 $$\n", false, "pg_dump a fost oprit fortat (semnalul 9)"},
     };
     open();
     for (const Case& c : cases) {

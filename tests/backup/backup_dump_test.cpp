@@ -52,7 +52,7 @@ TEST_F(DumpTest, AFailedDumpShowsTheToolsOwnMessagesAndTheReason) {
     setDataSourceValue("db123456PGSQLDSN", "Port", std::to_string(unusedPort()));
     open();
     const std::string errors = clickBackup();
-    expectFailureReport("db123456", "pg_dump s-a terminat cu codul 1", "Connection refused");
+    expectFailureReport("db123456", "serverul bazei de date nu a putut fi contactat", "Connection refused");
     // The console (standard error) gets them too.
     EXPECT_NE(errors.find("Connection refused"), std::string::npos) << errors;
     EXPECT_NE(errors.find("EXEC: pg_dump s-a terminat cu codul 1"), std::string::npos) << errors;

@@ -157,14 +157,18 @@ protected:
     }
 
     // The report of a failed dump: the troubleshooting lines, then what the
-    // dump tool said (when `toolSays` is given, a part of it), then the reason.
+    // dump tool said (when `toolSays` is given, a part of it), then the reason
+    // (its words, which the tool's own message may follow).
     void expectFailureReport(const std::string& db, const std::string& reason, const std::string& toolSays = "") const {
         const std::vector<std::string> lines = report();
         const std::vector<std::string> head = failureReport(db);
         ASSERT_GT(lines.size(), head.size());
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head.size())),
                   head);
-        EXPECT_EQ(lines.back(), "Motivul: EXEC: " + reason);
+        EXPECT_EQ(lines.back().rfind("Motivul: " + reason, 0), 0u) << lines.back();
+        if (!toolSays.empty()) {
+            EXPECT_NE(lines.back().find("; pg_dump spune: \"pg_dump: error: "), std::string::npos) << lines.back();
+        }
         // Before it, the data source whose server the dump went to.
         EXPECT_EQ(lines[lines.size() - 2].rfind("Sursa de date folosita: " + db + "PGSQLDSN (server ", 0), 0u)
             << lines[lines.size() - 2];

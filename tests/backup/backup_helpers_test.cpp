@@ -89,5 +89,46 @@ TEST(DumpComplete, LooksForTheCompletionLineAtTheEnd) {
     EXPECT_FALSE(backup::dumpComplete(tools.path() / "absent"));
 }
 
+// A failed dump is told in words, with the tool's own error line quoted.
+TEST(ExplainDumpFailure, SaysWhatTheToolsMessageMeans) {
+    const std::string refused =
+        "pg_dump: error: connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  password authentication "
+        "failed for user \"demo\"";
+    struct Case {
+        int status;
+        std::vector<std::string> messages;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1, {refused}, "serverul nu a acceptat parola utilizatorului; pg_dump spune: \"" + refused + "\""},
+        {1,
+         {"pg_dump: error: connection to server at \"10.0.0.9\", port 5432 failed: fe_sendauth: no password supplied"},
+         "serverul cere o parola, dar nu a fost data niciuna; pg_dump spune: \"pg_dump: error: connection to server at "
+         "\"10.0.0.9\", port 5432 failed: fe_sendauth: no password supplied\""},
+        {1,
+         {"pg_dump: error: connection to server on socket \"/run/x\" failed: FATAL:  database \"db404\" does not exist"},
+         "baza de date nu exista pe server; pg_dump spune: \"pg_dump: error: connection to server on socket "
+         "\"/run/x\" failed: FATAL:  database \"db404\" does not exist\""},
+        {1,
+         {"pg_dump: error: connection to server at \"127.0.0.1\", port 1 failed: Connection refused",
+          "\tIs the server running on that host and accepting TCP/IP connections?"},
+         "serverul bazei de date nu a putut fi contactat; pg_dump spune: \"pg_dump: error: connection to server at "
+         "\"127.0.0.1\", port 1 failed: Connection refused\""},
+        {1,
+         {"pg_dump: error: query failed: ERROR:  permission denied for table facturi",
+          "pg_dump: detail: Query was: LOCK TABLE public.facturi IN ACCESS SHARE MODE"},
+         "utilizatorul nu are drept de citire asupra tuturor datelor bazei; pg_dump spune: \"pg_dump: error: query "
+         "failed: ERROR:  permission denied for table facturi\""},
+        {1,
+         {"pg_dump: error: aborting because of server version mismatch"},
+         "programul pg_dump este mai vechi decat serverul bazei de date; pg_dump spune: \"pg_dump: error: aborting "
+         "because of server version mismatch\""},
+        {1, {"ceva neasteptat  "}, "pg_dump s-a terminat cu codul 1; pg_dump spune: \"ceva neasteptat\""},
+        {1, {}, "pg_dump s-a terminat cu codul 1"},
+        {137, {}, "pg_dump a fost oprit fortat (semnalul 9)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(backup::explainDumpFailure(c.status, c.messages), c.expected);
+}
+
 }  // namespace
 }  // namespace backuptest

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -261,6 +263,123 @@ TEST_F(QtBackupDialog, TheCancelButtonOrLeavingTheWindowStopsARunningDump) {
         EXPECT_TRUE(sawProgress);
         EXPECT_TRUE(work.names().empty());
         EXPECT_TRUE(windows.backup.closed());
+    }
+}
+
+// The file dialog the path box opens speaks Romanian: no text of Qt's own
+// English dialog is left in it.
+TEST_F(QtBackupDialog, TheFileDialogSpeaksRomanian) {
+    const QStringList english{"Open", "&Open", "Cancel", "Look in:", "File &name:", "File name:", "Files of type:",
+                              "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
+                              "Name", "Size", "Type", "Date Modified", "Sidebar", "Computer", "Recent Places"};
+    QStringList shown;
+    whileShown([&] {
+        whenModal([&](QWidget* modal) {
+            shown << modal->windowTitle();
+            for (QWidget* child : modal->findChildren<QWidget*>()) {
+                if (auto* label = qobject_cast<QLabel*>(child)) shown << label->text();
+                if (auto* button = qobject_cast<QAbstractButton*>(child)) shown << button->text() << button->toolTip();
+                if (auto* header = qobject_cast<QHeaderView*>(child); header && header->model())
+                    for (int i = 0; i < header->model()->columnCount(); ++i)
+                        shown << header->model()->headerData(i, Qt::Horizontal).toString();
+            }
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        windows.backup.caleFisierDumpEB.Click();
+    });
+    ASSERT_FALSE(shown.isEmpty());
+    for (const QString& text : english) EXPECT_FALSE(shown.contains(text)) << text.toStdString();
+    for (const char* text : {"Deschide", "Renunta", "Cauta in:", "&Nume fisier:", "Fisiere de tipul:", "Nume"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text << "\n" << shown.join("|").toStdString();
+}
+
+// A disabled button looks disabled: its text takes the style's grey, not
+// the window's navy.
+TEST_F(QtBackupDialog, ADisabledButtonLooksDisabled) {
+    whileShown([&] {
+        auto* cancel = widget<QPushButton>(windows.backup.anulareBB);
+        auto* backup = widget<QPushButton>(windows.backup.BitBtn1);
+        ASSERT_FALSE(cancel->isEnabled());
+        const QColor navy(0, 0, 0x80);
+        EXPECT_EQ(backup->palette().color(QPalette::Active, QPalette::ButtonText), navy);
+        EXPECT_NE(cancel->palette().color(QPalette::Disabled, QPalette::ButtonText), navy);
+        const QImage disabled = cancel->grab().toImage();
+        windows.backup.anulareBB.SetEnabled(true);
+        EXPECT_NE(cancel->grab().toImage(), disabled);
+        windows.backup.anulareBB.SetEnabled(false);
+    });
+}
+
+// Tab goes through the dialog in the order it is seen, the read-only report
+// included, and a frame marks the control that has the focus.
+TEST_F(QtBackupDialog, TabFollowsWhatIsSeen) {
+    whileShown([&] {
+        QWidget* window = app.view(windows.backup)->window();
+        QApplication::setActiveWindow(window);
+        const std::vector<const ui::Control*> expected{&windows.backup.caleFisierDumpEB, &windows.backup.bazaCB,
+                                                       &windows.backup.BitBtn1, &windows.backup.rezultatMM,
+                                                       &windows.backup.BitBtn2};
+        app.view(windows.backup)->widgetFor(expected.front())->setFocus(Qt::TabFocusReason);
+        for (std::size_t round = 0; round < expected.size() + 1; ++round) {
+            const ui::Control* control = expected[round % expected.size()];
+            SCOPED_TRACE(control->Name());
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, app.view(windows.backup)->widgetFor(control));
+            QWidget* frame = app.view(windows.backup)->focusFrame();
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_TRUE(frame->geometry().contains(QRect(focused->mapTo(window, QPoint(0, 0)), focused->size())));
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(focused, &tab);
+            QApplication::processEvents();
+        }
+    });
+}
+
+// "Deschide command prompt" belongs to the failed dump whose command it
+// shows: a later press of the backup button that did not fail hides it.
+TEST_F(QtBackupDialog, TheCommandButtonGoesWithTheFailureItBelongsTo) {
+    writeRegister({"RO111", "RO222"});
+    testsupport::writeDataSource("db111PGSQLDSN", "db111");
+    const fs::path failing = tools.script("pg_dump", "exit 1\n");
+    const fs::path saving = tools.script(
+        "pg_dump_ok", "printf -- '-- PostgreSQL database dump\\n\\n--\\n-- PostgreSQL database dump complete\\n--\\n'\n");
+    struct Later {
+        const char* name;
+        std::function<void()> press;
+    };
+    auto pressBackup = [&] {
+        testing::internal::CaptureStderr();
+        windows.backup.BitBtn1.Click();
+        testing::internal::GetCapturedStderr();
+    };
+    auto select = [&](const std::string& entry) {
+        const auto& items = windows.backup.bazaCB.Items();
+        windows.backup.bazaCB.SetItemIndex(static_cast<int>(std::find(items.begin(), items.end(), entry) - items.begin()));
+    };
+    const Later laters[] = {
+        {"saved", [&] { windows.backup.caleFisierDumpEB.SetText(saving.string()); pressBackup(); }},
+        {"no tool", [&] {
+             windows.backup.caleFisierDumpEB.SetText("/nu/exista/pg_dump");
+             whenModal([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); });
+             pressBackup();
+         }},
+        {"no data source", [&] {
+             select("RO222");
+             windows.backup.caleFisierDumpEB.SetText(saving.string());
+             pressBackup();
+         }},
+    };
+    for (const Later& later : laters) {
+        SCOPED_TRACE(later.name);
+        whileShown([&] {
+            select("RO111");
+            windows.backup.caleFisierDumpEB.SetText(failing.string());
+            whenModal([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); });
+            pressBackup();
+            ASSERT_TRUE(widget<QPushButton>(windows.backup.cmdBB)->isVisible());
+            later.press();
+            EXPECT_FALSE(widget<QPushButton>(windows.backup.cmdBB)->isVisible());
+        });
     }
 }
 

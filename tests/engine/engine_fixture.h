@@ -68,6 +68,7 @@ protected:
     std::vector<engine::RowFailure> failures;
     std::vector<std::string> notAppliedTexts;
     std::vector<engine::Session> holders;  // of the pass lock, when another session held it
+    engine::RowTally tally;                 // of every pass made, added up
     engine::Progress onProgress;
     std::function<void(const std::string&)> onWaiting;
     const std::atomic<bool>* stop = nullptr;
@@ -118,7 +119,8 @@ protected:
                           onWaiting,
                           stop,
                           {},
-                          kShortWatch};
+                          kShortWatch,
+                          &tally};
         return engine::actualizeazaBaza(pass, entry);
     }
 

@@ -1,5 +1,5 @@
 // The main window during a pass that waits for another session: the wait
-// shows in the progress line with the holder's name, told by the run's
+// shows above the progress line with the holder's name, told by the run's
 // worker to the window thread, which stays free all through the wait.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ TEST_F(PassWindowTest, AWaitShowsInTheProgressLineAndTheWindowStaysFree) {
     std::vector<std::string> captions;
     std::thread::id toldOn;
     form.OnAsteptare = [&](const std::string& what) {
-        captions.push_back(form.progresLL.Caption());
+        // The wait in full above the progress line while it lasts; the progress line after it.
+        captions.push_back(what.empty() ? form.progresLL.Caption() : form.asteptareLL.Caption());
         toldOn = std::this_thread::get_id();
         if (!what.empty()) holder.exec("ROLLBACK");
     };

@@ -101,10 +101,12 @@ ALTER TABLE doc ADD COLUMN IF NOT EXISTS obsnir_old VARCHAR(100);
 CREATE TABLE IF NOT EXISTS totaluri ();
 ALTER TABLE totaluri ADD COLUMN IF NOT EXISTS idfactura INTEGER;
 
--- Document types; descriptions are narrowed to CHAR(30) by the script.
+-- Document types; descriptions are narrowed to CHAR(30) by the script,
+-- which marks bank documents by their payment mode (row 1523).
 CREATE TABLE IF NOT EXISTS tipdoc ();
 ALTER TABLE tipdoc ADD COLUMN IF NOT EXISTS tipdoc VARCHAR(3);
 ALTER TABLE tipdoc ADD COLUMN IF NOT EXISTS descrtipdoc VARCHAR(30);
+ALTER TABLE tipdoc ADD COLUMN IF NOT EXISTS codmodplata INTEGER;
 CREATE UNIQUE INDEX IF NOT EXISTS tipdoc_tipdoc_key ON tipdoc (tipdoc);
 
 CREATE TABLE IF NOT EXISTS tipfactura ();
