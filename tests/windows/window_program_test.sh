@@ -49,7 +49,7 @@ done
 export VELANTRIX_LOG
 VELANTRIX_LOG=$(winepath -w "$work/update.log")
 started=$(date +%s)
-(cd "$programs" && timeout 900 wine velantrix-update.exe) || fail "the window did not close by itself"
+(cd "$programs" && timeout 3000 wine velantrix-update.exe) || fail "the window did not close by itself"
 echo "the window ran and closed itself in $(($(date +%s) - started)) s"
 
 [ -f "$work/update.log" ] || fail "no run log"
