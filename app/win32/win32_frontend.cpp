@@ -228,9 +228,9 @@ FormView::~FormView() {
 }
 
 void FormView::detach() {
-    // The window procedures no longer reach the view and its model.
-    for (auto& [handle, control] : controls_)
-        if (dynamic_cast<const ui::Panel*>(control)) ::SetWindowLongPtrW(hwnd(handle), GWLP_USERDATA, 0);
+    // The window procedures no longer reach the view and its model (which
+    // may be gone: nothing of it is touched here).
+    for (Handle container : containers_) ::SetWindowLongPtrW(hwnd(container), GWLP_USERDATA, 0);
     controls_.clear();
     if (window_) ::SetWindowLongPtrW(hwnd(window_), GWLP_USERDATA, 0);
 }
@@ -305,6 +305,7 @@ Handle FormView::makeControl(ui::Control& control, Handle parent, int id) {
                                     std::max(height, 0), hwnd(parent), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                     ::GetModuleHandleW(nullptr), windowClass == kPanelClass ? this : nullptr);
     ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control.font)), FALSE);
+    if (windowClass == kPanelClass) containers_.push_back(handle);
     if (windowClass != kPanelClass) ::SetWindowSubclass(handle, controlProc, 1, reinterpret_cast<DWORD_PTR>(this));
     if (b.width <= 0 || b.height <= 0) {
         // Sized to its caption, as a label that sizes itself.
@@ -357,14 +358,14 @@ void FormView::bind(ui::Control& control, Handle handle) {
     } else if (auto* memo = dynamic_cast<ui::Memo*>(&control)) {
         // No limit but memory on what the report may hold.
         ::SendMessageW(h, EM_SETLIMITTEXT, 0, 0);
-        memo->Lines.added.connect([h](const std::string& line) {
+        memo->Lines.added.connect([h, memo](const std::string& line) {
             const int end = ::GetWindowTextLengthW(h);
             const std::wstring text = widen((end > 0 ? "\r\n" : "") + withCrLf(line));
             ::SendMessageW(h, EM_SETSEL, end, end);
             ::SendMessageW(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-            // The last line in view from its start: a long line does not
-            // leave the report scrolled sideways.
-            const LRESULT last = ::SendMessageW(h, EM_GETLINECOUNT, 0, 0) - 1;
+            // The last line in view from its start (a long line does not
+            // leave the report scrolled sideways), or the first lines.
+            const LRESULT last = memo->keepsEndInView ? ::SendMessageW(h, EM_GETLINECOUNT, 0, 0) - 1 : 0;
             const LRESULT start = ::SendMessageW(h, EM_LINEINDEX, static_cast<WPARAM>(last), 0);
             ::SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(start), start);
             ::SendMessageW(h, EM_SCROLLCARET, 0, 0);
@@ -493,7 +494,7 @@ std::intptr_t FormView::handle(Handle window, unsigned message, std::uintptr_t w
                     ui::dispatch([&] { form_.Close(); });
                 return 0;
             }
-            if (syncing_ || form_.inputBlocked) return 0;
+            if (syncing_ || (form_.inputBlocked && !control->answersWhileBlocked)) return 0;
             if (auto* button = dynamic_cast<ui::Button*>(control); button && code == BN_CLICKED) {
                 if (::IsWindowEnabled(from)) ui::dispatch([&] { button->Click(); });
             } else if (auto* edit = dynamic_cast<ui::Edit*>(control); edit && code == EN_CHANGE) {
@@ -579,8 +580,9 @@ std::intptr_t FormView::handleControl(Handle window, unsigned message, std::uint
     HWND h = hwnd(window);
     ui::Control* control = controlFor(window);
     if (!control) return 0;
-    // While the window's work runs, its controls take no clicks and keys.
-    if (form_.inputBlocked && isUserInput(message)) {
+    // While the window's work runs, its controls take no clicks and keys
+    // (but for the one that asks before it stops anything).
+    if (form_.inputBlocked && !control->answersWhileBlocked && isUserInput(message)) {
         done = true;
         return 0;
     }
@@ -789,7 +791,10 @@ bool Win32Application::pumpOne() {
     if (view) {
         // While the window's work runs, its controls take no clicks and keys
         // (the dialog keys included); its close box still answers.
-        if (view->form().inputBlocked && msg.hwnd != root && isUserInput(msg.message)) return true;
+        if (view->form().inputBlocked && msg.hwnd != root && isUserInput(msg.message)) {
+            const ui::Control* control = view->controlFor(msg.hwnd);
+            if (!control || !control->answersWhileBlocked) return true;
+        }
         if (::IsDialogMessageW(root, &msg)) return true;
     }
     ::TranslateMessage(&msg);

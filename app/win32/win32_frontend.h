@@ -61,6 +61,7 @@ private:
     Handle tooltip_ = nullptr;
     std::map<const ui::Control*, Handle> handles_;
     std::map<Handle, ui::Control*> controls_;
+    std::vector<Handle> containers_;  // the panels, which reach the view as the window does
     // Set while the view changes a control itself: the control's own
     // notification of the change is not the user's.
     bool syncing_ = false;

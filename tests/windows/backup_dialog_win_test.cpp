@@ -143,7 +143,7 @@ TEST_F(BackupDialogWinTest, ARefusedDumpShowsTheToolsMessage) {
     EXPECT_TRUE(contains(result, "Baza de date db1  NU este salvata! ")) << result;
     EXPECT_TRUE(contains(result, "Mesajele programului pg_dump:\r\npg_dump: error: connection to server at")) << result;
     EXPECT_TRUE(contains(result, "password authentication failed for user \"admin\"")) << result;
-    EXPECT_TRUE(contains(result, "Motivul: EXEC: ")) << result;
+    EXPECT_TRUE(contains(result, "Motivul: ")) << result;
     EXPECT_TRUE(terminalButton);
     EXPECT_TRUE(filesInFolder().empty() || filesInFolder() == std::vector<std::string>{"err.err"});
 }

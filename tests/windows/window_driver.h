@@ -66,25 +66,34 @@ inline RECT rectIn(HWND parent, HWND child) {
     return r;
 }
 
+// Returns once the messages posted before it are handled (a task posted
+// now runs after them), and a little more for what they posted in turn.
+inline void handled(win32front::Win32Application& app) {
+    bool reached = false;
+    app.Post([&] { reached = true; });
+    spinUntil(app, [&] { return reached; }, 30000);
+    spin(app, 30);
+}
+
 // A key pressed and released on a control, as the keyboard sends it to the
 // control with the focus; the messages are handled before it returns.
 inline void pressKey(win32front::Win32Application& app, HWND control, WPARAM key) {
     ::PostMessageW(control, WM_KEYDOWN, key, 1);
     ::PostMessageW(control, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-    spin(app, 60);
+    handled(app);
 }
 
 // Characters typed into a field with the focus.
 inline void type(win32front::Win32Application& app, HWND control, const std::string& text) {
     for (char c : text) ::PostMessageW(control, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
-    spin(app, 60);
+    handled(app);
 }
 
 // A left click, as the mouse sends it.
 inline void click(win32front::Win32Application& app, HWND control) {
     ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     ::PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-    spin(app, 60);
+    handled(app);
 }
 
 // Saves what a window shows as a bitmap file, for a person to look at.
