@@ -174,7 +174,8 @@ constexpr const char* kUsage =
     "  --version   show the release this program updates to\n"
     "\n"
 #ifdef _WIN32
-    "Without a window (it comes in a later release) the console front end runs.\n"
+    "The window is the system's own; with --console, or without a visible\n"
+    "desktop, the console front end runs.\n"
     "The register and the data sources are the registry's (its 32-bit view).\n"
     "Environment: VELANTRIX_SYSTEM_DIR names another folder than the system\n"
     "folder for the registration tool, PGCONNECT_TIMEOUT the connect timeout\n"

@@ -268,31 +268,40 @@ DumpResult dumpDatabase(const DumpRequest& request) {
     // In its own group the terminal's Ctrl-C no longer reaches it: it must
     // end with us however we end.
     options.endWithParent = true;
-    sys::Child child;
-    if (!child.start(argv, options)) {
-        result.failure = startFailure(child, argv[0], partial);
-        fs::remove(partial, ec);  // made before the start failed
-        return result;
-    }
-    const auto started = std::chrono::steady_clock::now();
-    while (!child.wait(std::chrono::milliseconds(100))) {
-        if (request.stop && request.stop->load()) {
-            child.stop(kStopGrace);
-            fs::remove(partial, ec);
-            result.outcome = DumpResult::Outcome::Cancelled;
+    bool cancelled = false;
+    {
+        // The child goes before the partial is renamed or removed: on
+        // Windows what it held may keep the file while the child is ours.
+        sys::Child child;
+        if (!child.start(argv, options)) {
+            result.failure = startFailure(child, argv[0], partial);
+            fs::remove(partial, ec);  // made before the start failed
             return result;
         }
-        if (request.progress) {
-            const std::uintmax_t written = fs::file_size(partial, ec);
-            request.progress(ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(
-                                                    std::chrono::steady_clock::now() - started)
-                                                    .count());
+        const auto started = std::chrono::steady_clock::now();
+        while (!child.wait(std::chrono::milliseconds(100))) {
+            if (request.stop && request.stop->load()) {
+                child.stop(kStopGrace);
+                cancelled = true;
+                break;
+            }
+            if (request.progress) {
+                const std::uintmax_t written = fs::file_size(partial, ec);
+                request.progress(ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(
+                                                        std::chrono::steady_clock::now() - started)
+                                                        .count());
+            }
         }
+        result.toolMessages = child.capturedErrors();
+        result.toolExitStatus = child.exitStatus();
     }
-    result.toolMessages = child.capturedErrors();
-    result.toolExitStatus = child.exitStatus();
-    if (child.exitStatus() != 0)
-        result.failure = texts::toolExitStatus(child.exitStatus());
+    if (cancelled) {
+        fs::remove(partial, ec);
+        result.outcome = DumpResult::Outcome::Cancelled;
+        return result;
+    }
+    if (result.toolExitStatus != 0)
+        result.failure = texts::toolExitStatus(result.toolExitStatus);
     else if (!(request.custom ? customDumpComplete(partial) : dumpComplete(partial)))
         result.failure = texts::kDumpIncomplete;
     else if (fs::rename(partial, target, ec); ec)

@@ -5,6 +5,7 @@
 #include "platform/system/system.h"
 #include "platform/ui/strings.h"
 
+
 namespace consolefront {
 
 ProgressLine::ProgressLine(std::ostream& err, std::chrono::milliseconds terminalEvery,
