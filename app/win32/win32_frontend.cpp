@@ -12,6 +12,7 @@
 #undef MessageBox
 
 #include <algorithm>
+#include <vector>
 #include <cwchar>
 #include <string_view>
 #include <tuple>
@@ -34,6 +35,60 @@ constexpr int kFirstControlId = 1000;
 HWND hwnd(Handle h) { return static_cast<HWND>(h); }
 
 COLORREF toColorRef(unsigned rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// Appends lines (CR LF between them) to a memo: the last line in view from
+// its start (a long line does not leave the report scrolled sideways), or
+// the first lines.
+void appendToMemo(HWND h, const std::wstring& lines, bool keepsEndInView) {
+    const int end = ::GetWindowTextLengthW(h);
+    const std::wstring text = (end > 0 ? L"\r\n" : L"") + lines;
+    ::SendMessageW(h, EM_SETSEL, end, end);
+    ::SendMessageW(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    const LRESULT last = keepsEndInView ? ::SendMessageW(h, EM_GETLINECOUNT, 0, 0) - 1 : 0;
+    const LRESULT start = ::SendMessageW(h, EM_LINEINDEX, static_cast<WPARAM>(last), 0);
+    ::SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(start), start);
+    ::SendMessageW(h, EM_SCROLLCARET, 0, 0);
+}
+
+// Lines added while a posted task runs reach their memo in one piece when
+// the task ends, or sooner when the thread goes back to its messages (a box
+// shown by the task): the edit control lays out its wrapped lines again on
+// every append, and a report of thousands of lines took minutes line by line.
+struct MemoBatch {
+    int tasks = 0;  // posted tasks running, one inside another's local loop
+    struct Pending {
+        HWND memo;
+        std::wstring lines;
+        bool keepsEndInView;
+    };
+    std::vector<Pending> pending;
+
+    void add(HWND memo, std::wstring line, bool keepsEndInView) {
+        if (tasks == 0) {
+            appendToMemo(memo, line, keepsEndInView);
+            return;
+        }
+        for (Pending& p : pending)
+            if (p.memo == memo) {
+                p.lines += L"\r\n" + line;
+                return;
+            }
+        pending.push_back({memo, std::move(line), keepsEndInView});
+    }
+    void cleared(HWND memo) {
+        std::erase_if(pending, [memo](const Pending& p) { return p.memo == memo; });
+    }
+    void flush() {
+        std::vector<Pending> out;
+        out.swap(pending);
+        for (const Pending& p : out) appendToMemo(p.memo, p.lines, p.keepsEndInView);
+    }
+};
+
+MemoBatch& memoBatch() {
+    static MemoBatch batch;  // the window thread's
+    return batch;
+}
 
 // One font object per face, height and weight, for the life of the program.
 HFONT fontFor(const ui::Font& font) {
@@ -359,18 +414,12 @@ void FormView::bind(ui::Control& control, Handle handle) {
         // No limit but memory on what the report may hold.
         ::SendMessageW(h, EM_SETLIMITTEXT, 0, 0);
         memo->Lines.added.connect([h, memo](const std::string& line) {
-            const int end = ::GetWindowTextLengthW(h);
-            const std::wstring text = widen((end > 0 ? "\r\n" : "") + withCrLf(line));
-            ::SendMessageW(h, EM_SETSEL, end, end);
-            ::SendMessageW(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-            // The last line in view from its start (a long line does not
-            // leave the report scrolled sideways), or the first lines.
-            const LRESULT last = memo->keepsEndInView ? ::SendMessageW(h, EM_GETLINECOUNT, 0, 0) - 1 : 0;
-            const LRESULT start = ::SendMessageW(h, EM_LINEINDEX, static_cast<WPARAM>(last), 0);
-            ::SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(start), start);
-            ::SendMessageW(h, EM_SCROLLCARET, 0, 0);
+            memoBatch().add(h, widen(withCrLf(line)), memo->keepsEndInView);
         });
-        memo->Lines.cleared.connect([h] { ::SetWindowTextW(h, L""); });
+        memo->Lines.cleared.connect([h] {
+            memoBatch().cleared(h);
+            ::SetWindowTextW(h, L"");
+        });
     } else if (auto* edit = dynamic_cast<ui::Edit*>(&control)) {
         if (edit->passwordChar) ::SendMessageW(h, EM_SETPASSWORDCHAR, static_cast<WPARAM>(edit->passwordChar), 0);
         edit->changed.connect([this, edit, h] {
@@ -744,6 +793,14 @@ bool Win32Application::runTask() {
             ::PostMessageW(hwnd(tasksWindow_), kTaskMessage, 0, 0);
         }
     }
+    MemoBatch& batch = memoBatch();
+    struct Running {
+        MemoBatch& batch;
+        ~Running() {
+            if (--batch.tasks == 0) batch.flush();
+        }
+    } running{batch};
+    ++batch.tasks;
     ui::dispatch(task);
     return true;
 }
@@ -773,6 +830,8 @@ void Win32Application::bindTimer(ui::Timer& timer) {
 void Win32Application::stopFromOutside() { ::PostMessageW(hwnd(tasksWindow_), kStopMessage, 0, 0); }
 
 bool Win32Application::pumpOne() {
+    // What a running task added is seen before anything else happens.
+    memoBatch().flush();
     MSG msg;
     const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0) {

@@ -83,8 +83,11 @@ TEST_F(MainWindowWinTest, ASuccessfulRunClosesTheWindowTenSecondsLater) {
     form.executateMM.Lines.added.connect([&](const std::string& line) {
         if (line != app::texts::closingIn(10)) return;
         announced = Clock::now();
-        shownReport = report();
-        panelShown = ::IsWindowVisible(handle(form.Panel1));
+        // Read once the piece that added the line has been shown whole.
+        app.Post([&] {
+            shownReport = report();
+            panelShown = ::IsWindowVisible(handle(form.Panel1));
+        });
     });
     app.run();  // until the window closes
 

@@ -154,6 +154,36 @@ TEST_F(Win32FrontendTest, PostedTasksRunInOrderOnTheWindowThread) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
+// A report of thousands of lines posted as one piece reaches the memo whole
+// and in order; a clear within the piece drops what came before it, and a
+// box the piece shows sees the lines added before it.
+TEST_F(Win32FrontendTest, LinesPostedTogetherReachTheMemoTogether) {
+    app.showMain(form);
+    spin(app, 100);
+    std::string seenByBox;
+    bool ended = false;
+    app.Post([&] {
+        for (int i = 0; i < 3000; ++i) form.report.Lines.Add("randul " + std::to_string(i));
+        form.report.Lines.Clear();
+        form.report.Lines.Add("unu");
+        form.report.Lines.Add("doi\ntrei");
+    });
+    app.Post([&] {
+        form.report.Lines.Add("patru");
+        // A nested loop, as a box runs one: what was added is shown first.
+        bool inner = false;
+        app.Post([&] { inner = true; });
+        app.RunLocalLoop([&] { return inner; });
+        seenByBox = text(handle(form.report));
+        form.report.Lines.Add("cinci");
+    });
+    app.Post([&] { ended = true; });
+    app.RunLocalLoop([&] { return ended; });
+    EXPECT_EQ(seenByBox, "unu\r\ndoi\r\ntrei\r\npatru");
+    EXPECT_EQ(text(handle(form.report)), "unu\r\ndoi\r\ntrei\r\npatru\r\ncinci");
+    EXPECT_EQ(form.report.Lines.Count(), 4);
+}
+
 // The boxes carry the program's texts, captions and flags; the main
 // window's return from them is no activation.
 TEST_F(Win32FrontendTest, BoxesAndTheReturnFromThem) {
@@ -291,3 +321,4 @@ TEST_F(Win32FrontendTest, CloseBoxAndTimer) {
 }
 
 }  // namespace
+

@@ -32,8 +32,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Company databases as the accounting application leaves them: on an empty
+# one, rows need attention and the window rightly stays open.
+older_tables=$(dirname "$0")/../script/older_tables.sql
 for n in "${companies[@]}"; do
   sql -d postgres -c "DROP DATABASE IF EXISTS db$n" -c "CREATE DATABASE db$n OWNER demo"
+  sql -d "db$n" -c "SET ROLE demo" -f "$older_tables" >/dev/null
 done
 {
   printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\VelantrixFirme\\CLSID]\r\n'
