@@ -168,16 +168,19 @@ TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
     // The silent server is given up after a second, not the default ten.
     const std::vector<std::pair<std::string, std::string>> shortConnect{{"PGCONNECT_TIMEOUT", "1"}};
 
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--status", "--json"}, std::vector<std::string>{"--pending", "RO7801"}}) {
-        const std::unique_ptr<sys::Child> program = start(args, shortConnect);
-        // A safety net for a program that would hang, not a measure.
+    // A safety net for a program that would hang, not a measure.
+    auto finishes = [&](const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& environment) -> Finished {
+        const std::unique_ptr<sys::Child> program = start(args, environment);
         if (!program->wait(std::chrono::seconds(60))) {
             program->kill();
-            FAIL() << args[0] << " hung";
+            ADD_FAILURE() << args[0] << " hung";
+            return {-1, "", ""};
         }
-    }
-    const Finished json = updater({"--status", "--json"}, shortConnect);
+        return {program->exitStatus(), testsupport::readFile(store.path() / "out"),
+                testsupport::readFile(store.path() / "err")};
+    };
+    const Finished json = finishes({"--status", "--json"}, shortConnect);
     EXPECT_EQ(json.status, 1) << json.err;
     const std::size_t locked = json.out.find("\"entry\": \"RO7801\"");
     ASSERT_NE(locked, std::string::npos) << json.out;
@@ -197,7 +200,7 @@ TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
               0)
         << json.out;
 
-    const Finished pending = updater({"--pending", "RO7801"});
+    const Finished pending = finishes({"--pending", "RO7801"}, {});
     EXPECT_EQ(pending.status, 1);
     EXPECT_NE(pending.err.find("necunoscuta: tabelele logupdate si frazeupgrade sunt blocate"), std::string::npos)
         << pending.err;
