@@ -2,6 +2,7 @@
 #include "platform/system/system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sys {
 
@@ -41,6 +42,37 @@ std::vector<std::string> LineTail::lines() const {
     std::vector<std::string> result(from, lines_.end());
     if (unfinished && limits_.lines > 0) result.push_back(current_);
     return result;
+}
+
+bool Child::startAfresh(const RunOptions& options) {
+    if (running()) {
+        failure_ = StartFailure::Other;
+        error_ = "a child is running";
+        return false;
+    }
+    closeAll();
+    pid_ = 0;
+    ended_ = false;
+    exitStatus_ = -1;
+    peakMemoryKb_ = 0;
+    pending_.clear();
+    outputTail_ = LineTail(options.capture);
+    errorsTail_ = LineTail(options.capture);
+    failure_ = StartFailure::None;
+    error_.clear();
+    return true;
+}
+
+FileLock::~FileLock() { close(); }
+
+FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
 }
 
 RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {

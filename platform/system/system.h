@@ -302,6 +302,8 @@ public:
     void release();
 
 private:
+    // Ready for a new start: false (with the reason) while one runs.
+    bool startAfresh(const RunOptions& options);
     bool reap();
     // Reads what the captured streams hold; waits up to `timeoutMs` (-1: no
     // limit) for the child's end or more output. True when the child has ended.

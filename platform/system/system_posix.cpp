@@ -127,18 +127,6 @@ std::optional<std::string> makePrivateFolders(const std::filesystem::path& folde
 
 long long currentProcessId() { return ::getpid(); }
 
-FileLock::~FileLock() { close(); }
-
-FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
-}
-
 void FileLock::close() {
     if (handle_ >= 0) ::close(static_cast<int>(handle_));  // the lock goes with the descriptor
     handle_ = -1;
@@ -388,21 +376,7 @@ void Child::closeAll() {
 }
 
 bool Child::start(const std::vector<std::string>& argv, const RunOptions& options) {
-    if (running()) {
-        failure_ = StartFailure::Other;
-        error_ = "a child is running";
-        return false;
-    }
-    closeAll();
-    pid_ = 0;
-    ended_ = false;
-    exitStatus_ = -1;
-    peakMemoryKb_ = 0;
-    pending_.clear();
-    outputTail_ = LineTail(options.capture);
-    errorsTail_ = LineTail(options.capture);
-    failure_ = StartFailure::None;
-    error_.clear();
+    if (!startAfresh(options)) return false;
     auto fail = [&](StartFailure failure, const std::string& error) {
         failure_ = failure;
         error_ = error;

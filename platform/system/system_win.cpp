@@ -304,18 +304,6 @@ std::optional<std::string> appendPrivately(const fs::path& file, std::string_vie
 
 long long currentProcessId() { return static_cast<long long>(GetCurrentProcessId()); }
 
-FileLock::~FileLock() { close(); }
-
-FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
-}
-
 void FileLock::close() {
     // Closing the handle gives up its locks.
     if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
@@ -698,21 +686,7 @@ Child::~Child() {
 void Child::closeAll() { handles_.reset(); }
 
 bool Child::start(const std::vector<std::string>& argv, const RunOptions& options) {
-    if (running()) {
-        failure_ = StartFailure::Other;
-        error_ = "a child is running";
-        return false;
-    }
-    closeAll();
-    pid_ = 0;
-    ended_ = false;
-    exitStatus_ = -1;
-    peakMemoryKb_ = 0;
-    pending_.clear();
-    outputTail_ = LineTail(options.capture);
-    errorsTail_ = LineTail(options.capture);
-    failure_ = StartFailure::None;
-    error_.clear();
+    if (!startAfresh(options)) return false;
     auto fail = [&](StartFailure failure, const std::string& error) {
         failure_ = failure;
         error_ = error;
