@@ -63,6 +63,16 @@ bool Child::startAfresh(const RunOptions& options) {
     return true;
 }
 
+bool Child::wait(std::chrono::milliseconds timeout) {
+    const long long ms = std::min<long long>(timeout.count(), 1LL << 30);
+    return await(static_cast<int>(std::max<long long>(ms, 0)));
+}
+
+int Child::waitForExit() {
+    await(-1);
+    return exitStatus_;
+}
+
 FileLock::~FileLock() { close(); }
 
 FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}

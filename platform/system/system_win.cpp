@@ -910,16 +910,6 @@ bool Child::await(int timeoutMs) {
     }
 }
 
-bool Child::wait(std::chrono::milliseconds timeout) {
-    const long long ms = std::min<long long>(timeout.count(), 1LL << 30);
-    return await(static_cast<int>(std::max<long long>(ms, 0)));
-}
-
-int Child::waitForExit() {
-    await(-1);
-    return exitStatus_;
-}
-
 bool Child::write(std::string_view text) {
     while (!text.empty()) {
         if (!handles_ || !handles_->input) return false;
