@@ -26,7 +26,7 @@ std::string readPassword(const Options& options, const std::string& user) {
         std::getline(std::cin, line);
         return withoutCarriageReturn(line);
     }
-    if (const char* value = std::getenv("PGPASSWORD")) return value;
+    if (std::optional<std::string> value = sys::environmentVariable("PGPASSWORD")) return *value;
     if (sys::inputIsTerminal()) return sys::promptHidden(texts::passwordPrompt(user));
     return {};
 }

@@ -95,7 +95,8 @@ std::string registerProblem() {
 }  // namespace
 
 fs::path runLogPath() {
-    if (const char* path = std::getenv("VELANTRIX_LOG"); path && *path) return path;
+    if (std::optional<std::string> path = sys::environmentVariable("VELANTRIX_LOG"); path && !path->empty())
+        return fs::path(*path);
     const fs::path state = sys::stateDirectory();
     if (state.empty()) return {};
     return state / "velantrix" / "update.log";

@@ -64,10 +64,12 @@ std::optional<fs::path> newestRelease(const fs::path& releases, const fs::path& 
 #ifdef _WIN32
 std::vector<fs::path> usualDumpToolPlaces(const fs::path& root) {
     // The PostgreSQL installer's folders: one per release under Program Files.
-    const char* programs = std::getenv("ProgramFiles");
+    const std::optional<std::string> programs = sys::environmentVariable("ProgramFiles");
     // The root "/" is this machine's own folders.
     const bool own = root.empty() || root == "/";
-    const fs::path base = !own ? root / "Program Files" : fs::path(programs && *programs ? programs : "C:\\Program Files");
+    const fs::path base = !own                                  ? root / "Program Files"
+                          : programs && !programs->empty() ? fs::path(*programs)
+                                                           : fs::path("C:\\Program Files");
     std::vector<fs::path> places;
     if (std::optional<fs::path> newest = newestRelease(base / "PostgreSQL", fs::path("bin") / "pg_dump.exe"))
         places.push_back(*newest);

@@ -139,6 +139,11 @@ bool removeIfAbandoned(const std::filesystem::path& file);
 // A name part no other process can guess: 16 hexadecimal digits.
 std::string unpredictableName();
 
+// An environment variable's value in UTF-8, or none when it is not set. On
+// Windows the C library's getenv gives the ANSI code page's bytes, which
+// mangle a password or a path with letters beyond it.
+std::optional<std::string> environmentVariable(const char* name);
+
 // The folder for a user's state files (the run log): $XDG_STATE_HOME when
 // it is absolute, else ~/.local/state; on Windows %LOCALAPPDATA%. Empty when
 // there is none.

@@ -111,6 +111,11 @@ std::filesystem::path stateDirectory() {
     return std::filesystem::path(home) / ".local" / "state";
 }
 
+std::optional<std::string> environmentVariable(const char* name) {
+    if (const char* value = std::getenv(name)) return std::string(value);
+    return std::nullopt;
+}
+
 std::optional<std::string> makePrivateFolders(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -302,6 +302,11 @@ std::optional<std::string> appendPrivately(const fs::path& file, std::string_vie
     return std::nullopt;
 }
 
+std::optional<std::string> environmentVariable(const char* name) {
+    if (std::optional<std::wstring> value = variable(widen(name).c_str())) return narrow(*value);
+    return std::nullopt;
+}
+
 long long currentProcessId() { return static_cast<long long>(GetCurrentProcessId()); }
 
 void FileLock::close() {

@@ -327,6 +327,16 @@ TEST_F(SystemTest, AppendedFilesAndTheFoldersMadeForThemArePrivate) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
+// A password with letters beyond the ANSI code page arrives whole.
+TEST_F(SystemTest, EnvironmentVariablesArriveInUtf8) {
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VELANTRIX_PROBA", L"par\u0103l\u0103-\u0219i-\u03c0"));
+    EXPECT_EQ(sys::environmentVariable("VELANTRIX_PROBA"), std::optional<std::string>("par\u0103l\u0103-\u0219i-\u03c0"));
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VELANTRIX_PROBA", L""));
+    EXPECT_EQ(sys::environmentVariable("VELANTRIX_PROBA"), std::optional<std::string>(""));
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VELANTRIX_PROBA", nullptr));
+    EXPECT_EQ(sys::environmentVariable("VELANTRIX_PROBA"), std::nullopt);
+}
+
 // The run log's lock: one run alone moves the log aside, runs at once share.
 TEST_F(SystemTest, AFileLockIsHeldAloneOrSharedAndGoesWithItsObject) {
     const fs::path file = folder_ / "stare" / "update.log.lock";
