@@ -24,7 +24,10 @@ public:
         : out_(folder / (name + ".out")), err_(folder / (name + ".err")) {
         sys::RunOptions options;
         options.withheld = {"VELANTRIX_*", "DISPLAY"};
-        options.environment = {{"VELANTRIX_REGISTRY", folder.string()}, {"VELANTRIX_SYSTEM_DIR", folder.string()}};
+        // The run log too stays in the test's folder, never the user's own.
+        options.environment = {{"VELANTRIX_REGISTRY", folder.string()},
+                               {"VELANTRIX_SYSTEM_DIR", folder.string()},
+                               {"VELANTRIX_LOG", (folder / "update.log").string()}};
         options.input = sys::Stream::null();
         options.output = sys::Stream::toFile(out_);
         options.errors = sys::Stream::toFile(err_);
