@@ -43,6 +43,16 @@ protected:
         testsupport::writeDataSource(companies::numeSursaDate(entry), db);
     }
 
+    // A company database made as a copy of `model`'s (CREATE DATABASE ...
+    // TEMPLATE): many companies alike without building each.
+    void createCompanyLike(const std::string& entry, const std::string& model) {
+        const std::string db = companies::numeBaza(entry);
+        cluster.dropDatabase(db);
+        cluster.createDatabase(db, "demo", companies::numeBaza(model));
+        databases.push_back(db);
+        testsupport::writeDataSource(companies::numeSursaDate(entry), db);
+    }
+
 #ifdef OLDER_TABLES_SQL
     // An older installation's company database: the tables the script
     // extends but never creates, so that its pass leaves nothing to check.

@@ -760,16 +760,23 @@ TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
     }
     records += " ON CONFLICT DO NOTHING";
     std::vector<std::string> entries;
+    // The first built, the others its copies.
     for (int i = 0; i < 40; ++i) {
         entries.push_back("RO76" + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        createCompany(entries.back());
-        cluster.execute(companies::numeBaza(entries.back()), records);
+        if (i == 0) {
+            createCompany(entries.back());
+            cluster.execute(companies::numeBaza(entries.back()), records);
+        } else {
+            createCompanyLike(entries.back(), entries.front());
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
         // The settings table that the row run on every pass updates; the
         // last company lacks it.
         if (i < 39)
-            cluster.execute(companies::numeBaza(entries.back()),
+            cluster.execute(companies::numeBaza(entries[i]),
                             "SET ROLE demo; CREATE TABLE setaridiverse (idsetaridiverse integer, valoarecurenta integer)");
-        registerCompany(entries.back());
+        registerCompany(entries[i]);
     }
     const std::string since = value(entries.front(), "SELECT now()");
     const Finished run = updater({"--console", "--jobs", "2"});

@@ -231,8 +231,9 @@ std::vector<std::vector<std::string>> TestCluster::query(const std::string& data
     return rows;
 }
 
-void TestCluster::createDatabase(const std::string& name, const std::string& owner) const {
-    execute("postgres", "CREATE DATABASE " + quoteIdentifier(name) + " OWNER " + quoteIdentifier(owner));
+void TestCluster::createDatabase(const std::string& name, const std::string& owner, const std::string& model) const {
+    execute("postgres", "CREATE DATABASE " + quoteIdentifier(name) + " OWNER " + quoteIdentifier(owner) +
+                            (model.empty() ? "" : " TEMPLATE " + quoteIdentifier(model)));
 }
 
 void TestCluster::dropDatabase(const std::string& name) const {

@@ -41,7 +41,8 @@ public:
     void execute(const std::string& database, const std::string& sql) const;
     // Rows of the last statement's result as text; NULL reads as "".
     std::vector<std::vector<std::string>> query(const std::string& database, const std::string& sql) const;
-    void createDatabase(const std::string& name, const std::string& owner = "demo") const;
+    // As a copy of `model` when it is given; nobody may be connected to it.
+    void createDatabase(const std::string& name, const std::string& owner = "demo", const std::string& model = "") const;
     // Ends its sessions first; no error when it does not exist.
     void dropDatabase(const std::string& name) const;
 
