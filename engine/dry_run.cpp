@@ -56,7 +56,12 @@ bool tryRow(const DryRun& run, const NotApplied& notApplied, db::Query& record, 
             notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
                         error.position()});
             return false;
-        } catch (const db::PrivilegeError& error) {
+        } catch (db::PrivilegeError& error) {
+            if (atRecord) {  // the statement log refused, as the pass would be
+                watch.checkStop();
+                error.prefix(rowContext(i, run.rowNumber));
+                throw;
+            }
             execute(run.connection, kBackToSavepoint);
             notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
                         error.position()});

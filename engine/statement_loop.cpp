@@ -99,7 +99,13 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
             notApplied({i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
             rollBack(connection, transaction);
             return;
-        } catch (const db::PrivilegeError& error) {
+        } catch (db::PrivilegeError& error) {
+            // The statement log refused: the environment's trouble, which
+            // leaves the pass open.
+            if (atRecord) {
+                error.prefix(rowContext(i, rowNumber));
+                throw;
+            }
             // A row may ask for more than an administrator has (a function
             // given to postgres): its own failure. Whether the administrator
             // may update at all is checked before the pass.
@@ -263,9 +269,15 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             } catch (const db::StatementError& error) {
                 notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
                             RowClass::NeedsAttention, error.position()});
-            } catch (const db::PrivilegeError& error) {
-                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
-                            RowClass::NeedsAttention, error.position()});
+            } catch (db::PrivilegeError& error) {
+                if (!row.errorAtRecord) {
+                    notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
+                                RowClass::NeedsAttention, error.position()});
+                } else if (!fault) {
+                    // The statement log refused: the environment's, as below.
+                    error.prefix(rowContext(row.index, rowNumber));
+                    fault = std::current_exception();
+                }
             } catch (const db::Conflict&) {
                 again.push_back(row.index);
             } catch (db::ConnectionLost& error) {

@@ -233,6 +233,17 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
              cluster.execute(companies::numeBaza(entry), "ALTER TABLE straina OWNER TO demo");
          },
          true},
+        {"the statement log refused to the administrator",
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "REVOKE INSERT ON frazeupgrade FROM demo");
+         },
+         is(db::PrivilegeError("", "")),
+         "42501",
+         {"randul ", "permission denied for table frazeupgrade"},
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "GRANT INSERT ON frazeupgrade TO demo");
+         },
+         false},
         {"a look the server refuses",
          [&](const std::string& entry) {
              cluster.execute("postgres", "ALTER ROLE demo CONNECTION LIMIT 1");
