@@ -127,10 +127,7 @@ void backupBefore(const db::Database& connection, const RunInputs& inputs, const
         case backup::DumpResult::Outcome::Cancelled:
             throw engine::Interrupted();
         default:
-            // A tool that ran and failed is explained in words, with its own message.
-            throw BackupFailed(dump.toolExitStatus > 0
-                                   ? backup::explainDumpFailure(dump.toolExitStatus, dump.toolMessages)
-                                   : dump.failure);
+            throw BackupFailed(dump.why());
     }
 }
 

@@ -94,6 +94,15 @@ std::string registerProblem() {
 
 }  // namespace
 
+namespace {
+// Why there is no log to write: the system gave no folder for it.
+#ifdef _WIN32
+constexpr const char* kNoLogFolder = "no local application data folder: set VELANTRIX_LOG";
+#else
+constexpr const char* kNoLogFolder = "no home folder: set VELANTRIX_LOG or HOME";
+#endif
+}  // namespace
+
 fs::path runLogPath() {
     if (std::optional<std::string> path = sys::environmentVariable("VELANTRIX_LOG"); path && !path->empty())
         return fs::path(*path);
@@ -106,7 +115,7 @@ RunLogFile::RunLogFile(fs::path path, std::uintmax_t maxSize, int files)
     : path_(std::move(path)), maxSize_(maxSize), files_(std::max(files, 1)) {}
 
 std::optional<std::string> RunLogFile::append(const std::vector<std::string>& lines) const {
-    if (path_.empty()) return std::string("no home folder: set VELANTRIX_LOG or HOME");
+    if (path_.empty()) return std::string(kNoLogFolder);
     std::string block;
     for (const std::string& line : lines) block += line + '\n';
     // Private, and one write: blocks of two updaters at once do not mix.
@@ -116,7 +125,7 @@ std::optional<std::string> RunLogFile::append(const std::vector<std::string>& li
 sys::FileLock RunLogFile::beginRun(std::optional<std::string>& failure) const {
     sys::FileLock lock;
     if (path_.empty()) {
-        failure = std::string("no home folder: set VELANTRIX_LOG or HOME");
+        failure = std::string(kNoLogFolder);
         return lock;
     }
     if ((failure = lock.open(path_.string() + ".lock"))) return lock;

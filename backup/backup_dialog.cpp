@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -319,7 +318,6 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     rezultat_ = Rezultat::Esuat;
     mesajeDump_.clear();
     motivEsec_.clear();
-    explicatieEsec_.clear();
     partialeSterse_.clear();
     sursaDate_.reset();
     backup::DumpRequest request;
@@ -357,7 +355,6 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     argumenteDump_ = result.arguments;
     partialeSterse_ = result.removedPartials;
     mesajeDump_ = result.toolMessages;
-    if (result.toolExitStatus > 0) explicatieEsec_ = backup::explainDumpFailure(result.toolExitStatus, mesajeDump_);
     for (const fs::path& removed : partialeSterse_)
         rezultatMM.Lines.Add(backup::texts::abandonedPartialRemoved(removed.string()));
     switch (result.outcome) {
@@ -372,7 +369,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
             break;
     }
     // The report says it in words; standard error keeps the bare fact.
-    motivEsec_ = explicatieEsec_.empty() ? result.failure : explicatieEsec_;
+    motivEsec_ = result.why();
     for (const std::string& line : mesajeDump_) std::cerr << line << '\n';
     std::cerr << "EXEC: " << result.failure << std::endl;
     if (std::FILE* err = std::fopen("err.err", "wb")) {

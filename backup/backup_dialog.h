@@ -104,7 +104,6 @@ private:
     // What the dump tool printed on its standard error, and the reason of the failure.
     std::vector<std::string> mesajeDump_;
     std::string motivEsec_;
-    std::string explicatieEsec_;  // of the dump tool's own failure, in words
     bool ruleaza_ = false;
     std::atomic<bool> anulareCeruta_{false};
 

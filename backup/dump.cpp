@@ -300,9 +300,10 @@ DumpResult dumpDatabase(const DumpRequest& request) {
         result.outcome = DumpResult::Outcome::Cancelled;
         return result;
     }
-    if (result.toolExitStatus != 0)
+    if (result.toolExitStatus != 0) {
         result.failure = texts::toolExitStatus(result.toolExitStatus);
-    else if (!(request.custom ? customDumpComplete(partial) : dumpComplete(partial)))
+        result.toolFailureExplained = explainDumpFailure(result.toolExitStatus, result.toolMessages);
+    } else if (!(request.custom ? customDumpComplete(partial) : dumpComplete(partial)))
         result.failure = texts::kDumpIncomplete;
     else if (fs::rename(partial, target, ec); ec)
         result.failure = texts::notRenamed(ec.message());

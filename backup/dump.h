@@ -54,8 +54,14 @@ struct DumpResult {
     // The tool's last lines on its standard error, and why the dump failed.
     std::vector<std::string> toolMessages;
     std::string failure;
+    // A tool that ran and failed, explained in the user's words with its own
+    // message (see explainDumpFailure).
+    std::string toolFailureExplained;
     // The tool's exit status when it ran and ended, else -1.
     int toolExitStatus = -1;
+
+    // Why the dump failed, in the user's words.
+    const std::string& why() const { return toolFailureExplained.empty() ? failure : toolFailureExplained; }
 
     std::filesystem::path file() const { return folder / fileName; }
 };

@@ -51,8 +51,8 @@ void appendToMemo(HWND h, const std::wstring& lines, bool keepsEndInView) {
 }
 
 // Lines added while a posted task runs reach their memo in one piece when
-// the task ends, or sooner when the thread goes back to its messages (a box
-// shown by the task): the edit control lays out its wrapped lines again on
+// the task ends, or sooner when the thread goes back to its messages (a
+// local loop, or a box the task shows): the edit control lays out its wrapped lines again on
 // every append, and a report of thousands of lines took minutes line by line.
 struct MemoBatch {
     int tasks = 0;  // posted tasks running, one inside another's local loop
@@ -725,18 +725,22 @@ Handle Win32Application::ownerWindow() const {
 }
 
 int Win32Application::MessageBox(const std::string& text, const std::string& caption, int flags) {
+    // The system's box runs its own loop: what the task added shows first.
+    memoBatch().flush();
     // The program's flags are the system's own: 0, 16 (error), 48 (warning).
     return ::MessageBoxW(hwnd(ownerWindow()), widen(withCrLf(text)).c_str(), widen(caption).c_str(),
                          static_cast<UINT>(flags));
 }
 
 bool Win32Application::Confirm(const std::string& text, const std::string& caption) {
+    memoBatch().flush();
     return ::MessageBoxW(hwnd(ownerWindow()), widen(withCrLf(text)).c_str(), widen(caption).c_str(),
                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 std::optional<std::string> Win32Application::OpenFile(const std::string& filterDescription, const std::string& pattern,
                                                       const std::string& startPath) {
+    memoBatch().flush();
     // "description\0pattern\0\0"
     std::wstring filter = widen(filterDescription);
     filter.push_back(L'\0');

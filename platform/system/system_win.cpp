@@ -664,9 +664,13 @@ bool outputPipe(Reader& reader, Handle& childEnd, DWORD& error) {
     static std::atomic<unsigned> serial{0};
     const std::wstring name = L"\\\\.\\pipe\\velantrix-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                               std::to_wstring(serial++) + L"-" + widen(unpredictableName());
+    // What a child writes there is company data: the pipe is ours alone,
+    // not readable by everyone as a pipe's default access list lets it be.
+    PrivateAccess access(false);
     reader.pipe.reset(CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED |
                                                          FILE_FLAG_FIRST_PIPE_INSTANCE,
-                                       PIPE_TYPE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0, 65536, 0, nullptr));
+                                       PIPE_TYPE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0, 65536, 0,
+                                       access.attributes()));
     if (!reader.pipe) return error = GetLastError(), false;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     childEnd.reset(CreateFileW(name.c_str(), GENERIC_WRITE, 0, &inherit, OPEN_EXISTING, 0, nullptr));
@@ -810,6 +814,9 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
     // The job holds the child and everything it starts: the group that ends
     // together. Made before the child, which starts suspended until it is in.
     handles_->job.reset(CreateJobObjectW(nullptr, nullptr));
+    // A child that must end with us is never started outside a job.
+    if (!handles_->job && options.endWithParent)
+        return fail(StartFailure::Other, "CreateJobObject: " + systemMessage(GetLastError()));
     if (handles_->job && options.endWithParent) {
         // Closing the job's last handle, which our end does however it
         // comes, ends what it holds.
@@ -859,7 +866,7 @@ bool Child::reap() {
         peakMemoryKb_ = static_cast<long>(memory.PeakWorkingSetSize / 1024);
     // Where the system keeps no counters of an ended process: the job's peak.
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION job{};
-    if (peakMemoryKb_ == 0 && handles_->job &&
+    if (peakMemoryKb_ == 0 && handles_ && handles_->job &&
         QueryInformationJobObject(handles_->job.get(), JobObjectExtendedLimitInformation, &job, sizeof job, nullptr))
         peakMemoryKb_ = static_cast<long>(job.PeakProcessMemoryUsed / 1024);
     ended_ = true;
