@@ -26,7 +26,7 @@ std::string progressText(const std::vector<CompanyInProgress>& active, int compa
         text += "Firma " + std::to_string(c.number) + " din " + std::to_string(companies) + ": " + c.entry + "  " +
                 std::to_string(c.done) + "/" + std::to_string(c.total) + " (" +
                 std::to_string(c.total > 0 ? 100LL * c.done / c.total : 0) + "%)" +
-                (c.waiting.empty() ? "" : " " + c.waiting);
+                (!c.waiting.empty() ? " " + c.waiting : !c.connecting.empty() ? " " + c.connecting : "");
     }
     return text;
 }

@@ -128,8 +128,9 @@ public:
     engine::Credentials credentialeTastate() const;
     void arataDateAdministrator();
     // Told when a pass of a run with one company at a time starts or stops
-    // waiting for another session's locks (the text names them; "" at the
-    // end), besides the progress label.
+    // waiting for another session's locks, or its connection attempt for a
+    // silent server (the text names them; "" at the end), besides the
+    // progress label.
     std::function<void(const std::string& what)> OnAsteptare;
     // A wait for another session's locks at least this long is written into
     // the report and the run log when it ends, with its length and holders.

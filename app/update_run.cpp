@@ -179,9 +179,10 @@ void Run::showProgress() {
         if (form_.progresLL.Caption() != caption) form_.progresLL.SetCaption(caption);
         if (form_.progresPB.Max() != c.total) form_.progresPB.SetRange(c.total);
         if (form_.progresPB.Position() != c.done) form_.progresPB.SetPosition(c.done);
-        if (jobs_ == 1 && c.waiting != shownWaiting_) {
-            shownWaiting_ = c.waiting;
-            if (form_.OnAsteptare) form_.OnAsteptare(c.waiting);
+        const std::string& what = !c.waiting.empty() ? c.waiting : c.connecting;
+        if (jobs_ == 1 && what != shownWaiting_) {
+            shownWaiting_ = what;
+            if (form_.OnAsteptare) form_.OnAsteptare(what);
         }
     }
     if (active.empty() && !shownWaiting_.empty()) {

@@ -207,6 +207,27 @@ TEST_F(FleetTest, StatusNeverHangsOnALockedLogOrASilentServer) {
     locker.execute("ROLLBACK");
 }
 
+// A connection attempt that waits for a silent server is named on the
+// console while it lasts, as the window names it above its progress line.
+TEST_F(FleetTest, TheConsoleNamesAConnectionAttemptThatWaits) {
+    createCompany("RO7803");
+    registerCompany("RO7803");
+    testsupport::Relay relay(cluster.host(), cluster.port());
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO7803"), false));
+        registry.WriteString("Servername", relay.host());
+        registry.WriteString("Port", std::to_string(relay.port()));
+    }
+    relay.stall();
+    const Finished run = updater({"--console"}, {{"PGCONNECT_TIMEOUT", "2"}});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("Se conecteaza la db7803PGSQLDSN (" + relay.host() + ":" + std::to_string(relay.port()) +
+                           ")"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST_F(FleetTest, StatusWithWrongCredentialsGivesEachAttemptsCause) {
     createCompany("RO7101");
     registerCompany("RO7101");
