@@ -196,6 +196,7 @@ void TestCluster::startOnPort(int port) {
         fail("the server did not start on port " + std::to_string(port));
     port_ = port;
     running_ = true;
+    serverVersion_ = std::stoi(query("postgres", "SHOW server_version_num").at(0).at(0));
 }
 
 void TestCluster::start() {
@@ -232,8 +233,11 @@ std::vector<std::vector<std::string>> TestCluster::query(const std::string& data
 }
 
 void TestCluster::createDatabase(const std::string& name, const std::string& owner, const std::string& model) const {
+    // A file copy: logging every page of the model, as the server does by
+    // default since 15, costs far more than the checkpoint with fsync off.
     execute("postgres", "CREATE DATABASE " + quoteIdentifier(name) + " OWNER " + quoteIdentifier(owner) +
-                            (model.empty() ? "" : " TEMPLATE " + quoteIdentifier(model)));
+                            (model.empty() ? "" : " TEMPLATE " + quoteIdentifier(model)) +
+                            (serverVersion_ >= 150000 ? " STRATEGY FILE_COPY" : ""));
 }
 
 void TestCluster::dropDatabase(const std::string& name) const {

@@ -66,6 +66,7 @@ private:
     std::optional<Account> serverAccount_;  // set when we run as root
     int port_ = 0;
     bool running_ = false;
+    int serverVersion_ = 0;  // server_version_num
 
     friend void shutdownAtExit();
 };
