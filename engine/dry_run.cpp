@@ -57,7 +57,9 @@ bool tryRow(const DryRun& run, const NotApplied& notApplied, db::Query& record, 
                         error.position()});
             return false;
         } catch (db::PrivilegeError& error) {
-            if (atRecord) {  // the statement log refused, as the pass would be
+            // A right the administrator lacks here, or the statement log
+            // refused: the pass would end open there.
+            if (atRecord || !asksBeyondAnAdministrator(run.statements[i])) {
                 watch.checkStop();
                 error.prefix(rowContext(i, run.rowNumber));
                 throw;

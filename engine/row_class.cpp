@@ -72,6 +72,23 @@ StatementKind statementKind(std::string_view text) {
     return StatementKind::Other;
 }
 
+bool asksBeyondAnAdministrator(std::string_view text) {
+    const std::string w = leadingWords(text);
+    for (std::string_view verb : {"UPDATE ", "INSERT INTO ", "DELETE FROM ", "ALTER TABLE ", "TRUNCATE "}) {
+        if (!startsWith(w, verb)) continue;
+        std::string target = w.substr(verb.size());
+        if (startsWith(target, "ONLY ")) target.erase(0, 5);
+        if (startsWith(target, "PG_CATALOG.")) target.erase(0, 11);
+        if (startsWith(target, "\"PG_CATALOG\".")) target.erase(0, 13);
+        if (startsWith(target, "PG_") || startsWith(target, "\"PG_")) return true;
+    }
+    for (std::string_view command : {"CREATE EXTENSION ", "ALTER EXTENSION ", "CREATE LANGUAGE ", "CREATE ROLE ",
+                                     "ALTER ROLE ", "CREATE USER ", "ALTER USER ", "DROP ROLE ", "DROP USER ",
+                                     "ALTER SYSTEM ", "CREATE EVENT TRIGGER ", "COPY "})
+        if (startsWith(w, command)) return true;
+    return contains(w, " OWNER TO ");
+}
+
 RowClass classifyRow(std::string_view text, std::string_view sqlState, bool atRecord) {
     if (atRecord) {
         // Its text is in the log already; any other failure of the log's
@@ -85,10 +102,10 @@ RowClass classifyRow(std::string_view text, std::string_view sqlState, bool atRe
     if (oneOf(sqlState, {"42601", "42602", "42622", "42P02", "42P10", "42P13", "42P17", "42P18", "42611", "42702",
                          "42725", "42803", "0A000"}))
         return RowClass::ScriptFault;
-    // Rights beyond the administrator's (a superuser's: pg_database, an
-    // owner given to postgres): the pass has checked beforehand that the
-    // administrator may create and owns every relation, so such a row fails
-    // alike on every database of the run.
+    // Rights beyond any administrator's (a superuser's: pg_database, an
+    // owner given to postgres): the loops let only such refusals through
+    // as a row's own (asksBeyondAnAdministrator), so the row fails alike on
+    // every database of the run.
     if (sqlState == "42501") return RowClass::ScriptFault;
     const StatementKind kind = statementKind(text);
     // An existing reference row: the insertion is already in place.

@@ -30,6 +30,13 @@ enum class StatementKind {
 
 StatementKind statementKind(std::string_view text);
 
+// True for a row whose text asks for a right no administrator short of a
+// superuser has on any database: writing a system catalog, giving an object
+// to a role, a superuser's command. Refused (42501), such a row fails alike
+// everywhere; any other refusal is a right the administrator lacks on this
+// database, which a later run passes once it is given.
+bool asksBeyondAnAdministrator(std::string_view text);
+
 // `atRecord`: the failure came from the insertion of the row's text into
 // `frazeupgrade`, not from the row itself.
 RowClass classifyRow(std::string_view text, std::string_view sqlState, bool atRecord);

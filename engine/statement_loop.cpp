@@ -100,18 +100,18 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
             rollBack(connection, transaction);
             return;
         } catch (db::PrivilegeError& error) {
-            // The statement log refused: the environment's trouble, which
-            // leaves the pass open.
-            if (atRecord) {
-                error.prefix(rowContext(i, rowNumber));
-                throw;
+            // A row may ask for more than any administrator has (a function
+            // given to postgres): its own failure. A right the administrator
+            // lacks on this database, or the statement log refusing its
+            // record, is the environment's trouble, which leaves the pass open.
+            if (!atRecord && asksBeyondAnAdministrator(text)) {
+                notApplied(
+                    {i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
+                rollBack(connection, transaction);
+                return;
             }
-            // A row may ask for more than an administrator has (a function
-            // given to postgres): its own failure. Whether the administrator
-            // may update at all is checked before the pass.
-            notApplied({i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
-            rollBack(connection, transaction);
-            return;
+            error.prefix(rowContext(i, rowNumber));
+            throw;
         } catch (db::Conflict& error) {
             if (attempt >= kConflictTries) {
                 if (watch) watch->checkStop();
@@ -270,11 +270,12 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
                             RowClass::NeedsAttention, error.position()});
             } catch (db::PrivilegeError& error) {
-                if (!row.errorAtRecord) {
+                if (!row.errorAtRecord && asksBeyondAnAdministrator(statements[row.index])) {
                     notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
                                 RowClass::NeedsAttention, error.position()});
                 } else if (!fault) {
-                    // The statement log refused: the environment's, as below.
+                    // A right the administrator lacks here, or the statement
+                    // log refused: the environment's, as below.
                     error.prefix(rowContext(row.index, rowNumber));
                     fault = std::current_exception();
                 }

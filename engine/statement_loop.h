@@ -45,8 +45,9 @@ using RowNumber = std::function<long long(std::size_t index)>;
 
 // Row 0 runs unrecorded; every later row runs in one transaction with the
 // insertion of its text into `frazeupgrade`, so it takes effect at most once.
-// A row's own failure (db::StatementError, and db::PrivilegeError: a row may
-// ask for more than an administrator has) goes to `notApplied` and the loop
+// A row's own failure (db::StatementError, and db::PrivilegeError for a row
+// that asks for more than any administrator has: asksBeyondAnAdministrator)
+// goes to `notApplied` and the loop
 // goes on. A row that loses to another session (db::Conflict) runs again a
 // few times, a little later each time. Any other failure, and a conflict
 // that persists, is the environment's: it leaves the loop with the row's

@@ -33,11 +33,16 @@ const std::vector<std::string_view> kScript = {
     "CREATE TABLE a (n integer)",
     "INSERT INTO a VALUES (1)",
     "CREATE TABLE b (n integer)",
-    "SELECT pg_sleep(0.3)",                 // longer than the database's statement_timeout
+    // Longer than the database's statement_timeout where a case sets
+    // proba.pauza; no wait elsewhere.
+    "SELECT pg_sleep(current_setting('proba.pauza', true)::float)",
     "ALTER TABLE pre ADD COLUMN m integer",  // needs the lock a reader holds
-    // Locks pre2, then pre3: the other order than the deadlocking session's.
-    "DO $$ BEGIN PERFORM 1 FROM pre2 FOR UPDATE; PERFORM pg_sleep(0.5); UPDATE pre3 SET n = 2; END $$",
+    // Locks pre2, then pre3: the other order than the deadlocking session's,
+    // which gets the time to lock pre3 where a case sets proba.pauza_blocare.
+    "DO $$ BEGIN PERFORM 1 FROM pre2 FOR UPDATE; PERFORM pg_sleep(current_setting('proba.pauza_blocare', "
+    "true)::float); UPDATE pre3 SET n = 2; END $$",
     "INSERT INTO b VALUES (1)",
+    "CREATE OR REPLACE FUNCTION f() RETURNS integer LANGUAGE sql AS 'SELECT 1'",  // demo's, unless a case gives it away
 };
 
 // Every row but the first (which runs unrecorded) takes effect in a clean run.
@@ -150,8 +155,9 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
          false},
         {"the database's statement_timeout",
          [&](const std::string& entry) {
-             cluster.execute("postgres", "ALTER DATABASE " + companies::numeBaza(entry) +
-                                             " SET statement_timeout = '40ms'");
+             const std::string db = companies::numeBaza(entry);
+             cluster.execute("postgres", "ALTER DATABASE " + db + " SET statement_timeout = '40ms'");
+             cluster.execute("postgres", "ALTER DATABASE " + db + " SET proba.pauza = '0.3'");
          },
          {},
          {},
@@ -160,7 +166,9 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
          false},
         {"a deadlock with another session",
          [&](const std::string& entry) {
-             super.emplace(cluster, companies::numeBaza(entry));
+             const std::string db = companies::numeBaza(entry);
+             cluster.execute("postgres", "ALTER DATABASE " + db + " SET proba.pauza_blocare = '0.5'");
+             super.emplace(cluster, db);
              // The other session waits long before it looks for deadlocks:
              // the pass's row is the one the server rolls back.
              super->exec("BEGIN");
@@ -180,6 +188,7 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
          false},
         {"a cancel by the administrator",
          [&](const std::string& entry) {
+             cluster.execute("postgres", "ALTER DATABASE " + companies::numeBaza(entry) + " SET proba.pauza = '0.3'");
              // Until the pass ends: the row's sleep is short.
              other.emplace([&, entry](std::stop_token stop) {
                  while (!stop.stop_requested())
@@ -242,6 +251,17 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
          {"randul ", "permission denied for table frazeupgrade"},
          [&](const std::string& entry) {
              cluster.execute(companies::numeBaza(entry), "GRANT INSERT ON frazeupgrade TO demo");
+         },
+         false},
+        {"a function of the database demo does not own",
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "CREATE FUNCTION f() RETURNS integer LANGUAGE sql AS 'SELECT 2'");
+         },
+         is(db::PrivilegeError("", "")),
+         "42501",
+         {"randul 8: ", "must be owner of function f"},
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry), "ALTER FUNCTION f() OWNER TO demo");
          },
          false},
         {"a look the server refuses",

@@ -93,6 +93,7 @@ TEST_F(RowClassesTest, AHealthyOlderInstallationHasNothingToCheckInEitherLoop) {
         EXPECT_EQ(classes.at(2718), RowClass::ScriptFault);    // a column row 2711 does not create
         EXPECT_EQ(classes.at(1527), RowClass::ScriptFault);    // plati never has tipdoc
         EXPECT_EQ(classes.at(2738), RowClass::ScriptFault);    // a superuser's right
+        EXPECT_EQ(classes.at(1908), RowClass::ScriptFault);    // an owner given to postgres
         byLoop[mode == engine::LoopMode::Pipeline ? 0 : 1] = tally;
 
         // The next release over the same database: what ran is recorded earlier.

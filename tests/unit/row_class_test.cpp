@@ -65,6 +65,28 @@ TEST(RowClassTest, EveryFailureGetsTheClassAnAdministratorActsOn) {
         EXPECT_EQ(engine::classifyRow(c.text, c.state, c.atRecord), c.expected) << c.text << " [" << c.state << "]";
 }
 
+// A refused row is its own failure only when no administrator short of a
+// superuser could run it anywhere; otherwise a right is missing on this
+// database, and the pass stays open until it is given.
+TEST(RowClassTest, OnlyARightBeyondAnyAdministratorIsTheRowsOwnRefusal) {
+    const std::pair<const char*, bool> cases[] = {
+        {"UPDATE pg_database SET datallowconn = false where datname not like 'db%'", true},
+        {"update  pg_catalog.pg_database set datallowconn = true", true},
+        {"DELETE FROM \"pg_authid\" WHERE false", true},
+        {"ALTER FUNCTION generate_create_table_statement(character varying)   OWNER TO postgres; ", true},
+        {"ALTER TABLE documente OWNER TO postgres", true},
+        {"/* x */ CREATE EXTENSION plpython3u", true},
+        {"ALTER SYSTEM SET work_mem = '1MB'", true},
+        {"CREATE OR REPLACE FUNCTION f() RETURNS integer LANGUAGE sql AS 'SELECT 1'", false},
+        {"UPDATE parteneri SET pg_cod = 1", false},
+        {"ALTER TABLE documente ADD COLUMN idcurs INTEGER", false},
+        {"GRANT ALL ON TABLE reperebonfiscaldoarbon TO postgres", false},
+        {"INSERT INTO pgx VALUES (1)", false},
+        {"DROP FUNCTION vechi(integer)", false},
+    };
+    for (const auto& [text, beyond] : cases) EXPECT_EQ(engine::asksBeyondAnAdministrator(text), beyond) << text;
+}
+
 TEST(RowClassTest, LeadingCommentsAndBlanksDoNotHideTheKind) {
     EXPECT_EQ(engine::statementKind("/* again */ DROP TABLE x"), engine::StatementKind::Drop);
     EXPECT_EQ(engine::statementKind("-- note\n\tInsert Into t values (1)"), engine::StatementKind::Insert);
