@@ -47,8 +47,15 @@ std::atomic<win32front::Win32Application*> stoppable{nullptr};
 
 // Ctrl-C, Ctrl-Break or the close of the console the program was started
 // from: the run stops and the window closes, as on the close box's "Yes".
-BOOL WINAPI onConsoleStop(DWORD) {
-    if (win32front::Win32Application* app = stoppable.load()) app->stopFromOutside();
+BOOL WINAPI onConsoleStop(DWORD event) {
+    win32front::Win32Application* app = stoppable.load();
+    if (!app) return TRUE;
+    app->stopFromOutside();
+    // The system ends the program as soon as this returns from the console's
+    // close, a logoff or a shutdown: it does not return, so that the run has
+    // the seconds the system allows to cancel its statement and end its
+    // session; the program's own end ends this thread.
+    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT) ::Sleep(INFINITE);
     return TRUE;
 }
 

@@ -361,6 +361,7 @@ Handle FormView::makeControl(ui::Control& control, Handle parent, int id) {
                                     ::GetModuleHandleW(nullptr), windowClass == kPanelClass ? this : nullptr);
     ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control.font)), FALSE);
     if (windowClass == kPanelClass) containers_.push_back(handle);
+    if (style & WS_TABSTOP) tabStops_.insert(handle);
     if (windowClass != kPanelClass) ::SetWindowSubclass(handle, controlProc, 1, reinterpret_cast<DWORD_PTR>(this));
     if (b.width <= 0 || b.height <= 0) {
         // Sized to its caption, as a label that sizes itself.
@@ -465,6 +466,10 @@ void FormView::bind(ui::Control& control, Handle handle) {
     }
 }
 
+void FormView::keyPressed(Handle control, std::uintptr_t key) {
+    if (dynamic_cast<ui::Edit*>(controlFor(control))) pressed_.insert({control, key});
+}
+
 void FormView::applyFocus() {
     HWND target = hwnd(handleFor(form_.ActiveControl()));
     if (!target || ::GetFocus() == target) return;
@@ -523,6 +528,19 @@ void FormView::relayout() {
             ::InflateRect(&r, -3, -3);
         }
         ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+    // A control placed outside the window is never seen: Tab must not give
+    // it the focus, nor what is typed next.
+    RECT client{};
+    ::GetClientRect(hwnd(window_), &client);
+    for (Handle handle : tabStops_) {
+        HWND h = hwnd(handle);
+        RECT r{}, common{};
+        ::GetWindowRect(h, &r);
+        ::MapWindowPoints(nullptr, hwnd(window_), reinterpret_cast<POINT*>(&r), 2);
+        const bool inside = ::IntersectRect(&common, &client, &r) != 0;
+        const LONG style = ::GetWindowLongW(h, GWL_STYLE);
+        ::SetWindowLongW(h, GWL_STYLE, inside ? style | WS_TABSTOP : style & ~WS_TABSTOP);
     }
 }
 
@@ -664,6 +682,9 @@ std::intptr_t FormView::handleControl(Handle window, unsigned message, std::uint
                 return 0;
             }
             break;
+        case WM_KILLFOCUS:
+            std::erase_if(pressed_, [window](const auto& entry) { return entry.first == window; });
+            break;
         case WM_CHAR:
             if (dynamic_cast<ui::Button*>(control) && wParam == '\r') {
                 done = true;
@@ -671,7 +692,7 @@ std::intptr_t FormView::handleControl(Handle window, unsigned message, std::uint
             }
             break;
         case WM_KEYUP:
-            if (auto* edit = dynamic_cast<ui::Edit*>(control)) {
+            if (auto* edit = dynamic_cast<ui::Edit*>(control); edit && pressed_.erase({window, wParam}) > 0) {
                 const int key = wParam < 0x100 ? static_cast<int>(wParam) : 0;
                 int shift = 0;
                 if (::GetKeyState(VK_SHIFT) < 0) shift |= 1;
@@ -858,6 +879,8 @@ bool Win32Application::pumpOne() {
             const ui::Control* control = view->controlFor(msg.hwnd);
             if (!control || !control->answersWhileBlocked) return true;
         }
+        // Seen here: the dialog keys (Enter, Tab) never reach the control.
+        if (msg.message == WM_KEYDOWN) view->keyPressed(msg.hwnd, msg.wParam);
         if (::IsDialogMessageW(root, &msg)) return true;
     }
     ::TranslateMessage(&msg);

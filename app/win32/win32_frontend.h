@@ -10,7 +10,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/application.h"
@@ -41,6 +43,9 @@ public:
     void relayout();
     // Cuts the window off from the view and its model, before either goes.
     void detach();
+    // A key went down in one of the window's controls (before the dialog
+    // keys are taken): its release there is the control's.
+    void keyPressed(Handle control, std::uintptr_t key);
 
     // The window procedure's part, called with the message's own words.
     std::intptr_t handle(Handle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam, bool& done);
@@ -62,9 +67,14 @@ private:
     std::map<const ui::Control*, Handle> handles_;
     std::map<Handle, ui::Control*> controls_;
     std::vector<Handle> containers_;  // the panels, which reach the view as the window does
+    std::set<Handle> tabStops_;        // the controls Tab may reach while they are inside the window
     // Set while the view changes a control itself: the control's own
     // notification of the change is not the user's.
     bool syncing_ = false;
+    // Keys pressed in a field and not yet released there: the release of a
+    // key pressed elsewhere (Enter that closed a message box, the focus then
+    // given back here) is not the field's.
+    std::set<std::pair<Handle, std::uintptr_t>> pressed_;
 };
 
 // The Windows application object of the component model.

@@ -29,7 +29,8 @@ Application* current = &fallback;
 
 Application::Application() = default;
 
-void Application::ShowException(const std::exception& error) { MessageBox(error.what(), "Error", MB_ICONERROR); }
+// The program's language on every front end's box.
+void Application::ShowException(const std::exception& error) { MessageBox(error.what(), "Eroare", MB_ICONERROR); }
 
 void Application::Post(std::function<void()> task) {
     {

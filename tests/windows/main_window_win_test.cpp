@@ -152,6 +152,12 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
     RECT client{};
     ::GetClientRect(window(), &client);
     EXPECT_GE(rectIn(window(), handle(form.mesajeMM)).top, client.bottom);
+    // Tab goes round the controls in view and never to it.
+    HWND next = handle(form.utilizatorEB);
+    for (int i = 0; i < 20; ++i) {
+        next = ::GetNextDlgTabItem(window(), next, FALSE);
+        EXPECT_NE(next, handle(form.mesajeMM));
+    }
     saveBitmap(window(), "main-some-failed.bmp");
 
     // The credentials, typed; Enter moves from the user to the password and on to the backup button.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -206,6 +207,12 @@ TEST_F(Win32FrontendTest, BoxesAndTheReturnFromThem) {
     EXPECT_TRUE(answerer.seen()[0].warningIcon);
     ASSERT_EQ(no.seen().size(), 1u);
     EXPECT_EQ(no.seen()[0].text, "Opriti?");
+    // An error nobody caught is shown in the program's language.
+    BoxAnswerer error(IDOK);
+    app.ShowException(std::runtime_error("conexiune pierduta"));
+    ASSERT_EQ(error.seen().size(), 1u);
+    EXPECT_EQ(error.seen()[0].caption, "Eroare");
+    EXPECT_EQ(error.seen()[0].text, "conexiune pierduta");
 }
 
 // Enter on a button clicks it; keys released in a field reach its
@@ -230,6 +237,14 @@ TEST_F(Win32FrontendTest, Keyboard) {
     EXPECT_EQ(::GetFocus(), handle(form.password));
     EXPECT_EQ(form.ActiveControl(), &form.password);
     EXPECT_EQ(clicks, 0);  // Enter in a field clicks nothing
+    // The release of Enter pressed elsewhere (a message box it closed, the
+    // focus then given back here) is not this field's; its own keys are.
+    std::vector<int> passwordKeys;
+    form.password.OnKeyUp = [&](int key, int) { passwordKeys.push_back(key); };
+    ::PostMessageW(handle(form.password), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
+    handled(app);
+    pressKey(app, handle(form.password), 'B');
+    EXPECT_EQ(passwordKeys, (std::vector<int>{'B'}));
     pressKey(app, handle(form.password), VK_TAB);
     EXPECT_EQ(::GetFocus(), handle(form.go));
     pressKey(app, handle(form.go), VK_RETURN);
