@@ -531,6 +531,8 @@ bool QtApplication::Confirm(const std::string& text, const std::string& caption)
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtApplication::ShowException(const std::exception& error) { MessageBox(error.what(), "Eroare", ui::MB_ICONERROR); }
+
 void QtApplication::Post(std::function<void()> task) {
     QMetaObject::invokeMethod(
         qApp,

@@ -753,6 +753,10 @@ int Win32Application::MessageBox(const std::string& text, const std::string& cap
                          static_cast<UINT>(flags));
 }
 
+void Win32Application::ShowException(const std::exception& error) {
+    MessageBox(error.what(), "Eroare", MB_ICONERROR);
+}
+
 bool Win32Application::Confirm(const std::string& text, const std::string& caption) {
     memoBatch().flush();
     return ::MessageBoxW(hwnd(ownerWindow()), widen(withCrLf(text)).c_str(), widen(caption).c_str(),

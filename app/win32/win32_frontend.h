@@ -87,6 +87,8 @@ public:
     std::optional<std::string> OpenFile(const std::string& filterDescription, const std::string& pattern,
                                         const std::string& startPath) override;
     bool Confirm(const std::string& text, const std::string& caption) override;
+    // The window's box in the program's language (the console keeps "Error: ").
+    void ShowException(const std::exception& error) override;
     void Post(std::function<void()> task) override;
     void RunLocalLoop(const std::function<bool()>& done) override;
 

@@ -29,8 +29,7 @@ Application* current = &fallback;
 
 Application::Application() = default;
 
-// The program's language on every front end's box.
-void Application::ShowException(const std::exception& error) { MessageBox(error.what(), "Eroare", MB_ICONERROR); }
+void Application::ShowException(const std::exception& error) { MessageBox(error.what(), "Error", MB_ICONERROR); }
 
 void Application::Post(std::function<void()> task) {
     {
