@@ -45,7 +45,9 @@ Kind kindOf(std::string_view state) {
     const std::string_view cls = state.size() == 5 ? state.substr(0, 2) : std::string_view();
     if (cls == "08" || state.substr(0, 4) == "57P0") return Kind::ConnectionLost;
     if (cls == "28") return Kind::Privilege;
-    if (cls == "53" || cls == "54" || cls == "58" || cls == "XX") return Kind::Resource;
+    // A limit (class 54: an index row, a stack, a column count) is the
+    // statement's own: its text or this database's data exceed it on every run.
+    if (cls == "53" || cls == "58" || cls == "XX") return Kind::Resource;
     if (cls == "57") return Kind::Canceled;  // the operator intervened
     if (cls == "22" || cls == "23") return Kind::Data;
     if (cls == "42") return Kind::Syntax;

@@ -53,7 +53,7 @@ public:
     using EnvironmentError::EnvironmentError;
 };
 // The server ran out of something or broke: disk, memory, connections
-// (class 53), a limit (54), the system (58), an internal error (XX).
+// (class 53), the system (58), an internal error (XX).
 class ResourceError : public EnvironmentError {
 public:
     using EnvironmentError::EnvironmentError;

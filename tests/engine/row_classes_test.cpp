@@ -130,6 +130,22 @@ TEST_F(RowClassesTest, DuplicateDataInAColumnTheScriptMakesUniqueNeedsAttention)
     EXPECT_EQ(unique.text, "CREATE UNIQUE INDEX descrcoef_idx ON coeficienti (descrcoef)");
 }
 
+// A limit the database's data exceeds fails again on every run, as a
+// duplicate under a unique index does: the row needs attention and the pass
+// goes on to the end.
+TEST_F(RowClassesTest, AnIndexRowTooLongForTheLimitNeedsAttention) {
+    createCompany("RO8804");
+    cluster.execute("db8804",
+                    "SET ROLE demo; CREATE TABLE lung (t text); INSERT INTO lung SELECT string_agg(md5(i::text), '') "
+                    "FROM generate_series(1, 1000) i");
+    useStatements({"SELECT 1", "CREATE INDEX lung_idx ON lung (t)", "CREATE TABLE dupa (n integer)"});
+    passOnce("RO8804");
+    EXPECT_EQ(tally.counts.needsAttention, 1);
+    ASSERT_EQ(tally.attention.size(), 1u);
+    EXPECT_EQ(tally.attention[0].sqlState, "54000") << tally.attention[0].message;
+    EXPECT_EQ(value("RO8804", "SELECT to_regclass('dupa') IS NOT NULL"), "t");
+}
+
 TEST_F(RowClassesTest, AnEmptiedStatementLogOverACurrentSchemaIsMostlyAlreadyInPlace) {
     createOlderCompany("RO8803");
     passOnce("RO8803");

@@ -37,7 +37,6 @@ TEST(ErrorTypesTest, TheServersCodeGivesTheTypeCallersCatch) {
              Case{"53100", is<db::ResourceError>, true},  // disk full
              Case{"53200", is<db::ResourceError>, true},  // out of memory
              Case{"53300", is<db::ResourceError>, true},  // too many connections
-             Case{"54000", is<db::ResourceError>, true},
              Case{"58030", is<db::ResourceError>, true},
              Case{"XX000", is<db::ResourceError>, true},
              Case{"25006", is<db::ReadOnlyError>, true},
@@ -57,6 +56,7 @@ TEST(ErrorTypesTest, TheServersCodeGivesTheTypeCallersCatch) {
              Case{"42804", is<db::SyntaxError>, false},
              Case{"2BP01", is<db::StatementError>, false},  // not known here: the statement's
              Case{"P0001", is<db::StatementError>, false},
+             Case{"54000", is<db::StatementError>, false},  // an index row too long: the data, on every run
          }) {
         const std::exception_ptr error = db::errorFromCode("mesaj", c.state);
         EXPECT_TRUE(c.type(error)) << c.state;
