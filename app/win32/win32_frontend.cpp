@@ -12,6 +12,7 @@
 #undef MessageBox
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 #include <cwchar>
 #include <string_view>
@@ -630,6 +631,16 @@ std::intptr_t FormView::handle(Handle window, unsigned message, std::uintptr_t w
             done = true;
             if (main_ && app_.onStopFromOutside) ui::dispatch(app_.onStopFromOutside);
             return TRUE;
+        case WM_ENDSESSION:
+            // The system may end the program as soon as this returns: a run
+            // stopped above first gets the seconds it needs to cancel its
+            // statement and end its session, and the window closes.
+            if (wParam && main_) {
+                done = true;
+                app_.letTheWorkEnd(std::chrono::seconds(5));
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             done = true;
             // The window may refuse (a run in progress is stopped first).
@@ -892,8 +903,26 @@ bool Win32Application::pumpOne() {
     return true;
 }
 
+void Win32Application::letTheWorkEnd(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    // The loop this message came in waits for the work (the run's worker);
+    // it cannot end before this returns, but its condition tells.
+    const std::function<bool()>* work = localLoops_.empty() ? nullptr : localLoops_.back();
+    // A thread timer wakes the loop to look at the clock.
+    const UINT_PTR wake = ::SetTimer(nullptr, 0, 100, nullptr);
+    RunLocalLoop([&] {
+        return mainClosed_ || (work && (*work)()) || std::chrono::steady_clock::now() >= deadline;
+    });
+    ::KillTimer(nullptr, wake);
+}
+
 void Win32Application::RunLocalLoop(const std::function<bool()>& done) {
     ui::requireWindowThread("the local event loop");
+    localLoops_.push_back(&done);
+    struct Pop {
+        std::vector<const std::function<bool()>*>& loops;
+        ~Pop() { loops.pop_back(); }
+    } pop{localLoops_};
     while (!done() && !quit_) pumpOne();
 }
 

@@ -3,6 +3,7 @@
 // The Windows front end of the component model, on the system's own
 // controls. <windows.h> stays out of this header: its macros take the
 // application's names (MessageBox, MB_OK).
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -104,6 +105,10 @@ public:
     // ending the session, a console's Ctrl-C).
     std::function<void()> onStopFromOutside;
     void stopFromOutside();
+    // Runs the message loop, at most `limit`, until the work the window
+    // waits for in a local loop has ended, or the main window has closed:
+    // for the end of the session, after which the system may end us.
+    void letTheWorkEnd(std::chrono::milliseconds limit);
 
     // For the window procedures.
     bool runTask();
@@ -126,6 +131,7 @@ private:
     bool wakePosted_ = false;
     std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
     std::vector<Handle> modal_;
+    std::vector<const std::function<bool()>*> localLoops_;  // the conditions of the loops under way, innermost last
     std::map<std::uintptr_t, ui::Timer*> timers_;
     bool mainClosed_ = false;
     bool quit_ = false;

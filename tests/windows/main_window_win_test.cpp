@@ -243,17 +243,36 @@ TEST_F(MainWindowWinTest, TheCloseBoxDuringARunAsksWhetherToStop) {
 }
 
 // The system ending the session during a run stops it as the close box's
-// "Yes" does, without a question, and the window closes once it stopped.
+// "Yes" does, without a question, and the window closes once it stopped. The
+// run has ended (its session too) before the end of the session is
+// answered, after which the system may end the program.
 TEST_F(MainWindowWinTest, TheSessionsEndStopsTheRunWithoutAQuestion) {
     writeRegister({"RO1", "RO2"});
     app.onStopFromOutside = [&] { form.opresteSiInchide(); };
-    LRESULT answer = 0;
+    std::atomic<LRESULT> answer{0};
+    std::atomic<Clock::time_point> endAnswered{}, interruptedShown{};
+    form.executateMM.Lines.added.connect([&](const std::string& line) {
+        if (contains(line, app::texts::companyInterrupted("RO2"))) interruptedShown = Clock::now();
+    });
+    std::thread system;
     form.onUpdate = [&](const std::string& name) {
-        if (name == "RO1") answer = ::SendMessageW(window(), WM_QUERYENDSESSION, 0, 0);
+        if (name != "RO1") return;
+        // As the system does it: the question, then the end, each answered
+        // by the window's thread.
+        system = std::thread([&] {
+            answer = ::SendMessageW(window(), WM_QUERYENDSESSION, 0, 0);
+            ::SendMessageW(window(), WM_ENDSESSION, TRUE, 0);
+            endAnswered = Clock::now();
+        });
+        // The company under way ends after the question was answered.
+        while (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
     BoxAnswerer noQuestion(IDNO);
     app.showMain(form);
     app.run();  // until the window closes
+    system.join();
+    ASSERT_NE(interruptedShown.load(), Clock::time_point{});
+    EXPECT_LT(interruptedShown.load(), endAnswered.load());
     EXPECT_TRUE(answer);
     EXPECT_FALSE(noQuestion.answered());
     EXPECT_TRUE(form.oprireCeruta);
