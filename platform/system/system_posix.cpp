@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -255,19 +256,78 @@ private:
     bool saved_;
 };
 
+// Ctrl-C or SIGTERM during a prompt: the prompt ends, and once the echo is
+// back the signal does what it would have done (the caller's handler runs,
+// or by default the program ends). Ignored signals stay ignored.
+class PromptSignals {
+public:
+    PromptSignals() {
+        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        writeFd = pipe_[1];
+        for (int i = 0; i < 2; ++i) {
+            struct sigaction previous {};
+            if (::sigaction(kSignals[i], nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+            struct sigaction action {};
+            action.sa_handler = onSignal;
+            sigemptyset(&action.sa_mask);
+            installed_[i] = ::sigaction(kSignals[i], &action, &previous_[i]) == 0;
+        }
+    }
+    ~PromptSignals() {
+        for (int i = 0; i < 2; ++i)
+            if (installed_[i]) ::sigaction(kSignals[i], &previous_[i], nullptr);
+        writeFd = -1;
+        for (int fd : pipe_)
+            if (fd >= 0) ::close(fd);
+        if (const int number = received.exchange(0)) ::raise(number);
+    }
+    PromptSignals(const PromptSignals&) = delete;
+    PromptSignals& operator=(const PromptSignals&) = delete;
+    // Readable once a signal came.
+    int fd() const { return pipe_[0]; }
+
+private:
+    static constexpr int kSignals[2] = {SIGINT, SIGTERM};
+    static inline std::atomic<int> writeFd{-1};
+    static inline std::atomic<int> received{0};
+    static void onSignal(int number) {
+        int none = 0;
+        received.compare_exchange_strong(none, number);
+        if (const int fd = writeFd.load(); fd >= 0) {
+            const int saved = errno;
+            const char byte = 1;
+            (void)!::write(fd, &byte, 1);
+            errno = saved;
+        }
+    }
+    int pipe_[2] = {-1, -1};
+    bool installed_[2] = {false, false};
+    struct sigaction previous_[2] {};
+};
+
 }  // namespace
 
 std::string promptHidden(const std::string& prompt) {
     const Terminal terminal;
     std::string line;
     {
+        // Made before the echo goes off, so that it acts after the echo is back.
+        const PromptSignals signals;
         const EchoOff quiet(terminal.in());
         terminal.write(prompt);
         char c;
         for (;;) {
-            const ssize_t n = ::read(terminal.in(), &c, 1);
+            pollfd ready[2] = {{terminal.in(), POLLIN, 0}, {signals.fd(), POLLIN, 0}};
+            const int n = ::poll(ready, signals.fd() >= 0 ? 2 : 1, -1);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0 || c == '\n') break;
+            if (n < 0) break;
+            if (ready[1].revents) {
+                terminal.write("\n");
+                break;
+            }
+            const ssize_t got = ::read(terminal.in(), &c, 1);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0 || c == '\n') break;
             line += c;
         }
     }

@@ -280,6 +280,42 @@ TEST_F(CredentialsTest, OnATerminalThePasswordIsAskedForWithEchoOff) {
     EXPECT_TRUE(contains(shown, "UPDATE finalizat cu SUCCES pentru RO5150")) << shown;
 }
 
+// Ctrl-C at the password prompt gives the terminal its echo back: the
+// program ends as Ctrl-C ends it, and the shell it was started from then
+// finds the echo on.
+TEST_F(CredentialsTest, CtrlCAtThePasswordPromptGivesTheTerminalItsEchoBack) {
+    sys::RunOptions terminal =
+        options({{"PGPASSWORD", ""}, {"VELANTRIX_SYSTEM_DIR", logFile().parent_path().string()}});
+    terminal.terminal = true;
+    for (const char* command : {"--console", "--status"}) {
+        SCOPED_TRACE(command);
+        sys::Child shell;
+        // The shell outlives the Ctrl-C (a trap of its own) and shows the terminal's settings after the program.
+        ASSERT_TRUE(shell.start({"bash", "-c", "trap : INT; \"$0\" \"$1\" --user sef; echo \"stare $?\"; stty -a",
+                                 VELANTRIX_UPDATE_EXE, command},
+                                terminal))
+            << shell.error();
+        std::string shown;
+        auto readUntil = [&](const std::string& until) {
+            while (!contains(shown, until)) {
+                const std::string more = shell.readSome(std::chrono::seconds(30));
+                if (more.empty()) return;
+                shown += more;
+            }
+        };
+        readUntil("Parola pentru sef: ");
+        ASSERT_TRUE(contains(shown, "Parola pentru sef: ")) << shown;
+        ASSERT_TRUE(shell.write("\x03"));
+        readUntil("speed");
+        EXPECT_EQ(shell.waitForExit(), 0) << shown;
+        EXPECT_TRUE(contains(shown, "stare 130")) << shown;
+        std::istringstream settings(shown.substr(shown.find("stare")));
+        bool echo = false;
+        for (std::string word; settings >> word;) echo = echo || word == "echo";
+        EXPECT_TRUE(echo) << shown;
+    }
+}
+
 // ---- the cause of each failure -----------------------------------------------------------------------------------
 
 TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
