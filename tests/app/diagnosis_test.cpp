@@ -291,7 +291,7 @@ TEST_F(CredentialsTest, CtrlCAtThePasswordPromptGivesTheTerminalItsEchoBack) {
         SCOPED_TRACE(command);
         sys::Child shell;
         // The shell outlives the Ctrl-C (a trap of its own) and shows the terminal's settings after the program.
-        ASSERT_TRUE(shell.start({"bash", "-c", "trap : INT; \"$0\" \"$1\" --user sef; echo \"stare $?\"; stty -a",
+        ASSERT_TRUE(shell.start({"bash", "-c", "trap : INT; \"$0\" \"$1\" --user sef; echo \"stare $?\"; stty -a; echo gata-stty",
                                  VELANTRIX_UPDATE_EXE, command},
                                 terminal))
             << shell.error();
@@ -306,7 +306,7 @@ TEST_F(CredentialsTest, CtrlCAtThePasswordPromptGivesTheTerminalItsEchoBack) {
         readUntil("Parola pentru sef: ");
         ASSERT_TRUE(contains(shown, "Parola pentru sef: ")) << shown;
         ASSERT_TRUE(shell.write("\x03"));
-        readUntil("speed");
+        readUntil("gata-stty");
         EXPECT_EQ(shell.waitForExit(), 0) << shown;
         EXPECT_TRUE(contains(shown, "stare 130")) << shown;
         std::istringstream settings(shown.substr(shown.find("stare")));
