@@ -51,32 +51,24 @@ bool tryRow(const DryRun& run, const NotApplied& notApplied, db::Query& record, 
             statement.ExecSQL();
             execute(run.connection, kReleaseSavepoint);
             return true;
-        } catch (const db::StatementError& error) {
-            execute(run.connection, kBackToSavepoint);
-            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
-                        error.position()});
-            return false;
-        } catch (db::PrivilegeError& error) {
-            // A right the administrator lacks here, or the statement log
-            // refused: the pass would end open there.
-            if (atRecord || !asksBeyondAnAdministrator(run.statements[i])) {
-                watch.checkStop();
-                error.prefix(rowContext(i, run.rowNumber));
-                throw;
+        } catch (db::DbError& error) {
+            switch (rowFailureKind(std::current_exception(), run.statements[i], atRecord)) {
+                case RowFailureKind::Own:
+                    execute(run.connection, kBackToSavepoint);
+                    notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord,
+                                RowClass::NeedsAttention, error.position()});
+                    return false;
+                case RowFailureKind::Conflict:
+                    if (attempt < kConflictTries) {
+                        execute(run.connection, kBackToSavepoint);
+                        pause(kConflictBackoff * attempt, &watch);
+                        continue;
+                    }
+                    break;
+                case RowFailureKind::Environment:
+                    break;
             }
-            execute(run.connection, kBackToSavepoint);
-            notApplied({i, run.statements[i], error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention,
-                        error.position()});
-            return false;
-        } catch (db::Conflict& error) {
-            if (attempt >= kConflictTries) {
-                watch.checkStop();
-                error.prefix(rowContext(i, run.rowNumber));
-                throw;
-            }
-            execute(run.connection, kBackToSavepoint);
-            pause(kConflictBackoff * attempt, &watch);
-        } catch (db::EnvironmentError& error) {
+            // Where the pass would end open.
             watch.checkStop();  // our own stop cancelled it
             error.prefix(rowContext(i, run.rowNumber));
             throw;

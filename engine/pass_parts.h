@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
@@ -27,6 +29,20 @@ inline constexpr std::chrono::milliseconds kConflictBackoff{100};
 
 // What is said of a row settled without the server: its record would refuse it.
 inline constexpr const char* kAlreadyRecorded = "textul este deja inregistrat in frazeupgrade";
+
+// What a row's failure means for the pass: the one place that decides it,
+// for both loops and the dry run.
+// - Own: a statement error, or a right no administrator has refused at the
+//   row itself (asksBeyondAnAdministrator). It did not take effect; the pass
+//   goes on.
+// - Conflict: it lost to another session (deadlock, serialization, a lock not
+//   had). It runs again a few times; one that persists is the environment's.
+// - Environment: anything else of the server's: a right the administrator
+//   lacks here, the statement log refusing the record, a full disk, a lost
+//   connection... The pass ends open, naming the row.
+// Only for the server's errors (db::DbError): any other exception goes through.
+enum class RowFailureKind { Own, Conflict, Environment };
+RowFailureKind rowFailureKind(const std::exception_ptr& error, std::string_view text, bool atRecord);
 
 // "randul N: ", put before an error of the environment met at a row.
 std::string rowContext(std::size_t index, const RowNumber& rowNumber);

@@ -49,6 +49,20 @@ private:
 
 }  // namespace
 
+RowFailureKind rowFailureKind(const std::exception_ptr& error, std::string_view text, bool atRecord) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::StatementError&) {
+        return RowFailureKind::Own;
+    } catch (const db::PrivilegeError&) {
+        return !atRecord && asksBeyondAnAdministrator(text) ? RowFailureKind::Own : RowFailureKind::Environment;
+    } catch (const db::Conflict&) {
+        return RowFailureKind::Conflict;
+    } catch (const db::EnvironmentError&) {
+        return RowFailureKind::Environment;
+    }
+}
+
 std::string rowContext(std::size_t index, const RowNumber& rowNumber) {
     return "randul " + std::to_string(rowNumber ? rowNumber(index) : static_cast<long long>(index)) + ": ";
 }
@@ -95,32 +109,23 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
             transaction->commit();
             if (tookEffect) tookEffect(i);
             return;
-        } catch (const db::StatementError& error) {
-            notApplied({i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
-            rollBack(connection, transaction);
-            return;
-        } catch (db::PrivilegeError& error) {
-            // A row may ask for more than any administrator has (a function
-            // given to postgres): its own failure. A right the administrator
-            // lacks on this database, or the statement log refusing its
-            // record, is the environment's trouble, which leaves the pass open.
-            if (!atRecord && asksBeyondAnAdministrator(text)) {
-                notApplied(
-                    {i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
-                rollBack(connection, transaction);
-                return;
+        } catch (db::DbError& error) {
+            switch (rowFailureKind(std::current_exception(), text, atRecord)) {
+                case RowFailureKind::Own:
+                    notApplied(
+                        {i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
+                    rollBack(connection, transaction);
+                    return;
+                case RowFailureKind::Conflict:
+                    if (attempt < kConflictTries) {
+                        rollBack(connection, transaction);
+                        pause(kConflictBackoff * attempt, watch);
+                        continue;
+                    }
+                    break;
+                case RowFailureKind::Environment:
+                    break;
             }
-            error.prefix(rowContext(i, rowNumber));
-            throw;
-        } catch (db::Conflict& error) {
-            if (attempt >= kConflictTries) {
-                if (watch) watch->checkStop();
-                error.prefix(rowContext(i, rowNumber));
-                throw;
-            }
-            rollBack(connection, transaction);
-            pause(kConflictBackoff * attempt, watch);
-        } catch (db::EnvironmentError& error) {
             if (watch) watch->checkStop();  // our own stop cancelled it
             error.prefix(rowContext(i, rowNumber));
             throw;
@@ -266,32 +271,29 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         } else if (row.error) {
             try {
                 std::rethrow_exception(row.error);
-            } catch (const db::StatementError& error) {
-                notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
-                            RowClass::NeedsAttention, error.position()});
-            } catch (db::PrivilegeError& error) {
-                if (!row.errorAtRecord && asksBeyondAnAdministrator(statements[row.index])) {
-                    notApplied({row.index, statements[row.index], error.sqlState(), error.what(), row.errorAtRecord,
-                                RowClass::NeedsAttention, error.position()});
-                } else if (!fault) {
-                    // A right the administrator lacks here, or the statement
-                    // log refused: the environment's, as below.
-                    error.prefix(rowContext(row.index, rowNumber));
-                    fault = std::current_exception();
-                }
-            } catch (const db::Conflict&) {
-                again.push_back(row.index);
             } catch (db::ConnectionLost& error) {
+                // Nothing more comes in: the pass ends here.
                 if (watch) watch->checkStop();
                 error.prefix(rowContext(row.index, rowNumber));
                 throw;
-            } catch (db::EnvironmentError& error) {
-                if (watch) watch->checkStop();  // our own stop cancelled it
-                // The server is there: the rows in flight are let in first,
-                // so that the session ends the pass in a known state.
-                if (!fault) {
-                    error.prefix(rowContext(row.index, rowNumber));
-                    fault = std::current_exception();
+            } catch (db::DbError& error) {
+                switch (rowFailureKind(row.error, statements[row.index], row.errorAtRecord)) {
+                    case RowFailureKind::Own:
+                        notApplied({row.index, statements[row.index], error.sqlState(), error.what(),
+                                    row.errorAtRecord, RowClass::NeedsAttention, error.position()});
+                        break;
+                    case RowFailureKind::Conflict:
+                        again.push_back(row.index);
+                        break;
+                    case RowFailureKind::Environment:
+                        if (watch) watch->checkStop();  // our own stop cancelled it
+                        // The server is there: the rows in flight are let in
+                        // first, so that the session ends the pass in a known state.
+                        if (!fault) {
+                            error.prefix(rowContext(row.index, rowNumber));
+                            fault = std::current_exception();
+                        }
+                        break;
                 }
             }
         } else if (tookEffect) {
