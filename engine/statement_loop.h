@@ -45,14 +45,15 @@ using RowNumber = std::function<long long(std::size_t index)>;
 
 // Row 0 runs unrecorded; every later row runs in one transaction with the
 // insertion of its text into `frazeupgrade`, so it takes effect at most once.
+// What a row's failure means is decided by rowFailureKind (pass_parts.h).
 // A row's own failure (db::StatementError, and db::PrivilegeError for a row
 // that asks for more than any administrator has: asksBeyondAnAdministrator)
-// goes to `notApplied` and the loop
-// goes on. A row that loses to another session (db::Conflict) runs again a
-// few times, a little later each time. Any other failure, and a conflict
-// that persists, is the environment's: it leaves the loop with the row's
-// number before its message. With a watch, every wait on the server goes
-// through it (see PassWatch), and the loop stops when it is told to.
+// goes to `notApplied` and the loop goes on. A row that loses to another
+// session (db::Conflict) runs again a few times, a little later each time.
+// Any other failure, and a conflict that persists, is the environment's: it
+// leaves the loop with the row's number before its message. With a watch,
+// every wait on the server goes through it (see PassWatch), and the loop
+// stops when it is told to.
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
                            const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {});

@@ -270,7 +270,7 @@ TEST_F(MainWindowWinTest, TheSessionsEndStopsTheRunWithoutAQuestion) {
     BoxAnswerer noQuestion(IDNO);
     app.showMain(form);
     app.run();  // until the window closes
-    system.join();
+    if (system.joinable()) system.join();
     ASSERT_NE(interruptedShown.load(), Clock::time_point{});
     EXPECT_LT(interruptedShown.load(), endAnswered.load());
     EXPECT_TRUE(answer);
