@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "app/windows.h"
 #include "backup/dump.h"
+#include "backup/texts.h"
 #include "companies/naming.h"
 #include "engine/pass_watch.h"
 #include "engine/texts.h"
@@ -15,6 +16,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/side_session.h"
 #include "platform/db/timeouts.h"
+#include "platform/system/system.h"
 
 #include <libpq-fe.h>
 
@@ -118,6 +120,11 @@ void backupBefore(const db::Database& connection, const RunInputs& inputs, const
     request.custom = true;
     request.stop = inputs.stop;
     const backup::DumpResult dump = backup::dumpDatabase(request);
+    for (const std::filesystem::path& removed : dump.removedPartials)
+        emit([line = backup::texts::abandonedPartialRemoved(removed.string())](TForm1& f) {
+            f.executateMM.Lines.Add(line);
+            f.jurnal.noted(line);
+        });
     switch (dump.outcome) {
         case backup::DumpResult::Outcome::Saved:
             emit([line = texts::backupBeforeSaved(entry, dump.file().string())](TForm1& f) {
@@ -178,6 +185,9 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
         emit([c](TForm1& f) { reportEnd(f, c, 0); });
         return c;
     }
+    // From here a stop is carried out by the pass: its statement and its
+    // session end before the program does.
+    const sys::OrderlyStop orderly;
     c.dataSource = connection.Params.Values("ODBC DSN");
     const int pid = connection.BackendPid();
     emit([entry, dataSource = c.dataSource](TForm1& f) {
@@ -227,7 +237,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                                         std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - since).count();
                                     emit([line = texts::waitedFor(entry, seconds, ended)](TForm1& f) {
                                         f.executateMM.Lines.Add(line);
-                                        f.jurnal.waited(line);
+                                        f.jurnal.noted(line);
                                     });
                                 }
                                 changed(true);

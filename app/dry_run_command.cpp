@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/run_log.h"
 #include "app/stop_signals.h"
+#include "platform/system/system.h"
 #include "app/texts.h"
 #include "companies/naming.h"
 #include "engine/dry_run.h"
@@ -93,6 +94,8 @@ CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials&
     }
     connection.SetWaitHandler({});
     if (!c.connection.opened) return c;
+    // A stop rolls the dry run back and ends its session before the program ends.
+    const sys::OrderlyStop orderly;
     c.dataSource = connection.Params.Values("ODBC DSN");
     const engine::DryRun run{
         connection,

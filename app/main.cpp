@@ -1,9 +1,13 @@
 // velantrix-update: brings every company database of this workstation to the
 // schema and reference data of this release.
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
+#include "app/texts.h"
+#include "platform/db/timeouts.h"
 #include "platform/system/system.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +16,9 @@ int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::parseCommandLine(sys::arguments(argc, argv));
     if (parsed.exitNow) return *parsed.exitNow;
     const app::Options& options = parsed.options;
+    // Said once, before any connection waits by the default instead.
+    if (const std::optional<std::string> refused = db::connectTimeoutRefused())
+        std::cerr << app::texts::connectTimeoutIgnored(*refused, db::kConnectTimeout.count()) << std::endl;
     if (options.backup()) return app::runBackup(options);
     if (options.status) return app::runStatus(options);
     if (options.pendingEntry) return app::runPending(options);

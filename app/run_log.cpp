@@ -128,7 +128,11 @@ sys::FileLock RunLogFile::beginRun(std::optional<std::string>& failure) const {
         failure = std::string(kNoLogFolder);
         return lock;
     }
-    if ((failure = lock.open(path_.string() + ".lock"))) return lock;
+    const fs::path lockFile = path_.string() + ".lock";
+    if ((failure = lock.open(lockFile))) {
+        failure = lockFile.string() + ": " + *failure;
+        return lock;
+    }
     // Alone: no other run is writing, so the log may be moved aside. With
     // others at work it grows on until a run starts alone.
     if (lock.tryAlone()) {
@@ -136,10 +140,14 @@ sys::FileLock RunLogFile::beginRun(std::optional<std::string>& failure) const {
         const std::uintmax_t size = fs::file_size(path_, ec);
         if (!ec && size > maxSize_) {
             auto numbered = [&](int n) { return n == 0 ? path_ : fs::path(path_.string() + "." + std::to_string(n)); };
-            fs::remove(numbered(files_ - 1), ec);
-            for (int n = files_ - 2; n >= 0; --n) {
-                fs::rename(numbered(n), numbered(n + 1), ec);
-                if (ec && ec != std::errc::no_such_file_or_directory && !failure) failure = ec.message();
+            // Only regular files of ours go or move: whatever else was put at
+            // one of the names stays, and the log grows on.
+            if (std::optional<std::string> refused = sys::removeOwnFile(numbered(files_ - 1)))
+                failure = numbered(files_ - 1).string() + ": " + *refused;
+            for (int n = files_ - 2; n >= 0 && !failure; --n) {
+                if (!fs::exists(fs::symlink_status(numbered(n), ec))) continue;
+                if (std::optional<std::string> refused = sys::renameOwnFile(numbered(n), numbered(n + 1)))
+                    failure = numbered(n).string() + " -> " + numbered(n + 1).string() + ": " + *refused;
             }
         }
     }
@@ -277,9 +285,9 @@ void RunJournal::passEnded(engine::PassOutcome outcome) {
     }
 }
 
-void RunJournal::waited(const std::string& line) {
+void RunJournal::noted(const std::string& line) {
     if (company_)
-        company_->waits.push_back("  " + line);
+        company_->notes.push_back("  " + line);
     else
         write({"  " + line});
 }
@@ -346,7 +354,7 @@ void RunJournal::writeCompany(Clock::time_point ended, bool updated) {
     }
     if (!c.cause.empty()) line += "; cauza: " + c.cause;
     std::vector<std::string> lines{line};
-    lines.insert(lines.end(), c.waits.begin(), c.waits.end());
+    lines.insert(lines.end(), c.notes.begin(), c.notes.end());
     for (const engine::AttentionRow& row : c.rows.attention)
         lines.push_back(texts::rowNeedingAttention(row.number, texts::withSqlState(row.message, row.sqlState), row.text));
     if (const long long more = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size()); more > 0)

@@ -94,9 +94,10 @@ public:
     // it reached); nothing is said of rows for a pass that ran none.
     void rowsCounted(const engine::RowTally& rows);
     void passEnded(engine::PassOutcome outcome);
-    // A long wait of the company's pass for other sessions, over: the line
-    // says how long and for whom; it goes with the company's lines.
-    void waited(const std::string& line);
+    // A line of the company's report the log keeps too, with the company's
+    // lines: a long wait of its pass for other sessions (how long, for
+    // whom), a partial file of an interrupted backup removed.
+    void noted(const std::string& line);
     // The pass lock is held by the sessions described.
     void lockedElsewhere(const std::string& holders);
     // The connection was lost during the pass: the company failed, the run goes on.
@@ -116,7 +117,7 @@ private:
         Clock::time_point started;
         bool passRan = false;  // its statement loop ran (wholly or in part)
         engine::RowTally rows;
-        std::vector<std::string> waits;  // the long waits of its pass
+        std::vector<std::string> notes;  // see noted()
     };
     // What the end of the run sums up of each company.
     struct Summary {

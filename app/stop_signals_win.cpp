@@ -3,7 +3,11 @@
 // shutdown as SIGTERM, so that the exit status is the one of Linux.
 #include <windows.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "app/stop_signals.h"
+#include "platform/system/system.h"
 
 namespace app {
 
@@ -36,8 +40,20 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     // The system ends the program as soon as this returns from a close,
     // logoff or shutdown: it does not return, so that the run has the few
     // seconds the system allows to cancel its statement and end its session;
-    // the program's own end ends this thread.
-    if (number == SIGTERM) Sleep(INFINITE);
+    // the program's own end ends this thread. A stop not carried out within
+    // about a second while no orderly stop lives (a call that waits and
+    // never looks at the flag) ends the program here.
+    auto since = std::chrono::steady_clock::now();
+    for (;;) {
+        Sleep(100);
+        if (sys::OrderlyStop::inProgress())
+            since = std::chrono::steady_clock::now();
+        else if (std::chrono::steady_clock::now() - since >= std::chrono::milliseconds(900))
+            break;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ExitProcess(static_cast<UINT>(128 + firstSignal.load()));
     return TRUE;
 }
 

@@ -151,6 +151,11 @@ inline std::string emptyRegister(const std::string& place, bool isKey, bool exis
     return "Atentie: registrul de firme din " + place + " nu contine nicio firma (" +
            registerPlaceExisted(isKey, existed) + "); nu s-a actualizat nicio baza de date.";
 }
+// PGCONNECT_TIMEOUT set to what cannot be a connect timeout.
+inline std::string connectTimeoutIgnored(const std::string& value, long long defaultSeconds) {
+    return "Atentie: PGCONNECT_TIMEOUT='" + value + "' nu este un numar intreg de secunde intre 1 si 3600; se foloseste " +
+           std::to_string(defaultSeconds) + " secunde.";
+}
 inline std::string runLogAt(const std::string& path) { return "Jurnalul rularii: " + path; }
 inline std::string runLogUnwritable(const std::string& path, const std::string& error) {
     return "Jurnalul rularii nu a putut fi scris in " + path + ": " + error;

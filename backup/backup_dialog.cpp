@@ -31,6 +31,11 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// A failed dump's command, in the current folder, for whoever looks into it.
+const fs::path kErrFile = "err.err";
+}  // namespace
+
 namespace backup {
 
 namespace {
@@ -359,6 +364,8 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
         rezultatMM.Lines.Add(backup::texts::abandonedPartialRemoved(removed.string()));
     switch (result.outcome) {
         case backup::DumpResult::Outcome::Saved:
+            // The command of an earlier failure no longer applies.
+            sys::removeOwnFile(kErrFile);
             cmdBB.SetVisible(false);
             rezultat_ = Rezultat::Salvat;
             return true;
@@ -372,10 +379,10 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     motivEsec_ = result.why();
     for (const std::string& line : mesajeDump_) std::cerr << line << '\n';
     std::cerr << "EXEC: " << result.failure << std::endl;
-    if (std::FILE* err = std::fopen("err.err", "wb")) {
-        std::fwrite(comandaDump.data(), 1, comandaDump.size(), err);
-        std::fclose(err);
-    }
+    // It names host, port, user and database: private, and never written
+    // through whatever was put at its name.
+    if (std::optional<std::string> refused = sys::writePrivately(kErrFile, comandaDump))
+        std::cerr << backup::texts::errFileUnwritable(fs::absolute(kErrFile).string(), *refused) << std::endl;
     ui::application().MessageBox(backup::texts::kNotSaved, backup::texts::kNotSavedCaption, ui::MB_OK);
     return false;
 }

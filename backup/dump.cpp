@@ -221,9 +221,15 @@ DumpResult dumpDatabase(const DumpRequest& request) {
     result.arguments.insert(result.arguments.end(), {"-U", user});
     if (request.custom) result.arguments.push_back("-Fc");
     result.arguments.push_back(request.database);
-    for (const std::string& word : result.arguments)
-        result.command += (result.command.empty() ? "" : " ") + shellQuote(word);
-    result.command += " > " + shellQuote(result.fileName);
+    // The command offered for a dump by hand writes its file with -f, under
+    // a umask that keeps it private: pg_dump makes its file as the umask
+    // says, and a usual one leaves a shell's ">" readable by everyone.
+    std::vector<std::string> manual = result.arguments;
+    manual.insert(manual.end() - 1, {"-f", result.fileName});
+#ifndef _WIN32
+    result.command = "umask 077 &&";
+#endif
+    for (const std::string& word : manual) result.command += (result.command.empty() ? "" : " ") + shellQuote(word);
 
     // A partial dump never carries the backup's name: the output goes to a
     // hidden name beside it, which no one can guess and plant beforehand,
@@ -270,6 +276,9 @@ DumpResult dumpDatabase(const DumpRequest& request) {
     options.endWithParent = true;
     bool cancelled = false;
     {
+        // A stop ends the dump tool and removes its partial before the
+        // program ends.
+        const sys::OrderlyStop orderly;
         // The child goes before the partial is renamed or removed: on
         // Windows what it held may keep the file while the child is ours.
         sys::Child child;
@@ -305,8 +314,8 @@ DumpResult dumpDatabase(const DumpRequest& request) {
         result.toolFailureExplained = explainDumpFailure(result.toolExitStatus, result.toolMessages);
     } else if (!(request.custom ? customDumpComplete(partial) : dumpComplete(partial)))
         result.failure = texts::kDumpIncomplete;
-    else if (fs::rename(partial, target, ec); ec)
-        result.failure = texts::notRenamed(ec.message());
+    else if (std::optional<std::string> refused = sys::renameOwnFile(partial, target))
+        result.failure = texts::notRenamed(*refused);
     if (!result.failure.empty()) {
         fs::remove(partial, ec);
         return result;

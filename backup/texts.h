@@ -118,6 +118,11 @@ inline std::string notRenamed(const std::string& why) {
     return "fisierul de backup nu a putut primi numele final (" + why + ")";
 }
 
+// The file that keeps a failed dump's command could not be written.
+inline std::string errFileUnwritable(const std::string& file, const std::string& why) {
+    return "Fisierul " + file + " nu a putut fi scris: " + why;
+}
+
 // A partial file of the same company that a killed dump left behind.
 inline std::string abandonedPartialRemoved(const std::string& file) {
     return "S-a sters fisierul partial '" + file + "' ramas de la o salvare intrerupta.";

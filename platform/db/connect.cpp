@@ -1,7 +1,10 @@
 #include "platform/db/connect.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/db/db_error.h"
 #include "platform/db/pg_errors.h"
@@ -9,16 +12,39 @@
 
 namespace db {
 
+namespace {
+
+// PGCONNECT_TIMEOUT's seconds, when it is set to a whole number from 1 to 3600.
+std::optional<long> timeoutSetting(const char* text) {
+    if (!text || !*text) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long seconds = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || seconds < 1 || seconds > 3600) return std::nullopt;
+    return seconds;
+}
+
+}  // namespace
+
 std::chrono::milliseconds connectTimeout() {
     static const std::chrono::milliseconds timeout = [] {
-        const char* text = std::getenv("PGCONNECT_TIMEOUT");
-        if (!text || !*text) return std::chrono::milliseconds(kConnectTimeout);
-        char* end = nullptr;
-        const long seconds = std::strtol(text, &end, 10);
-        if (*end != '\0' || seconds < 1 || seconds > 3600) return std::chrono::milliseconds(kConnectTimeout);
-        return std::chrono::milliseconds(std::chrono::seconds(seconds));
+        const std::optional<long> seconds = timeoutSetting(std::getenv("PGCONNECT_TIMEOUT"));
+        if (!seconds) return std::chrono::milliseconds(kConnectTimeout);
+        return std::chrono::milliseconds(std::chrono::seconds(*seconds));
     }();
     return timeout;
+}
+
+std::string nameTooLong(const std::string& database) {
+    return "numele bazei de date " + database + " are " + std::to_string(database.size()) + " octeti, cu " +
+           std::to_string(database.size() - kMaxNameBytes) + " peste cei " + std::to_string(kMaxNameBytes) +
+           " pe care ii pastreaza PostgreSQL: serverul l-ar scurta si ar deschide alta baza de date";
+}
+
+std::optional<std::string> connectTimeoutRefused() {
+    const char* text = std::getenv("PGCONNECT_TIMEOUT");
+    if (!text || !*text || timeoutSetting(text)) return std::nullopt;
+    return std::string(text);
 }
 
 }  // namespace db
@@ -27,6 +53,11 @@ namespace db::pg {
 
 ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, const Timeouts& timeouts,
                 Waiter* waiter) {
+    // The server would cut a longer database name short, silently, and open
+    // whichever database has the shorter name: another company's, perhaps.
+    for (const auto& [key, value] : settings)
+        if (key == "dbname" && value.size() > kMaxNameBytes)
+            throw DbError(nameTooLong(value), sqlstate::kNameTooLong);
     std::vector<std::pair<std::string, std::string>> all = settings;
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, long long>>{
              {"keepalives", 1},

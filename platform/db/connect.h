@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,17 @@
 #include "platform/db/pg_handles.h"
 #include "platform/db/timeouts.h"
 #include "platform/db/wait.h"
+
+namespace db {
+
+// The longest name (of a database, a table, a user) the server keeps as it
+// is; a longer one it cuts short.
+inline constexpr std::size_t kMaxNameBytes = 63;
+
+// Why a database name is refused before any connection (SQLSTATE 42622).
+std::string nameTooLong(const std::string& database);
+
+}  // namespace db
 
 namespace db::pg {
 

@@ -4,6 +4,7 @@
 // has none to give.
 namespace db::sqlstate {
 
+inline constexpr const char* kNameTooLong = "42622";         // a name longer than the server keeps
 inline constexpr const char* kCannotConnect = "08001";        // the server was not reached
 inline constexpr const char* kConnectionClosed = "08003";     // the connection was not open
 inline constexpr const char* kConnectionFailure = "08006";    // the connection broke mid-statement

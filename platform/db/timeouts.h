@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace db {
 
@@ -13,6 +15,8 @@ inline constexpr std::chrono::seconds kConnectTimeout{10};
 // kConnectTimeout. A value that would wait forever (0) is not taken: no wait
 // of the program is without an end.
 std::chrono::milliseconds connectTimeout();
+// PGCONNECT_TIMEOUT's value when it is set but not taken (see above).
+std::optional<std::string> connectTimeoutRefused();
 
 // How long the program waits on the network before it gives up. The
 // defaults are the program's; tests and callers with other needs set their

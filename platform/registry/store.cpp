@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/system/system.h"
+
 namespace reg::detail {
 
 namespace fs = std::filesystem;
@@ -44,6 +46,7 @@ public:
         return *this;
     }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
     // Closes now and reports the result, for files whose close must succeed.
     int close() {
         int r = ::close(fd_);
@@ -61,11 +64,33 @@ void lockFd(const Fd& fd, int how, const fs::path& p) {
     }
 }
 
+// A store file or its lock, opened only when it is a regular file: a link
+// planted at its name is not followed (the program may run as root), and a
+// FIFO never blocks the open. -1 with errno as open() leaves it.
+int openRegular(const fs::path& p, int flags, mode_t mode = 0) {
+    Fd fd(::open(p.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
+    if (fd.get() < 0) {
+        if (errno == ELOOP) throw RegistryError("cannot use " + p.string() + ": " + sys::refusedFile(sys::Refusal::Link));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) failErrno("cannot read", p, errno);
+    if (!S_ISREG(st.st_mode))
+        throw RegistryError("cannot use " + p.string() + ": " +
+                            sys::refusedFile(S_ISDIR(st.st_mode)    ? sys::Refusal::Folder
+                                             : S_ISFIFO(st.st_mode) ? sys::Refusal::Fifo
+                                             : S_ISSOCK(st.st_mode) ? sys::Refusal::Socket
+                                                                    : sys::Refusal::Device));
+    const int flagsNow = ::fcntl(fd.get(), F_GETFL);
+    if (flagsNow < 0 || ::fcntl(fd.get(), F_SETFL, flagsNow & ~O_NONBLOCK) != 0) failErrno("cannot read", p, errno);
+    return fd.release();
+}
+
 // The lock is released when the descriptor closes.
 Fd lockShared(const fs::path& folder) {
     const fs::path lockPath = folder / kLockName;
-    Fd fd(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0 && errno == ENOENT) fd = Fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    Fd fd(openRegular(lockPath, O_RDONLY));
+    if (fd.get() < 0 && errno == ENOENT) fd = Fd(openRegular(lockPath, O_RDWR | O_CREAT, 0644));
     // Without a lock file nobody can have written here since we looked: a
     // folder that does not exist or cannot take the lock file cannot take
     // the temporary files of a writer either. Read unlocked then.
@@ -81,7 +106,7 @@ Fd lockExclusive(const fs::path& folder) {
     if (!fs::is_directory(folder, ec))
         throw RegistryError("the registry store " + folder.string() + " is not a folder");
     const fs::path lockPath = folder / kLockName;
-    Fd fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    Fd fd(openRegular(lockPath, O_RDWR | O_CREAT, 0644));
     if (fd.get() < 0) failErrno("cannot open the lock file", lockPath, errno);
     lockFd(fd, LOCK_EX, lockPath);
     return fd;
@@ -123,7 +148,8 @@ struct FileId {
 // The file's status; nothing when it does not exist.
 std::optional<struct stat> statFile(const fs::path& p) {
     struct stat st;
-    if (::stat(p.c_str(), &st) == 0) return st;
+    // The name itself: a link there is refused when the file is opened.
+    if (::lstat(p.c_str(), &st) == 0) return st;
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     failErrno("cannot read", p, errno);
 }
@@ -142,7 +168,7 @@ std::shared_ptr<Key> emptyRoot(RootKey r) { return std::make_shared<Key>(std::st
 Loaded loadFile(const fs::path& file, RootKey r) {
     Loaded l;
     l.path = file.string();
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(openRegular(file, O_RDONLY));
     if (fd.get() < 0) {
         if (errno != ENOENT && errno != ENOTDIR) failErrno("cannot read", file, errno);
         l.tree = emptyRoot(r);

@@ -2,6 +2,7 @@
 #include "platform/system/system.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace sys {
@@ -83,6 +84,59 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
         handle_ = std::exchange(other.handle_, -1);
     }
     return *this;
+}
+
+OwnFile::~OwnFile() { close(); }
+
+OwnFile::OwnFile(OwnFile&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+OwnFile& OwnFile::operator=(OwnFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+namespace {
+std::atomic<int> orderlyStops{0};
+}  // namespace
+
+OrderlyStop::OrderlyStop() { ++orderlyStops; }
+OrderlyStop::~OrderlyStop() { --orderlyStops; }
+bool OrderlyStop::inProgress() { return orderlyStops.load() > 0; }
+
+std::string refusedFile(Refusal why) {
+    switch (why) {
+        case Refusal::Link:
+            return "este o legatura simbolica; programul nu scrie printr-o legatura";
+        case Refusal::Folder:
+            return "este un dosar, nu un fisier";
+        case Refusal::Fifo:
+            return "este un FIFO (o conducta), nu un fisier obisnuit";
+        case Refusal::Device:
+            return "este un dispozitiv, nu un fisier obisnuit";
+        case Refusal::Socket:
+            return "este un socket, nu un fisier obisnuit";
+        case Refusal::OtherOwner:
+            return "fisierul apartine altui utilizator";
+        case Refusal::OtherNames:
+            return "fisierul are si alte nume (legaturi fizice)";
+        case Refusal::Exists:
+            return "exista deja";
+        case Refusal::OpenFolder:
+            return "dosarul lui poate fi scris de oricine (fara bitul sticky)";
+        case Refusal::NoName:
+            return "nu este numele unui fisier";
+    }
+    return {};
+}
+
+std::optional<std::string> writePrivately(const std::filesystem::path& file, std::string_view text) {
+    OwnFile out;
+    if (std::optional<std::string> failure = out.open(file, WriteMode::Replace)) return failure;
+    if (std::optional<std::string> failure = out.write(text)) return failure;
+    return out.close();
 }
 
 RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {

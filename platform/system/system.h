@@ -181,6 +181,86 @@ private:
     std::intptr_t handle_ = -1;
 };
 
+// How a file of ours is opened for writing.
+enum class WriteMode {
+    Append,   // written at its end; made when missing
+    Replace,  // emptied; made when missing
+    New,      // made new: whatever already has the name is refused
+};
+
+// A file the program writes, opened so that nothing can lead the writes
+// elsewhere: the program may run as an administrator, and a name in a
+// folder others can write may have been planted. A symbolic link (on
+// Windows a reparse point) at the name is never followed; only a regular
+// file is written (a FIFO, a device or a folder is refused at once, never
+// waited on); a file already there must be ours and have no other name; it
+// is opened inside its folder as that folder was checked, and nothing is
+// written into a folder that anyone may write unless it has the sticky bit
+// (as /tmp has). Made new it is private (0600, on Windows an access list
+// naming the owner alone); one of ours that others may read is made private.
+class OwnFile {
+public:
+    OwnFile() = default;
+    ~OwnFile();
+    OwnFile(OwnFile&& other) noexcept;
+    OwnFile& operator=(OwnFile&& other) noexcept;
+    OwnFile(const OwnFile&) = delete;
+    OwnFile& operator=(const OwnFile&) = delete;
+
+    // Nothing, or why not: in words for the user (see refusedFile), or the
+    // system's message. `owner`: the account a file already there must
+    // belong to, when not ours (a child's output that runs as that account).
+    std::optional<std::string> open(const std::filesystem::path& file, WriteMode mode,
+                                    std::optional<std::uint32_t> owner = std::nullopt);
+    bool isOpen() const { return handle_ != -1; }
+    // Writes all of `text`; nothing, or why not.
+    std::optional<std::string> write(std::string_view text);
+    // Closes it; nothing, or why the last writes may not have reached it.
+    std::optional<std::string> close();
+    // The system's handle (a descriptor, on Windows a HANDLE), still ours.
+    std::intptr_t handle() const { return handle_; }
+    // Gives the handle up to the caller, who closes it.
+    std::intptr_t release() { return std::exchange(handle_, -1); }
+
+private:
+    std::intptr_t handle_ = -1;
+};
+
+// Why a name is refused for writing, in the user's words.
+enum class Refusal { Link, Folder, Fifo, Device, Socket, OtherOwner, OtherNames, Exists, OpenFolder, NoName };
+std::string refusedFile(Refusal why);
+
+// Writes `text` as the whole of `file` (an OwnFile made or emptied).
+// Nothing, or why it failed.
+std::optional<std::string> writePrivately(const std::filesystem::path& file, std::string_view text);
+
+// Renames `from`, a regular file of ours, to `to` in one step; a regular
+// file of ours with one name at `to` is replaced, anything else there (a
+// link, a FIFO, a folder, another's file) is refused and stays. Nothing, or
+// why not.
+std::optional<std::string> renameOwnFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes `file` when it is a regular file of ours; nothing when there is no
+// such name. Anything else at the name stays: nothing, or why not.
+std::optional<std::string> removeOwnFile(const std::filesystem::path& file);
+
+// While one lives, a stop asked for by a signal (SIGINT, SIGTERM; on
+// Windows the console's events) is carried out by the code that holds it:
+// a pass ends its statement and its session, a backup its dump tool, before
+// the program ends. Outside of every one the program ends within about a
+// second of the stop, whatever call it waits in (an open, a prompt, a
+// connect). Threads may hold them at once.
+class OrderlyStop {
+public:
+    OrderlyStop();
+    ~OrderlyStop();
+    OrderlyStop(const OrderlyStop&) = delete;
+    OrderlyStop& operator=(const OrderlyStop&) = delete;
+
+    // Whether any is alive now.
+    static bool inProgress();
+};
+
 // Appends `text` to `file` in one write, so that the blocks of two programs
 // at once do not mix. The file, and the folders made for it, are readable by
 // their owner only (0600 and 0700; on Windows an access list that names the

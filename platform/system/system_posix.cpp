@@ -142,9 +142,9 @@ std::optional<std::string> FileLock::open(const std::filesystem::path& file) {
     close();
     if (file.has_parent_path())
         if (std::optional<std::string> failure = makePrivateFolders(file.parent_path())) return failure;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    handle_ = fd;
+    OwnFile lockFile;
+    if (std::optional<std::string> failure = lockFile.open(file, WriteMode::Append)) return failure;
+    handle_ = lockFile.release();
     return std::nullopt;
 }
 
@@ -167,28 +167,195 @@ std::optional<std::string> FileLock::share() {
     return std::nullopt;
 }
 
+namespace {
+
+std::optional<Refusal> refusalOf(const struct stat& about) {
+    if (S_ISREG(about.st_mode)) return std::nullopt;
+    if (S_ISLNK(about.st_mode)) return Refusal::Link;
+    if (S_ISDIR(about.st_mode)) return Refusal::Folder;
+    if (S_ISFIFO(about.st_mode)) return Refusal::Fifo;
+    if (S_ISSOCK(about.st_mode)) return Refusal::Socket;
+    return Refusal::Device;
+}
+
+// What stops us writing to a file we reached: anything but a regular file of
+// ours (or of `owner`) with this one name.
+std::optional<Refusal> unfitToWrite(const struct stat& about, std::optional<std::uint32_t> owner = std::nullopt) {
+    if (std::optional<Refusal> kind = refusalOf(about)) return kind;
+    if (about.st_uid != owner.value_or(::geteuid())) return Refusal::OtherOwner;
+    if (about.st_nlink > 1) return Refusal::OtherNames;
+    return std::nullopt;
+}
+
+// A descriptor closed with its owner.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd& operator=(Fd&& other) noexcept {
+        reset(other.release());
+        return *this;
+    }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// The folder a file of ours goes into, opened as checked: the file is then
+// opened relative to this descriptor, so that the folder cannot be swapped
+// between the check and the open.
+std::optional<std::string> openFolderOf(const std::filesystem::path& file, Fd& folder, std::string& leaf) {
+    leaf = file.filename().string();
+    if (leaf.empty() || leaf == "." || leaf == "..") return refusedFile(Refusal::NoName);
+    const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    Fd fd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return std::string(std::strerror(errno));
+    struct stat about {};
+    if (::fstat(fd.get(), &about) != 0) return std::string(std::strerror(errno));
+    // In a folder anyone may write, anyone may also rename or remove what we
+    // write there, unless the sticky bit keeps each file to its owner.
+    if ((about.st_mode & S_IWOTH) && !(about.st_mode & S_ISVTX)) return refusedFile(Refusal::OpenFolder);
+    folder = std::move(fd);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OwnFile::open(const std::filesystem::path& file, WriteMode mode,
+                                         std::optional<std::uint32_t> owner) {
+    close();
+    Fd folder;
+    std::string leaf;
+    if (std::optional<std::string> failure = openFolderOf(file, folder, leaf)) return failure;
+    // Never waits: a FIFO would block the open until a reader came.
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : 0);
+    Fd fd;
+    struct stat before {};
+    bool made = false;
+    // A name that appears or goes between the look and the open is looked at again.
+    for (int attempt = 0; attempt < 5 && fd.get() < 0; ++attempt) {
+        if (::fstatat(folder.get(), leaf.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0) {
+            // Looked at before it is opened: opening a device may act on it.
+            if (mode == WriteMode::New) return refusedFile(refusalOf(before).value_or(Refusal::Exists));
+            if (std::optional<Refusal> unfit = unfitToWrite(before, owner)) return refusedFile(*unfit);
+            fd.reset(::openat(folder.get(), leaf.c_str(), flags));
+            if (fd.get() < 0 && errno == ENOENT) continue;
+        } else if (errno == ENOENT) {
+            fd.reset(::openat(folder.get(), leaf.c_str(), flags | O_CREAT | O_EXCL, 0600));
+            made = fd.get() >= 0;
+            if (fd.get() < 0 && errno == EEXIST && mode != WriteMode::New) continue;
+            if (fd.get() < 0 && errno == EEXIST) {
+                struct stat there {};
+                const bool seen = ::fstatat(folder.get(), leaf.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+                return refusedFile(seen ? refusalOf(there).value_or(Refusal::Exists) : Refusal::Exists);
+            }
+        } else {
+            return std::string(std::strerror(errno));
+        }
+        if (fd.get() < 0) {
+            // O_NOFOLLOW's refusal of a link, a FIFO without a reader, a folder.
+            if (errno == ELOOP) return refusedFile(Refusal::Link);
+            if (errno == ENXIO) return refusedFile(Refusal::Fifo);
+            if (errno == EISDIR) return refusedFile(Refusal::Folder);
+            return std::string(std::strerror(errno));
+        }
+    }
+    if (fd.get() < 0) return std::string(std::strerror(EAGAIN));
+    // What was opened is what was looked at: a regular file of ours with one name.
+    struct stat about {};
+    if (::fstat(fd.get(), &about) != 0) return std::string(std::strerror(errno));
+    if (std::optional<Refusal> unfit = unfitToWrite(about, made ? std::nullopt : owner)) return refusedFile(*unfit);
+    if (!made && (about.st_dev != before.st_dev || about.st_ino != before.st_ino))
+        return std::string(std::strerror(EAGAIN));
+    // Private whatever the umask, and a file an older release left readable
+    // by others becomes private too.
+    if ((about.st_mode & 0777) != 0600 && about.st_uid == ::geteuid() && ::fchmod(fd.get(), 0600) != 0)
+        return std::string(std::strerror(errno));
+    // Written with the usual blocking writes from here on.
+    if (const int now = ::fcntl(fd.get(), F_GETFL); now < 0 || ::fcntl(fd.get(), F_SETFL, now & ~O_NONBLOCK) != 0)
+        return std::string(std::strerror(errno));
+    if (mode == WriteMode::Replace && ::ftruncate(fd.get(), 0) != 0) return std::string(std::strerror(errno));
+    handle_ = fd.release();
+    return std::nullopt;
+}
+
+std::optional<std::string> OwnFile::write(std::string_view text) {
+    if (handle_ < 0) return std::string(std::strerror(EBADF));
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(static_cast<int>(handle_), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::string(std::strerror(n < 0 ? errno : ENOSPC));
+        done += static_cast<std::size_t>(n);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> OwnFile::close() {
+    if (handle_ < 0) return std::nullopt;
+    const int fd = static_cast<int>(std::exchange(handle_, -1));
+    if (::close(fd) != 0 && errno != EINTR) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether `file` names a regular file of ours with one name; false with
+// `why` when it names something else, false without when it names nothing.
+bool ownFileThere(const std::filesystem::path& file, std::optional<std::string>& why) {
+    struct stat about {};
+    if (::lstat(file.c_str(), &about) != 0) {
+        if (errno != ENOENT) why = std::strerror(errno);
+        return false;
+    }
+    if (std::optional<Refusal> unfit = unfitToWrite(about)) {
+        why = refusedFile(*unfit);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> removeOwnFile(const std::filesystem::path& file) {
+    std::optional<std::string> why;
+    if (!ownFileThere(file, why)) return why;
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
+std::optional<std::string> renameOwnFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::optional<std::string> why;
+    if (!ownFileThere(from, why)) return why ? why : std::string(std::strerror(ENOENT));
+    // Never over what is there: a link or a FIFO planted at the name stays
+    // as it is, and so does its target.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return std::nullopt;
+    if (errno != EEXIST) return std::string(std::strerror(errno));
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) != 0) return std::string(std::strerror(errno));
+    if (std::optional<Refusal> unfit = unfitToWrite(there)) return refusedFile(*unfit);
+    // A regular file of ours (an older file of the same name) is replaced.
+    if (::rename(from.c_str(), to.c_str()) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
 std::optional<std::string> appendPrivately(const std::filesystem::path& file, std::string_view text) {
     // The folders we make are private: the file quotes company data.
     if (file.has_parent_path())
         if (std::optional<std::string> failure = makePrivateFolders(file.parent_path())) return failure;
     // One write with O_APPEND: blocks of two writers at once do not mix.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    // A file an older release left readable by all becomes private too.
-    struct stat about {};
-    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && (about.st_mode & 077) && about.st_uid == ::geteuid())
-        ::fchmod(fd, 0600);
-    std::optional<std::string> failure;
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failure = std::strerror(n < 0 ? errno : ENOSPC);
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
+    OwnFile out;
+    if (std::optional<std::string> failure = out.open(file, WriteMode::Append)) return failure;
+    std::optional<std::string> failure = out.write(text);
+    if (std::optional<std::string> closing = out.close(); closing && !failure) failure = closing;
     return failure;
 }
 
@@ -379,29 +546,6 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     return result;
 }
 
-// A descriptor closed with its owner.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd& operator=(Fd&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_ = -1;
-};
-
 StartFailure failureOf(int error) {
     switch (error) {
         case ENOENT:
@@ -476,14 +620,21 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
                 int flags = O_CLOEXEC;
                 if (fd == 0) {
                     flags |= O_RDONLY;
+                    childEnds[fd].reset(::open(stream.file.c_str(), flags));
+                    if (childEnds[fd].get() < 0)
+                        return fail(StartFailure::OutputFile, stream.file.string() + ": " + std::strerror(errno));
                 } else {
-                    flags |= O_WRONLY | O_CREAT;
-                    flags |= stream.append ? O_APPEND : stream.exclusive ? O_EXCL | O_NOFOLLOW : O_TRUNC;
+                    // Private whatever the umask: what children write is company data.
+                    OwnFile out;
+                    const WriteMode mode = stream.append      ? WriteMode::Append
+                                           : stream.exclusive ? WriteMode::New
+                                                              : WriteMode::Replace;
+                    const std::optional<std::uint32_t> owner =
+                        options.account ? std::optional<std::uint32_t>(options.account->user) : std::nullopt;
+                    if (std::optional<std::string> failure = out.open(stream.file, mode, owner))
+                        return fail(StartFailure::OutputFile, stream.file.string() + ": " + *failure);
+                    childEnds[fd].reset(static_cast<int>(out.release()));
                 }
-                // Private whatever the umask: what children write is company data.
-                childEnds[fd].reset(::open(stream.file.c_str(), flags, 0600));
-                if (childEnds[fd].get() < 0)
-                    return fail(StartFailure::OutputFile, stream.file.string() + ": " + std::strerror(errno));
                 // The lock belongs to the open file: it lasts while any copy
                 // of the descriptor, the child's included, stays open.
                 if (stream.locked && ::flock(childEnds[fd].get(), LOCK_EX | LOCK_NB) != 0)

@@ -350,13 +350,16 @@ TEST_F(ConsoleBackup, APlantedSymbolicLinkIsNeverWrittenThrough) {
             planted.push_back(work.path() / link);
         }
     }
-    const Outcome saved = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", pgDump}, "lynx");
-    EXPECT_EQ(saved.status, 0) << saved.err;
+    const Outcome refused = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", pgDump}, "lynx");
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_EQ(refused.out.back(), "Motivul: fisierul de backup nu a putut primi numele final (este o legatura simbolica; "
+                                  "programul nu scrie printr-o legatura)");
     EXPECT_EQ(readFile(victim), "neatins\n");
-    // The backup took its own name's place; no other link was touched.
+    // No link was touched, nor replaced: a name planted where the backup is
+    // to go fails the backup rather than be taken over.
     int links = 0;
     for (const fs::path& link : planted) links += fs::is_symlink(link) ? 1 : 0;
-    EXPECT_EQ(links, static_cast<int>(planted.size()) - 1);
+    EXPECT_EQ(links, static_cast<int>(planted.size()));
 }
 
 // A dump tool that floods its standard error costs the updater no memory: its

@@ -96,7 +96,8 @@ TEST_F(BackupTest, SavesTheSelectedCompanyIntoAFileThatRestores) {
     EXPECT_EQ(report(), savedReport("db123456"));
     EXPECT_EQ(work.names(), (std::set<std::string>{dialog.fisierBackup}));
     EXPECT_EQ(dialog.comandaDump,
-              backup::shellQuote(pgDump) + " -h 127.0.0.1 -p " + port + " -U demo db123456 > " + dialog.fisierBackup);
+              "umask 077 && " + backup::shellQuote(pgDump) + " -h 127.0.0.1 -p " + port + " -U demo -f " +
+                  dialog.fisierBackup + " db123456");
     EXPECT_FALSE(dialog.cmdBB.Visible());
 
     cluster.dropDatabase("restaurat");
@@ -231,7 +232,7 @@ TEST_F(BackupTest, AUserNameWithBlanksAndShellCharactersIsOneArgument) {
         testing::internal::CaptureStderr();
         dialog.BitBtn1.Click();
         const std::string errors = testing::internal::GetCapturedStderr();
-        EXPECT_NE(dialog.comandaDump.find(" -U " + backup::shellQuote(user) + " db123456 > "), std::string::npos)
+        EXPECT_NE(dialog.comandaDump.find(" -U " + backup::shellQuote(user) + " -f " + dialog.fisierBackup + " db123456"), std::string::npos)
             << dialog.comandaDump;
         if (roleExists) {
             EXPECT_EQ(report(), savedReport("db123456")) << errors;
@@ -276,7 +277,8 @@ TEST_F(BackupTest, GivesThePasswordThroughTheEnvironmentAndTheDataSourcesServer)
     // Trimmed, as every use of the typed credentials.
     EXPECT_EQ(readFile(tools.path() / "password"), "parola secreta");
     EXPECT_EQ(dialog.comandaDump,
-              tool.string() + " -h 127.0.0.1 -p " + port + " -U 'admin firma' db123456 > " + dialog.fisierBackup);
+              "umask 077 && " + tool.string() + " -h 127.0.0.1 -p " + port + " -U 'admin firma' -f " +
+                  dialog.fisierBackup + " db123456");
 
     // A record without server and port leaves the tool its own defaults.
     {
@@ -291,7 +293,7 @@ TEST_F(BackupTest, GivesThePasswordThroughTheEnvironmentAndTheDataSourcesServer)
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(readLines(tools.path() / "args"),
               (std::vector<std::string>{"--no-password", "-U", "admin firma", "db123456"}));
-    EXPECT_EQ(dialog.comandaDump, tool.string() + " -U 'admin firma' db123456 > " + dialog.fisierBackup);
+    EXPECT_EQ(dialog.comandaDump, "umask 077 && " + tool.string() + " -U 'admin firma' -f " + dialog.fisierBackup + " db123456");
 }
 
 TEST_F(BackupTest, AnEmptyPasswordFieldLeavesAPasswordFileInForce) {

@@ -275,7 +275,7 @@ TEST_F(DumpTest, BothFormatsRestoreByTheirPrintedRecipeAfterTheReleaseClosedTheS
             << errors;
         EXPECT_EQ(fs::path(dialog.fisierBackup).extension(), custom ? ".dump" : "");
         EXPECT_EQ(readFile(file).substr(0, 5) == "PGDMP", custom);
-        EXPECT_EQ(dialog.comandaDump.find(" -U demo -Fc db123456 > ") != std::string::npos, custom)
+        EXPECT_EQ(dialog.comandaDump.find(" -U demo -Fc -f ") != std::string::npos, custom)
             << dialog.comandaDump;
 
         // The recipe as printed, its tools taken from the server's release and
