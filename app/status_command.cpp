@@ -13,6 +13,7 @@
 #include "app/form1.h"
 #include "app/credentials.h"
 #include "app/texts.h"
+#include "platform/db/connect.h"
 #include "companies/company_register.h"
 #include "engine/company_connection.h"
 #include "engine/lock_holders.h"
@@ -58,6 +59,11 @@ CompanyStatus readCompany(const std::string& entry, const engine::Credentials& c
                           const std::vector<std::string_view>& statements) {
     const companies::Identity company = companies::identityOf(entry);
     CompanyStatus result{entry, company.database, {}, {}, {}, {}, false, {}, {}};
+    // The server would cut the name short and answer for another database.
+    if (company.database.size() > db::kMaxNameBytes) {
+        result.unknownCause = db::nameTooLong(company.database);
+        return result;
+    }
     db::Database connection;
     connection.SetDatabaseName("stare");
     connection.Params = {"DATABASE NAME=" + company.database, "ODBC DSN=" + company.dataSource, "USER NAME=demo",
@@ -384,7 +390,11 @@ void printTable(const std::vector<CompanyStatus>& companies) {
     std::vector<std::vector<std::string>> rows{{texts::kStatusHeadings, std::end(texts::kStatusHeadings)}};
     for (const CompanyStatus& c : companies) {
         std::vector<std::string> row{c.entry, c.database, c.dataSource.empty() ? "-" : c.dataSource};
-        if (!c.connection.opened) {
+        if (!c.connection.opened && !c.unknownCause.empty()) {
+            row.push_back("-");
+            row.push_back(texts::kStatusUnknown + c.unknownCause);
+            row.insert(row.end(), {texts::statusAction(actionKey(c)), "-"});
+        } else if (!c.connection.opened) {
             row.push_back(texts::kStatusNotConnected + connectionError(c.connection));
             row.insert(row.end(), {"-", texts::statusAction(actionKey(c)), "-"});
         } else if (!c.unknownCause.empty()) {
@@ -449,7 +459,7 @@ int runPending(const Options& options) {
     if (chosen.exitNow) return *chosen.exitNow;
     const std::vector<std::string_view> statements = scriptTexts();
     const CompanyStatus company = readCompany(chosen.entries.front(), credentialsOf(options), statements);
-    if (!company.connection.opened) {
+    if (!company.connection.opened && company.unknownCause.empty()) {
         std::cerr << "velantrix-update: " << texts::kStatusNotConnected << connectionError(company.connection) << '\n';
         return 1;
     }

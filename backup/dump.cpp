@@ -10,6 +10,7 @@
 #include <fstream>
 #include "backup/texts.h"
 #include "companies/company_register.h"
+#include "platform/db/connect.h"
 #include "platform/db/db_error.h"
 #include "platform/db/timeouts.h"
 #include "platform/system/system.h"
@@ -181,6 +182,11 @@ std::string portOf(const db::DataSourceRecord& record) { return record.port.empt
 
 DumpResult dumpDatabase(const DumpRequest& request) {
     DumpResult result;
+    // The server would cut the name short and the tool dump another database.
+    if (request.database.size() > db::kMaxNameBytes) {
+        result.failure = db::nameTooLong(request.database);
+        return result;
+    }
     std::string host, port, user = request.user, password = request.password, sslmode;
     if (request.server) {
         host = request.server->host;

@@ -274,32 +274,128 @@ fs::path stateDirectory() {
     return {};
 }
 
-std::optional<std::string> appendPrivately(const fs::path& file, std::string_view text) {
-    if (file.has_parent_path())
-        if (std::optional<std::string> failure = makePrivateFolders(file.parent_path())) return failure;
+namespace {
+
+// What stops us writing through a handle opened without following a
+// reparse point: anything but a file on a disk with this one name.
+std::optional<Refusal> unfitToWrite(HANDLE file) {
+    switch (GetFileType(file)) {
+        case FILE_TYPE_DISK:
+            break;
+        case FILE_TYPE_PIPE:
+            return Refusal::Fifo;
+        default:
+            return Refusal::Device;
+    }
+    BY_HANDLE_FILE_INFORMATION about{};
+    if (!GetFileInformationByHandle(file, &about)) return std::nullopt;
+    if (about.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Refusal::Link;
+    if (about.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Refusal::Folder;
+    if (about.nNumberOfLinks > 1) return Refusal::OtherNames;
+    return std::nullopt;
+}
+
+// What is at a name, by its attributes: nothing when it is a plain file or
+// there is none (`absent` then true).
+std::optional<Refusal> unfitName(const std::wstring& name, bool& absent) {
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    absent = attributes == INVALID_FILE_ATTRIBUTES;
+    if (absent) return std::nullopt;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return Refusal::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Refusal::Folder;
+    return std::nullopt;
+}
+
+// Why CreateFileW refused a name of ours.
+std::string openRefusal(const std::wstring& name, DWORD error) {
+    bool absent = false;
+    if (error == ERROR_PIPE_BUSY) return refusedFile(Refusal::Fifo);
+    if (std::optional<Refusal> unfit = unfitName(name, absent)) return refusedFile(*unfit);
+    if (error == ERROR_FILE_EXISTS) return refusedFile(Refusal::Exists);
+    return systemMessage(error);
+}
+
+}  // namespace
+
+std::optional<std::string> OwnFile::open(const fs::path& file, WriteMode mode, std::optional<std::uint32_t>) {
+    close();
     const std::wstring name = widePath(file);
     PrivateAccess access(false);
     // Append-only access: every write goes to the end as one piece.
+    const DWORD rights = (mode == WriteMode::Append ? FILE_APPEND_DATA : GENERIC_WRITE) | SYNCHRONIZE | READ_CONTROL;
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    Handle handle(CreateFileW(name.c_str(), FILE_APPEND_DATA | SYNCHRONIZE | READ_CONTROL | WRITE_DAC, share,
-                              access.attributes(), OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
-    if (!handle) {
+    const DWORD disposition = mode == WriteMode::New ? CREATE_NEW : OPEN_ALWAYS;
+    // A reparse point at the name is opened itself, never followed, and refused below.
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    Handle handle(CreateFileW(name.c_str(), rights | WRITE_DAC, share, access.attributes(), disposition, flags, nullptr));
+    DWORD error = GetLastError();
+    bool existed = handle && error == ERROR_ALREADY_EXISTS;
+    if (!handle && error == ERROR_ACCESS_DENIED) {
         // Not allowed to change its access list: not ours, but perhaps writable.
-        handle.reset(CreateFileW(name.c_str(), FILE_APPEND_DATA | SYNCHRONIZE, share, access.attributes(),
-                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!handle) return systemMessage(GetLastError());
+        handle.reset(CreateFileW(name.c_str(), rights, share, access.attributes(), disposition, flags, nullptr));
+        error = GetLastError();
         existed = false;
     }
+    if (!handle) return openRefusal(name, error);
+    if (std::optional<Refusal> unfit = unfitToWrite(handle.get())) return refusedFile(*unfit);
     if (existed) makePrivate(handle.get());
+    if (mode == WriteMode::Replace && !SetEndOfFile(handle.get())) return systemMessage(GetLastError());
+    handle_ = reinterpret_cast<std::intptr_t>(handle.release());
+    return std::nullopt;
+}
+
+std::optional<std::string> OwnFile::write(std::string_view text) {
+    if (handle_ == -1) return systemMessage(ERROR_INVALID_HANDLE);
     for (std::size_t done = 0; done < text.size();) {
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 30));
-        if (!WriteFile(handle.get(), text.data() + done, chunk, &written, nullptr)) return systemMessage(GetLastError());
+        if (!WriteFile(reinterpret_cast<HANDLE>(handle_), text.data() + done, chunk, &written, nullptr))
+            return systemMessage(GetLastError());
         if (written == 0) return systemMessage(ERROR_DISK_FULL);
         done += written;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> OwnFile::close() {
+    if (handle_ == -1) return std::nullopt;
+    const HANDLE handle = reinterpret_cast<HANDLE>(std::exchange(handle_, -1));
+    if (!CloseHandle(handle)) return systemMessage(GetLastError());
+    return std::nullopt;
+}
+
+std::optional<std::string> renameOwnFile(const fs::path& from, const fs::path& to) {
+    const std::wstring source = widePath(from), target = widePath(to);
+    bool absent = false;
+    if (std::optional<Refusal> unfit = unfitName(source, absent)) return refusedFile(*unfit);
+    if (absent) return systemMessage(ERROR_FILE_NOT_FOUND);
+    // Never over what is there, unless it is a plain file.
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return std::nullopt;
+    const DWORD error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return systemMessage(error);
+    if (std::optional<Refusal> unfit = unfitName(target, absent)) return refusedFile(*unfit);
+    if (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return systemMessage(GetLastError());
+    return std::nullopt;
+}
+
+std::optional<std::string> removeOwnFile(const fs::path& file) {
+    const std::wstring name = widePath(file);
+    bool absent = false;
+    if (std::optional<Refusal> unfit = unfitName(name, absent)) return refusedFile(*unfit);
+    if (absent) return std::nullopt;
+    if (!DeleteFileW(name.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return systemMessage(GetLastError());
+    return std::nullopt;
+}
+
+std::optional<std::string> appendPrivately(const fs::path& file, std::string_view text) {
+    if (file.has_parent_path())
+        if (std::optional<std::string> failure = makePrivateFolders(file.parent_path())) return failure;
+    OwnFile out;
+    if (std::optional<std::string> failure = out.open(file, WriteMode::Append)) return failure;
+    std::optional<std::string> failure = out.write(text);
+    if (std::optional<std::string> closing = out.close(); closing && !failure) failure = closing;
+    return failure;
 }
 
 std::optional<std::string> environmentVariable(const char* name) {
@@ -320,11 +416,13 @@ std::optional<std::string> FileLock::open(const fs::path& file) {
     if (file.has_parent_path())
         if (std::optional<std::string> failure = makePrivateFolders(file.parent_path())) return failure;
     PrivateAccess access(false);
-    const HANDLE handle = CreateFileW(widePath(file).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, access.attributes(),
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return systemMessage(GetLastError());
-    handle_ = reinterpret_cast<std::intptr_t>(handle);
+    const std::wstring name = widePath(file);
+    Handle handle(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, access.attributes(), OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!handle) return openRefusal(name, GetLastError());
+    if (std::optional<Refusal> unfit = unfitToWrite(handle.get())) return refusedFile(*unfit);
+    handle_ = reinterpret_cast<std::intptr_t>(handle.release());
     return std::nullopt;
 }
 
@@ -754,10 +852,18 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
                     // written: removeIfAbandoned tells it from one left behind.
                     const DWORD share = stream.locked ? FILE_SHARE_READ
                                                       : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-                    const DWORD disposition = stream.append ? OPEN_ALWAYS : stream.exclusive ? CREATE_NEW : CREATE_ALWAYS;
-                    // A new file is never made through a link planted in its name.
-                    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (stream.exclusive ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+                    const DWORD disposition = stream.exclusive ? CREATE_NEW : OPEN_ALWAYS;
+                    // Never through a link planted at its name: the link is
+                    // opened itself, and refused with anything but a file.
+                    const DWORD flags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
                     childEnds[fd].reset(CreateFileW(name.c_str(), rights, share, security, disposition, flags, nullptr));
+                    if (!childEnds[fd])
+                        return fail(StartFailure::OutputFile,
+                                    stream.file.string() + ": " + openRefusal(name, GetLastError()));
+                    if (std::optional<Refusal> unfit = unfitToWrite(childEnds[fd].get()))
+                        return fail(StartFailure::OutputFile, stream.file.string() + ": " + refusedFile(*unfit));
+                    if (!stream.append && !stream.exclusive && !SetEndOfFile(childEnds[fd].get()))
+                        return fail(StartFailure::OutputFile, stream.file.string() + ": " + systemMessage(GetLastError()));
                 }
                 if (!childEnds[fd])
                     return fail(StartFailure::OutputFile, stream.file.string() + ": " + systemMessage(GetLastError()));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -297,6 +298,157 @@ TEST_F(OwnFilesTest, NothingPlantedAtANameTheProgramWritesLeadsItElsewhere) {
                 << cause << "\n--- out:\n" << outcome.out << "--- err:\n" << outcome.err;
         }
     }
+}
+
+// A stop while the program waits where it never looks at the stop (here the
+// register's lock, held by another process; before, a FIFO's open) ends it
+// with the signal's status within about a second: nothing of a pass is at
+// stake yet. A connect to a server that does not answer ends as quickly.
+TEST_F(OwnFilesTest, AStopEndsTheProgramWhereverItWaitsBeforeAPass) {
+    addCompany("RO7302");
+    testsupport::Relay silent("127.0.0.1", cluster.port());
+    silent.stall();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int signal;
+        bool holdRegister;
+    };
+    const Case cases[] = {
+        {"the register locked, SIGTERM", {"--console"}, SIGTERM, true},
+        {"the register locked, SIGINT", {"--console"}, SIGINT, true},
+        {"--status, the register locked", {"--status"}, SIGTERM, true},
+        {"a connect to a silent server", {"--status"}, SIGTERM, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::writeDataSource(companies::numeSursaDate("RO7302"), "db7302");
+        if (!c.holdRegister) {
+            reg::Registry odbc(reg::RootKey::LocalMachine);
+            ASSERT_TRUE(odbc.OpenKey("Software\\ODBC\\ODBC.INI\\db7302PGSQLDSN", false));
+            odbc.WriteString("Port", std::to_string(silent.port()));
+        }
+        const int lock = ::open((store.path() / "registry.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(lock, 0);
+        if (c.holdRegister) {
+            ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        }
+        sys::Child program;
+        ASSERT_TRUE(program.start(argv(c.args), options({{"PGCONNECT_TIMEOUT", "120"}})));
+        // Long enough to be waiting, far less than any wait of its own.
+        EXPECT_FALSE(program.wait(std::chrono::seconds(2))) << testsupport::readFile(aside.path() / "err");
+        const Clock::time_point stopped = Clock::now();
+        ::kill(static_cast<pid_t>(program.processId()), c.signal);
+        const bool ended = program.wait(std::chrono::seconds(10));
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(program.exitStatus(), 128 + c.signal);
+        EXPECT_LT(Clock::now() - stopped, std::chrono::seconds(3));
+        ::close(lock);
+    }
+}
+
+// The server keeps 63 bytes of a database name and cuts the rest: a longer
+// name would open another company's database (here the one of the first 63
+// bytes). Such a company is refused by every command, with the cause.
+TEST_F(OwnFilesTest, ADatabaseNameTheServerWouldCutShortIsRefused) {
+    const std::string entry = "RO" + std::string(61, '9') + std::string(37, 'Z');
+    const std::string longName = companies::numeBaza(entry);
+    ASSERT_EQ(longName.size(), 100u);
+    const std::string cut = longName.substr(0, 63);
+    cluster.dropDatabase(cut);
+    cluster.createDatabase(cut, "demo");
+    databases.push_back(cut);
+    testsupport::writeDataSource(companies::numeSursaDate(entry), longName);
+    {
+        reg::Registry registry(reg::RootKey::ClassesRoot);
+        ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
+        registry.WriteString(companies::inverseaza(entry), "");
+    }
+    const std::string cause = "numele bazei de date " + longName + " are 100 octeti, cu 37 peste cei 63 pe care ii "
+                              "pastreaza PostgreSQL: serverul l-ar scurta si ar deschide alta baza de date";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string line;  // on standard output
+    };
+    const Case cases[] = {
+        {"the update", {"--console"}, "NU S-A FACUT UPDATE pentru " + entry},
+        {"--status", {"--status"}, cause},
+        {"--status --json", {"--status", "--json"}, "\"state\": \"unknown\", \"cause\": \"" + cause + "\""},
+        {"--backup", {"--backup", entry, "--user", "demo", "--pg-dump", cluster.binDir() + "/pg_dump"}, "Motivul: " + cause},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.status, 1) << outcome.out << outcome.err;
+        EXPECT_TRUE(contains(outcome.out, c.line)) << outcome.out;
+        EXPECT_TRUE(contains(outcome.out + outcome.err, cause)) << outcome.out << outcome.err;
+    }
+    EXPECT_TRUE(cluster.query(cut, "SELECT 1 FROM pg_tables WHERE tablename = 'logupdate'").empty());
+    EXPECT_FALSE(contains(testsupport::readFile(logFile()), cut + " ")) << "no pass reached the shorter name";
+}
+
+// A connect timeout that cannot be one is named, with the default taken instead.
+TEST_F(OwnFilesTest, AConnectTimeoutOutOfRangeIsNamedAndTheDefaultUsed) {
+    for (const char* value : {"0", "abc", "99999", "-5", "10s", "3601"}) {
+        SCOPED_TRACE(value);
+        const Outcome outcome = run({"--status"}, {{"PGCONNECT_TIMEOUT", value}});
+        EXPECT_TRUE(contains(outcome.err, std::string("Atentie: PGCONNECT_TIMEOUT='") + value +
+                                              "' nu este un numar intreg de secunde intre 1 si 3600; se foloseste 10 "
+                                              "secunde.\n"))
+            << outcome.err;
+    }
+    for (const char* value : {"1", "3600", "25"}) {
+        SCOPED_TRACE(value);
+        EXPECT_FALSE(contains(run({"--status"}, {{"PGCONNECT_TIMEOUT", value}}).err, "PGCONNECT_TIMEOUT")) << value;
+    }
+}
+
+// err.err names host, port, user and database: private under a usual umask,
+// and gone once a dump succeeds. The manual command's dump is private too.
+TEST_F(OwnFilesTest, TheFailedDumpsCommandFileIsPrivateAndGoesWithASuccess) {
+    addCompany("RO7303");
+    const mode_t previous = ::umask(022);
+    const std::vector<std::string> backup{"--backup", "RO7303", "--user", "demo", "--pg-dump",
+                                          cluster.binDir() + "/pg_dump"};
+    const Outcome failed = run(backup, {{"PGPASSWORD", "gresita"}});
+    EXPECT_EQ(failed.status, 1);
+    const fs::path err = work.path() / "err.err";
+    EXPECT_EQ(fs::symlink_status(err).permissions() & fs::perms::all, fs::perms(0600));
+    const std::string command = testsupport::readFile(err);
+    EXPECT_EQ(command.rfind("umask 077 && ", 0), 0u) << command;
+    // The manual command, run as a user would: its file is private.
+    sys::RunOptions asAUser;
+    asAUser.environment = {{"PGPASSWORD", "lynx"}};
+    asAUser.workingDirectory = work.path();
+    const sys::RunResult manual = sys::run({"/bin/sh", "-c", command}, asAUser);
+    EXPECT_EQ(manual.exitStatus, 0);
+    int dumps = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(work.path())) {
+        if (entry.path().filename().string().rfind("db7303_backup_", 0) != 0) continue;
+        ++dumps;
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms(0600)) << entry.path();
+    }
+    EXPECT_EQ(dumps, 1);
+    const Outcome saved = run(backup);
+    EXPECT_EQ(saved.status, 0) << saved.out << saved.err;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(err)));
+    ::umask(previous);
+}
+
+// --backup-before says, as --backup does, that it removed what a killed dump
+// of the company left behind: in the report and in the run log.
+TEST_F(OwnFilesTest, ABackupBeforeThePassReportsTheAbandonedPartialItRemoved) {
+    addCompany("RO7304");
+    const fs::path left = work.path() / ".db7304_backup_2020-01-01-00-00-00.0123456789abcdef.partial";
+    std::ofstream(left) << "jumatate";
+    const Outcome outcome = run({"--console", "--backup-before", work.path().string(), "--pg-dump",
+                                 cluster.binDir() + "/pg_dump"});
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_FALSE(fs::exists(left));
+    const std::string line = "S-a sters fisierul partial '" + left.string() + "' ramas de la o salvare intrerupta.";
+    EXPECT_TRUE(contains(outcome.out, line + "\n")) << outcome.out;
+    EXPECT_TRUE(contains(testsupport::readFile(logFile()), line)) << testsupport::readFile(logFile());
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(DumpTest, ABareToolNameIsLookedUpInPathAndTheFileCheckedIsTheFileRun) {
             EXPECT_EQ(app.boxes[0].caption, "ATENTIONARE");
             EXPECT_EQ(app.boxes[0].flags, 48);
         } else {
-            EXPECT_EQ(dialog.comandaDump.rfind(c.shown.string() + " -h ", 0), 0u) << dialog.comandaDump;
+            EXPECT_EQ(dialog.comandaDump.rfind("umask 077 && " + c.shown.string() + " -h ", 0), 0u) << dialog.comandaDump;
         }
     }
 }
