@@ -451,4 +451,26 @@ TEST_F(OwnFilesTest, ABackupBeforeThePassReportsTheAbandonedPartialItRemoved) {
     EXPECT_TRUE(contains(testsupport::readFile(logFile()), line)) << testsupport::readFile(logFile());
 }
 
+// Where the name is not the only way in: a folder anyone may write without
+// the sticky bit (anyone could swap the file), a file with a second name
+// elsewhere (the write would show there too). In a folder like /tmp a file
+// of ours is written as anywhere else.
+TEST(OwnFileTest, AFolderOpenToAllAndAFileWithAnotherNameAreRefused) {
+    Folder folder;
+    const fs::path open = folder.path() / "deschis", sticky = folder.path() / "sticky";
+    fs::create_directories(open);
+    fs::create_directories(sticky);
+    ::chmod(open.c_str(), 0777);
+    ::chmod(sticky.c_str(), 01777);
+    EXPECT_EQ(sys::appendPrivately(open / "jurnal", "linie\n"), sys::refusedFile(sys::Refusal::OpenFolder));
+    EXPECT_FALSE(fs::exists(open / "jurnal"));
+    EXPECT_EQ(sys::appendPrivately(sticky / "jurnal", "linie\n"), std::nullopt);
+    EXPECT_EQ(testsupport::readFile(sticky / "jurnal"), "linie\n");
+
+    fs::create_hard_link(sticky / "jurnal", folder.path() / "alt-nume");
+    EXPECT_EQ(sys::appendPrivately(sticky / "jurnal", "inca una\n"), sys::refusedFile(sys::Refusal::OtherNames));
+    EXPECT_EQ(sys::writePrivately(folder.path() / "alt-nume", "nou\n"), sys::refusedFile(sys::Refusal::OtherNames));
+    EXPECT_EQ(testsupport::readFile(folder.path() / "alt-nume"), "linie\n");
+}
+
 }  // namespace
