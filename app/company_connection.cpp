@@ -1,6 +1,4 @@
 // The main window's company connection and credential controls.
-#include <mutex>
-
 #include "app/form1.h"
 #include "app/texts.h"
 #include "app/windows.h"
@@ -13,10 +11,9 @@ engine::Credentials TForm1::credentialeTastate() const {
 
 engine::ConnectResult TForm1::deschideFirma(db::Database& connection, const std::string&,
                                             const engine::Credentials& typed) {
-    // The connection reads its data source from the registry store: one
-    // thread at a time does so (several companies at once).
-    static std::mutex readingTheStore;
-    const std::lock_guard lock(readingTheStore);
+    // Companies passed at once connect at once: the store read that each
+    // attempt makes has its own lock, and one company's silent server keeps
+    // no other waiting.
     return engine::deschideConexiunea(connection, typed);
 }
 

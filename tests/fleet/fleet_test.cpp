@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "companies/company_register.h"
@@ -226,6 +228,37 @@ TEST_F(FleetTest, TheConsoleNamesAConnectionAttemptThatWaits) {
                            ")"),
               std::string::npos)
         << run.err;
+}
+
+// Several companies at once: one whose server takes connections and never
+// answers keeps no other company from connecting meanwhile.
+TEST_F(FleetTest, ASilentServerKeepsNoOtherCompanyFromConnecting) {
+    for (const char* entry : {"RO7804", "RO7805", "RO7806"}) {
+        createCompany(entry);
+        registerCompany(entry);
+    }
+    testsupport::Relay relay(cluster.host(), cluster.port());
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO7804"), false));
+        registry.WriteString("Port", std::to_string(relay.port()));
+    }
+    relay.stall();
+    // The silent attempt lasts a minute: the other companies connect long before it ends.
+    const std::unique_ptr<sys::Child> program = start({"--console", "--jobs", "2"}, {{"PGCONNECT_TIMEOUT", "60"}});
+    // Each of them has begun its pass (its statement log is there), the third
+    // in the slot the second left.
+    auto begun = [&](const std::string& db) {
+        return !cluster.query(db, "SELECT 1 FROM pg_tables WHERE tablename = 'logupdate'").empty();
+    };
+    bool both = false;
+    for (int tenth = 0; tenth < 300 && !both; ++tenth) {
+        both = begun("db7805") && begun("db7806");
+        if (!both) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(both) << "a company waited behind the silent one";
+    program->signal(SIGTERM);
+    EXPECT_TRUE(program->wait(std::chrono::seconds(30)));
 }
 
 TEST_F(FleetTest, StatusWithWrongCredentialsGivesEachAttemptsCause) {
