@@ -10,11 +10,17 @@
 ;   ICON             the programs' icon
 ;   OUTFILE          the installer to write
 ; A 64-bit installer for 64-bit programs (and Wine without its 32-bit half).
+;
+; /S installs silently. /VCRTMISSING takes the Visual C++ run-time for
+; missing whatever the system has: the tests see the warning that way on
+; Wine, which brings a run-time of its own.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
 !include "${FILES}"
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VelantrixUpdate"
@@ -22,6 +28,8 @@ RequestExecutionLevel admin
 !define SHORTCUT "Actualizare Velantrix.lnk"
 ; What the installer noted in its details, kept for silent installs.
 !define LOG "instalare.log"
+!define VCRT_KEY "SOFTWARE\Microsoft\VisualStudio\14.0\VC\Runtimes\x64"
+!define VCRT_NAME "Microsoft Visual C++ 2015-2022 Redistributable (x64)"
 
 Name "Actualizare Velantrix ${RELEASE}"
 OutFile "${OUTFILE}"
@@ -30,6 +38,8 @@ BrandingText "Actualizare Velantrix ${RELEASE}"
 ShowInstDetails show
 ShowUninstDetails show
 
+; 1 when the Visual C++ run-time that libpq and OpenSSL need is missing.
+Var VcrtMissing
 Var FinishText
 
 !define MUI_ICON "${ICON}"
@@ -67,10 +77,47 @@ VIAddVersionKey /LANG=${LANG_ROMANIAN} "FileVersion" "${RELEASE}"
 VIAddVersionKey /LANG=${LANG_ROMANIAN} "CompanyName" "Velantrix"
 VIAddVersionKey /LANG=${LANG_ROMANIAN} "LegalCopyright" "Copyright 2024 Dezvoltatorii Velantrix. Toate drepturile rezervate."
 
+; The warning, for the box and for the details.
+!define VCRT_BOX "Pe acest calculator lipseste ${VCRT_NAME} (VCRUNTIME140.dll), de care au nevoie bibliotecile PostgreSQL ale programului: fara el, Actualizare Velantrix nu porneste.$\r$\n$\r$\nInstalati-l de la Microsoft (vc_redist.x64.exe), inainte sau dupa aceasta instalare.$\r$\n$\r$\nContinuati instalarea?"
+!define VCRT_DETAIL "Atentie: lipseste ${VCRT_NAME} (VCRUNTIME140.dll); instalati-l de la Microsoft (vc_redist.x64.exe), altfel Actualizare Velantrix nu porneste."
+
+; Whether the run-time is there: its DLL in the system folder, or the record
+; its installer leaves (in either view of the registry).
+Function FindVcrt
+  StrCpy $VcrtMissing 1
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/VCRTMISSING" $1
+  ${IfNot} ${Errors}
+    Return
+  ${EndIf}
+  ${If} ${FileExists} "$SYSDIR\vcruntime140.dll"
+    StrCpy $VcrtMissing 0
+    Return
+  ${EndIf}
+  ReadRegDWORD $0 HKLM "${VCRT_KEY}" "Installed"
+  SetRegView 32
+  ReadRegDWORD $1 HKLM "${VCRT_KEY}" "Installed"
+  SetRegView 64
+  ${If} $0 == 1
+  ${OrIf} $1 == 1
+    StrCpy $VcrtMissing 0
+  ${EndIf}
+FunctionEnd
+
 Function .onInit
   SetRegView 64
   ; The Start-menu entry is for every user of the workstation.
   SetShellVarContext all
+  Call FindVcrt
+  ; Asked before anything is done, so that stopping leaves nothing behind;
+  ; a silent install goes on and notes it in its details.
+  ${If} $VcrtMissing == 1
+  ${AndIfNot} ${Silent}
+    MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON1 "${VCRT_BOX}" IDYES vcrt_go_on
+    Quit
+    vcrt_go_on:
+  ${EndIf}
 FunctionEnd
 
 Section "Actualizare Velantrix"
@@ -97,6 +144,11 @@ Section "Actualizare Velantrix"
   StrCpy $FinishText "Actualizare Velantrix ${RELEASE} este instalat in:$\r$\n$INSTDIR$\r$\n$\r$\nIl porniti din meniul Start: Actualizare Velantrix."
   FileOpen $0 "$INSTDIR\${LOG}" w
   FileWrite $0 "Actualizare Velantrix ${RELEASE} instalat in $INSTDIR$\r$\n"
+  ${If} $VcrtMissing == 1
+    DetailPrint "${VCRT_DETAIL}"
+    FileWrite $0 "${VCRT_DETAIL}$\r$\n"
+    StrCpy $FinishText "$FinishText$\r$\n$\r$\n${VCRT_DETAIL}"
+  ${EndIf}
   FileClose $0
 SectionEnd
 
