@@ -35,8 +35,8 @@ terms=$stage/LICENTA.txt
 for dll in "$stage"/*.dll; do
   grep -qF "$(basename "$dll")" "$terms" || fail "LICENTA.txt does not name $(basename "$dll")"
 done
-named=$(grep -o 'licente\\[A-Za-z0-9.-]*\.txt' "$terms" | sed 's/^licente\\//' | sort -u)
-shipped=$(cd "$stage/licente" && ls | sort)
+named=$(grep -o 'licente\\[A-Za-z0-9.-]*\.txt' "$terms" | sed 's/^licente\\//' | sort -u || true)
+shipped=$(cd "$stage/licente" 2>/dev/null && ls | sort || true)
 [ -n "$shipped" ] && [ "$named" = "$shipped" ] ||
   fail "the licence texts named ($(echo $named)) are not those shipped ($(echo $shipped))"
 # Each text is the licence it is named for.
