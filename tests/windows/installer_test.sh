@@ -43,7 +43,7 @@ shipped=$(cd "$stage/licente" 2>/dev/null && ls | sort || true)
 while read -r text marker; do
   grep -qF "$marker" "$stage/licente/$text" || fail "licente/$text is not the licence it names ($marker)"
 done <<'TEXTS'
-PostgreSQL.txt License: PostgreSQL
+PostgreSQL.txt THE UNIVERSITY OF CALIFORNIA SPECIFICALLY DISCLAIMS ANY WARRANTIES
 OpenSSL.txt Upstream-Name: OpenSSL
 Apache-2.0.txt TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION
 LGPL-2.1.txt GNU LESSER GENERAL PUBLIC LICENSE
