@@ -131,7 +131,7 @@ TEST_F(BackupDialogWinTest, ARefusedDumpShowsTheToolsMessage) {
         backup.caleFisierDumpEB.SetText(besideThisSuite("stand_in_dump.exe").string());
         BoxAnswerer answerer(IDOK);
         click(app, handle(backup.BitBtn1));
-        spinUntil(app, [&] { return answerer.answered(); }, 5000);
+        spinUntil(app, [&] { return answerer.answered(); }, kPatienceMs);
         boxes = answerer.seen();
         result = text(handle(backup.rezultatMM));
         terminalButton = ::IsWindowVisible(handle(backup.cmdBB));

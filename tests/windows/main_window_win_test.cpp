@@ -114,7 +114,7 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
     form.failing = {"RO2"};
     app.bindTimer(form.Timer1);
     app.showMain(form);
-    ASSERT_TRUE(spinUntil(app, [&] { return runEnded(); }, 30000));
+    ASSERT_TRUE(spinUntil(app, [&] { return runEnded(); }, kPatienceMs));
     spin(app, 100);
 
     EXPECT_TRUE(::IsWindowVisible(handle(form.Panel1)));
@@ -174,7 +174,7 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
 
     form.updateFinalizat = false;  // seen ended only once the second run ends
     click(app, handle(form.actualizeazaVersiuneaBB));
-    ASSERT_TRUE(spinUntil(app, [&] { return runEnded(); }, 30000));
+    ASSERT_TRUE(spinUntil(app, [&] { return runEnded(); }, kPatienceMs));
     spin(app, 100);
     const std::string second = report();
     for (const char* entry : {"RO1", "RO2", "RO3"})
@@ -185,7 +185,7 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
 
     // No run: the close box closes without a question.
     ::PostMessageW(window(), WM_CLOSE, 0, 0);
-    ASSERT_TRUE(spinUntil(app, [&] { return form.closed(); }, 5000));
+    ASSERT_TRUE(spinUntil(app, [&] { return form.closed(); }, kPatienceMs));
     EXPECT_FALSE(::IsWindowVisible(window()));
 }
 
@@ -206,7 +206,8 @@ TEST_F(MainWindowWinTest, TheCloseBoxDuringARunAsksWhetherToStop) {
         HWND main = window();
         // The progress line names the company under way (read through the
         // window thread, which answers all along).
-        for (int i = 0; i < 500 && progress.rfind("Firma 1 din 2", 0) != 0; ++i) {
+        const auto end = Clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (progress.rfind("Firma 1 din 2", 0) != 0 && Clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             progress = text(handle(form.progresLL));
         }
@@ -216,7 +217,9 @@ TEST_F(MainWindowWinTest, TheCloseBoxDuringARunAsksWhetherToStop) {
         for (int answer : {IDNO, IDYES}) {
             BoxAnswerer answerer(answer, windowThread);
             ::PostMessageW(main, WM_CLOSE, 0, 0);
-            for (int i = 0; i < 1000 && !answerer.answered(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const auto until = Clock::now() + std::chrono::milliseconds(kPatienceMs);
+            while (!answerer.answered() && Clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             for (const BoxAnswerer::Box& box : answerer.seen()) asked.push_back(box);
             (answer == IDNO ? stopAfterNo : stopAfterYes) = form.oprireCeruta;

@@ -35,25 +35,31 @@ bool alive(unsigned long pid) {
     return running;
 }
 
-// Waits (a bounded number of times) for a process to be gone.
+// What the waits below allow: far more than a loaded machine needs, since
+// each returns as soon as what it waits for is there.
+constexpr auto kPatience = 60s;
+constexpr DWORD kPatienceMs = 60000;
+
+// Waits (bounded) for a process to be gone.
 bool gone(unsigned long pid) {
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
     if (!process) return true;
-    const bool ended = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+    const bool ended = WaitForSingleObject(process, kPatienceMs) == WAIT_OBJECT_0;
     CloseHandle(process);
     return ended;
 }
 
-// The process ids a helper wrote: its own first.
+// The process ids a helper wrote, its own first, once there are `count`.
 std::vector<unsigned long> pidsIn(const fs::path& file, std::size_t count) {
+    const auto end = std::chrono::steady_clock::now() + kPatience;
     std::vector<unsigned long> pids;
-    for (int i = 0; i < 1000 && pids.size() < count; ++i) {
+    while (true) {
         pids.clear();
         std::istringstream in(readFile(file));
         for (unsigned long pid; in >> pid;) pids.push_back(pid);
-        if (pids.size() < count) std::this_thread::sleep_for(10ms);
+        if (pids.size() >= count || std::chrono::steady_clock::now() >= end) return pids;
+        std::this_thread::sleep_for(10ms);
     }
-    return pids;
 }
 
 // Whether the access list of a file lets in nobody but our user and the
@@ -241,7 +247,7 @@ TEST_F(SystemTest, WhatAChildStartsEndsWithUsHoweverWeEnd) {
     HANDLE parent = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, started[0]);
     ASSERT_TRUE(parent);
     TerminateProcess(parent, 9);
-    WaitForSingleObject(parent, 10000);
+    WaitForSingleObject(parent, kPatienceMs);
     CloseHandle(parent);
     EXPECT_TRUE(gone(started[1]));
 }
@@ -269,10 +275,10 @@ TEST_F(SystemTest, PipesCarryInputAndLinesOfOutput) {
     ASSERT_TRUE(child.start({helper(), "--echo", "--exit=4"}, options));
     EXPECT_EQ(child.readLine(100ms), std::nullopt);
     ASSERT_TRUE(child.write("unu\ndoi\n"));
-    EXPECT_EQ(child.readLine(10s), "ecou unu");
-    EXPECT_EQ(child.readLine(10s), "ecou doi");
+    EXPECT_EQ(child.readLine(kPatience), "ecou unu");
+    EXPECT_EQ(child.readLine(kPatience), "ecou doi");
     child.closeInput();
-    EXPECT_EQ(child.readLine(10s), std::nullopt);
+    EXPECT_EQ(child.readLine(kPatience), std::nullopt);
     EXPECT_EQ(child.waitForExit(), 4);
     EXPECT_FALSE(child.write("prea tarziu\n"));
 }
@@ -286,7 +292,8 @@ TEST_F(SystemTest, ANewFileIsPrivateExclusiveAndHeldWhileWritten) {
         ASSERT_TRUE(child.start({helper(), "--out=date", "--sleep"}, options)) << child.error();
         EXPECT_TRUE(privateToUs(partial));
         // Being written: not taken for one left behind.
-        for (int i = 0; i < 500 && fs::file_size(partial) == 0; ++i) std::this_thread::sleep_for(10ms);
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        while (fs::file_size(partial) == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
         EXPECT_FALSE(sys::removeIfAbandoned(partial));
         EXPECT_TRUE(fs::exists(partial));
         // Never through a file that is there already.

@@ -81,7 +81,7 @@ TEST_F(Win32FrontendTest, TheWindowShowsTheModelAndFollowsIt) {
     form.OnActivate = [&] { ++activations; };
     win32front::FormView& view = app.showMain(form);
     HWND window = static_cast<HWND>(view.window());
-    spin(app, 300);
+    spinUntil(app, [&] { return activations > 0; }, kPatienceMs);
     EXPECT_EQ(text(window), "Fereastra de proba");
     RECT client{};
     ::GetClientRect(window, &client);
@@ -191,7 +191,7 @@ TEST_F(Win32FrontendTest, BoxesAndTheReturnFromThem) {
     int activations = 0;
     form.OnActivate = [&] { ++activations; };
     app.showMain(form);
-    spin(app, 200);
+    spinUntil(app, [&] { return activations > 0; }, kPatienceMs);
     ASSERT_EQ(activations, 1);
     BoxAnswerer answerer(IDOK);
     app.MessageBox("Atentie!\r\nA doua linie", "ATENTIONARE", 48);

@@ -30,6 +30,10 @@ inline void spin(win32front::Win32Application& app, int ms) {
     ::KillTimer(nullptr, timer);
 }
 
+// How long a wait for the window lasts at most: far more than a loaded
+// machine needs, since a wait ends as soon as what it waits for is there.
+inline constexpr int kPatienceMs = 60000;
+
 // Runs the window thread's messages until `done`, at most `ms` milliseconds;
 // true when `done` came.
 template <typename Done>
