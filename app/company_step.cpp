@@ -201,6 +201,20 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     Clock::time_point lastAdvance = Clock::now();
     int lastDone = -1;
     const auto waitReportedAfter = form.asteptareRaportata;
+    // The rows without effect reach the window a few times a second in one
+    // task each time: a task per row (thousands for an empty database) kept
+    // a window busy long after the pass had ended.
+    constexpr auto kBatchEvery = std::chrono::milliseconds(250);
+    std::vector<std::string> withoutEffect;
+    Clock::time_point withoutEffectSent = Clock::now();
+    auto sendWithoutEffect = [&] {
+        if (!withoutEffect.empty())
+            emit([rows = std::move(withoutEffect)](TForm1& f) {
+                for (const std::string& row : rows) f.mesajeMM.Lines.Add(row);
+            });
+        withoutEffect.clear();
+        withoutEffectSent = Clock::now();
+    };
     engine::Pass pass{connection,
                             inputs.label,
                             inputs.statements,
@@ -210,9 +224,8 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             [&](const engine::RowFailure& row) {
                                 // A row an earlier pass ran is no row without effect.
                                 if (row.rowClass == engine::RowClass::RecordedEarlier) return;
-                                emit([row](TForm1& f) {
-                                    f.mesajeMM.Lines.Add(std::string(row.text));
-                                });
+                                withoutEffect.emplace_back(row.text);
+                                if (Clock::now() - withoutEffectSent >= kBatchEvery) sendWithoutEffect();
                             },
                             [&](int done, int total) {
                                 if (done != lastDone) lastDone = done, lastAdvance = Clock::now();
@@ -269,6 +282,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     } catch (...) {
         c.error = std::current_exception();
     }
+    sendWithoutEffect();
     if (c.pass == engine::PassOutcome::Interrupted) {
         c.interrupted = true;
         endSession(connection, pid);

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/company_list.h"
 #include "app/windows.h"
 #include "companies/company_register.h"
 #include "platform/ui/application.h"
@@ -142,7 +143,7 @@ TForm1::TForm1() : ui::Form("Form1", app::texts::kCaption, ui::Font{"MS Sans Ser
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormShow() { companies::incarcaListaFirme(bazaCB); }
+void TForm1::FormShow() { app::incarcaListaFirme(bazaCB); }
 
 void TForm1::FormActivate() {
     // A run starts whenever the window becomes active while no run has

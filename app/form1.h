@@ -8,6 +8,7 @@
 #include "app/company_step.h"
 #include "app/run_log.h"
 #include "app/texts.h"
+#include "companies/company_register.h"
 #include "engine/company_connection.h"
 #include "engine/statement_log.h"
 #include "platform/db/database.h"
@@ -117,7 +118,7 @@ public:
     engine::PassOutcome actualizeazaBaza(const std::string& name);
     // Renames the legacy single database to the first company's database;
     // runs on the run's worker thread.
-    virtual void redenumesteBazaVeche();
+    virtual companies::Notices redenumesteBazaVeche();
 
     // Company connection with the administrator credentials, over the main
     // connection: true when it opened; otherwise reports the failure (never

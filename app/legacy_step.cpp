@@ -3,4 +3,4 @@
 #include "app/form1.h"
 #include "companies/legacy_rename.h"
 
-void TForm1::redenumesteBazaVeche() { companies::redenumesteBazaVeche(bazaDB); }
+companies::Notices TForm1::redenumesteBazaVeche() { return companies::redenumesteBazaVeche(bazaDB); }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/company_list.h"
 #include "app/company_step.h"
 #include "app/form1.h"
 #include "app/texts.h"
@@ -297,8 +298,9 @@ bool legacyStep(TForm1& form, const RunInputs& inputs) {
     const bool opened = form.deschideFirma(connection, companies::kLegacyDatabase, inputs.credentials).opened;
     connection.SetWaitHandler(previous);
     if (!opened) return true;
+    companies::Notices notices;
     try {
-        form.redenumesteBazaVeche();
+        notices = form.redenumesteBazaVeche();
     } catch (const std::exception&) {
         const std::exception_ptr error = std::current_exception();
         ui::application().Call([&] {
@@ -308,8 +310,12 @@ bool legacyStep(TForm1& form, const RunInputs& inputs) {
         });
         return false;
     }
-    // The rename removed a register entry.
-    ui::application().Call([&] { companies::incarcaListaFirme(form.bazaCB); });
+    // The boxes of the register and the record, on the window's thread; the
+    // rename removed a register entry.
+    ui::application().Call([&] {
+        arataMesajele(notices);
+        incarcaListaFirme(form.bazaCB);
+    });
     return true;
 }
 

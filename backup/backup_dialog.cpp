@@ -203,7 +203,13 @@ TbackupDatabaseFM::TbackupDatabaseFM()
 }
 
 void TbackupDatabaseFM::FormShow() {
-    companies::incarcaListaFirme(bazaCB);
+    companies::Notices notices;
+    if (const std::optional<std::vector<std::string>> entries = companies::citesteListaFirme(notices)) {
+        bazaCB.SetItems(*entries);
+        bazaCB.SetItemIndex(0);
+    }
+    for (const companies::Notice& notice : notices)
+        ui::application().MessageBox(notice.text, notice.caption, notice.error ? ui::MB_ICONERROR : ui::MB_OK);
     if (schimbaBazaCurenta) schimbaBazaCurenta("db0000000");
     cmdBB.SetVisible(false);
 }

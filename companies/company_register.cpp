@@ -4,44 +4,37 @@
 
 #include "companies/texts.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/application.h"
-#include "platform/ui/components.h"
 
 namespace companies {
 
-void arataEroareE1() {
-    ui::application().MessageBox(texts::kRegisterOpenFailed, texts::kRegisterOpenFailedCaption, ui::MB_ICONERROR);
-}
+Notice registerCannotOpen() { return {texts::kRegisterOpenFailed, texts::kRegisterOpenFailedCaption, true}; }
 
-void arataEroareE2() {
-    ui::application().MessageBox(texts::kRegisterReadFailed, texts::kRegisterReadFailedCaption, ui::MB_ICONERROR);
-}
+Notice registerCannotRead() { return {texts::kRegisterReadFailed, texts::kRegisterReadFailedCaption, true}; }
 
-void incarcaListaFirme(ui::ComboBox& list) {
+std::optional<std::vector<std::string>> citesteListaFirme(Notices& notices) {
     reg::Registry registry(reg::RootKey::ClassesRoot);
     if (!registry.OpenKey(kRegisterKey, true)) {
-        arataEroareE1();
-        return;
+        notices.push_back(registerCannotOpen());
+        return std::nullopt;
     }
+    std::vector<std::string> entries;
     try {
-        list.Clear();
-        std::vector<std::string> entries;
         for (const std::string& name : registry.GetValueNames()) {
             std::string entry = inverseaza(name);
             if (!trim(entry).empty()) entries.push_back(entry);
         }
-        list.SetItems(entries);
         registry.CloseKey();
     } catch (const std::exception&) {
-        arataEroareE2();
+        notices.push_back(registerCannotRead());
+        return std::vector<std::string>{};
     }
-    list.SetItemIndex(0);
+    return ordineaListei(std::move(entries));
 }
 
-std::string primaFirma() {
+std::string primaFirma(Notices& notices) {
     reg::Registry registry(reg::RootKey::ClassesRoot);
     if (!registry.OpenKey(kRegisterKey, true)) {
-        arataEroareE1();
+        notices.push_back(registerCannotOpen());
         return "0";
     }
     try {
@@ -51,7 +44,7 @@ std::string primaFirma() {
         registry.CloseKey();
         return entry;
     } catch (const std::exception&) {
-        arataEroareE2();
+        notices.push_back(registerCannotRead());
         return "0";
     }
 }

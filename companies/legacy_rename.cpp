@@ -12,25 +12,22 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/application.h"
 
 namespace companies {
 
-void stergeFirmaZero() {
+Notices stergeFirmaZero() {
     reg::Registry registry(reg::RootKey::ClassesRoot);
-    if (!registry.OpenKey(kRegisterKey, true)) {
-        arataEroareE1();
-        return;
-    }
+    if (!registry.OpenKey(kRegisterKey, true)) return {registerCannotOpen()};
     try {
         registry.DeleteValue(kZeroEntry);
         registry.CloseKey();
     } catch (const std::exception&) {
-        arataEroareE2();
+        return {registerCannotRead()};
     }
+    return {};
 }
 
-void redenumesteBazaVeche(db::Database& connection) {
+Notices redenumesteBazaVeche(db::Database& connection) {
     // A database cannot be renamed while a session is connected to it: the
     // rename runs from the maintenance database, over the legacy data source
     // (never its "_IP" variant).
@@ -43,7 +40,8 @@ void redenumesteBazaVeche(db::Database& connection) {
 
     // The company digits come from the register, which anyone can write: the
     // new name goes to the server as a quoted identifier, never as SQL text.
-    const std::string newName = numeBazaRedenumita(cifreFirma(primaFirma()));
+    Notices notices;
+    const std::string newName = numeBazaRedenumita(cifreFirma(primaFirma(notices)));
     connection.Open();
     std::unique_ptr<char, decltype(&PQfreemem)> quoted(
         PQescapeIdentifier(connection.handle(), newName.data(), newName.size()), &PQfreemem);
@@ -52,10 +50,11 @@ void redenumesteBazaVeche(db::Database& connection) {
     // Outside a transaction the statement commits by itself.
     query.ExecSQL();
 
-    stergeFirmaZero();
+    for (Notice& notice : stergeFirmaZero()) notices.push_back(std::move(notice));
     // Reads the register again: after the zero entry went, another company
     // may come first.
-    creeazaOdbcDsn();
+    for (Notice& notice : creeazaOdbcDsn()) notices.push_back(std::move(notice));
+    return notices;
 }
 
 }  // namespace companies

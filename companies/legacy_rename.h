@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "companies/company_register.h"
+
 namespace db {
 class Database;
 }
@@ -22,11 +24,11 @@ inline constexpr const char* kZeroEntry = "0000000OR";
 // writes the data source record of the register's first company. The
 // connection is pointed at the maintenance database over the legacy data
 // source for the rename and left open there. Throws on a failed rename; the
-// register and record steps report their own failures.
-void redenumesteBazaVeche(db::Database& connection);
+// register and record steps give their notices, in the order they came.
+Notices redenumesteBazaVeche(db::Database& connection);
 
 // Removes the zero entry from the register; a missing entry is no error.
-// Reports a register failure with its own message box and raises nothing.
-void stergeFirmaZero();
+// A register failure gives its notice; nothing is raised.
+Notices stergeFirmaZero();
 
 }  // namespace companies

@@ -6,7 +6,6 @@
 #include "companies/legacy_rename.h"
 #include "companies/texts.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/application.h"
 
 namespace companies {
 
@@ -71,10 +70,11 @@ std::vector<std::pair<std::string, std::string>> setariSursaDate(std::string_vie
     };
 }
 
-void creeazaOdbcDsn() {
-    // The register's own failures are reported by primaFirma, which then
-    // gives "0": the record is written for db0 all the same.
-    const Identity company = identityOf(primaFirma());
+Notices creeazaOdbcDsn() {
+    // The register's own failures come from primaFirma, which then gives
+    // "0": the record is written for db0 all the same.
+    Notices notices;
+    const Identity company = identityOf(primaFirma(notices));
     const std::string& database = company.database;
     const std::string& dsn = company.dataSource;
     try {
@@ -96,8 +96,9 @@ void creeazaOdbcDsn() {
         for (const auto& [name, value] : setariSursaDate(database)) registry.WriteString(name, value);
         registry.CloseKey();
     } catch (const std::exception&) {
-        ui::application().MessageBox(texts::kDataSourceWriteFailed, texts::kDataSourceWriteFailedCaption, ui::MB_OK);
+        notices.push_back({texts::kDataSourceWriteFailed, texts::kDataSourceWriteFailedCaption, false});
     }
+    return notices;
 }
 
 }  // namespace companies

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "companies/company_register.h"
+
 // The system ODBC data source record of the first company of the register,
 // written straight into the registry in the layout the driver manager reads.
 namespace companies {
@@ -19,8 +21,9 @@ inline constexpr const char* kDriverName = "PostgreSQL ANSI";
 std::vector<std::pair<std::string, std::string>> setariSursaDate(std::string_view database);
 
 // Writes the record of the register's first company (its listing value and
-// its settings). A registry failure is reported with a message box and goes
-// no further: the caller carries on as if the record had been written.
-void creeazaOdbcDsn();
+// its settings). A registry failure goes no further and gives its notice
+// (after the register's own, if any): the caller carries on as if the
+// record had been written.
+Notices creeazaOdbcDsn();
 
 }  // namespace companies

@@ -2,11 +2,20 @@
 
 #include <fstream>
 
+#include "app/company_list.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace {
 
 using CompanyRegisterTest = MainWindowTest;
+
+// The first company, with the boxes its notices call for.
+std::string primaFirma() {
+    companies::Notices notices;
+    std::string entry = companies::primaFirma(notices);
+    app::arataMesajele(notices);
+    return entry;
+}
 
 TEST_F(CompanyRegisterTest, ListStartsWithThreePlaceholders) {
     EXPECT_EQ(form.bazaCB.Items(), (std::vector<std::string>{"1", "2", "3"}));
@@ -20,7 +29,7 @@ TEST_F(CompanyRegisterTest, FillingSortsWithoutRegardToCaseKeepsDuplicatesAndSki
         ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
         registry.WriteString("", "default");
     }
-    companies::incarcaListaFirme(form.bazaCB);
+    app::incarcaListaFirme(form.bazaCB);
     EXPECT_EQ(form.bazaCB.Items(), (std::vector<std::string>{" RO5 ", "RO111", "RO123456", "RO4", "ro5"}));
     EXPECT_EQ(form.bazaCB.ItemIndex(), 0);
     EXPECT_TRUE(app.boxes.empty());
@@ -32,7 +41,7 @@ TEST_F(CompanyRegisterTest, FillingSortsWithoutRegardToCaseKeepsDuplicatesAndSki
 TEST_F(CompanyRegisterTest, EntriesWithQuotesSemicolonsAndNonAsciiCharactersArriveIntact) {
     const std::vector<std::string> entries = {"RO\"12\"", "RO1; DROP DATABASE db2", "Firma Ștefan 44", "RO\\5=x"};
     writeRegister(entries);
-    companies::incarcaListaFirme(form.bazaCB);
+    app::incarcaListaFirme(form.bazaCB);
     std::vector<std::string> sorted = entries;
     std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
@@ -44,12 +53,12 @@ TEST_F(CompanyRegisterTest, EntriesWithQuotesSemicolonsAndNonAsciiCharactersArri
 }
 
 TEST_F(CompanyRegisterTest, EmptyRegisterGivesAnEmptyListAndPrimaFirmaE2) {
-    companies::incarcaListaFirme(form.bazaCB);
+    app::incarcaListaFirme(form.bazaCB);
     EXPECT_EQ(form.bazaCB.Count(), 0);
     EXPECT_EQ(form.bazaCB.ItemIndex(), -1);
     EXPECT_TRUE(app.boxes.empty());
 
-    EXPECT_EQ(companies::primaFirma(), "0");
+    EXPECT_EQ(primaFirma(), "0");
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].caption, "Eroare 2");
     EXPECT_EQ(app.boxes[0].text, "A aparut o eroare la citirea bazei de date.");
@@ -58,7 +67,7 @@ TEST_F(CompanyRegisterTest, EmptyRegisterGivesAnEmptyListAndPrimaFirmaE2) {
 
 TEST_F(CompanyRegisterTest, PrimaFirmaIsTheFirstValueWritten) {
     writeRegister({"RO123456", "RO111"});
-    EXPECT_EQ(companies::primaFirma(), "RO123456");
+    EXPECT_EQ(primaFirma(), "RO123456");
     EXPECT_TRUE(app.boxes.empty());
 }
 
@@ -69,10 +78,10 @@ TEST_F(CompanyRegisterTest, AnUnusableStoreGivesE1AndLeavesTheListAsItWas) {
     setenv("VELANTRIX_REGISTRY", (blocker / "registry").c_str(), 1);
     form.bazaCB.SetItemIndex(1);
 
-    companies::incarcaListaFirme(form.bazaCB);
+    app::incarcaListaFirme(form.bazaCB);
     EXPECT_EQ(form.bazaCB.Items(), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(form.bazaCB.ItemIndex(), 1);
-    EXPECT_EQ(companies::primaFirma(), "0");
+    EXPECT_EQ(primaFirma(), "0");
     ASSERT_EQ(app.boxes.size(), 2u);
     for (const auto& box : app.boxes) {
         EXPECT_EQ(box.caption, "Eroare 1");
@@ -87,7 +96,7 @@ TEST_F(CompanyRegisterTest, AGarbledRegisterFileIsReportedAndKept) {
     std::ifstream in(file);
     const std::string before((std::istreambuf_iterator<char>(in)), {});
 
-    companies::incarcaListaFirme(form.bazaCB);
+    app::incarcaListaFirme(form.bazaCB);
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].caption, "Eroare 1");
     std::ifstream again(file);
@@ -96,7 +105,7 @@ TEST_F(CompanyRegisterTest, AGarbledRegisterFileIsReportedAndKept) {
 
 TEST_F(CompanyRegisterTest, PickingAnEntryClosesTheConnectionAndPointsItAtTheCompany) {
     writeRegister({"RO00042", "RO7"});
-    companies::incarcaListaFirme(form.bazaCB);
+    app::incarcaListaFirme(form.bazaCB);
     const auto before = form.bazaDB.Params.lines();
     form.bazaCB.Pick(0);
     EXPECT_EQ(form.bazaCurenta, "db00042");
@@ -110,7 +119,7 @@ TEST_F(CompanyRegisterTest, PickingAnEntryClosesTheConnectionAndPointsItAtTheCom
 
 TEST_F(CompanyRegisterTest, SelectingTheCurrentDatabaseSelectsTheFirstEntryWithItsDigits) {
     writeRegister({"FIRMA", "RO123", "123", "RO9"});
-    companies::incarcaListaFirme(form.bazaCB);  // 123, FIRMA, RO123, RO9
+    app::incarcaListaFirme(form.bazaCB);  // 123, FIRMA, RO123, RO9
     form.bazaCurenta = "db123";
     form.selecteazaBazaCurenta();
     EXPECT_EQ(form.bazaCB.Text(), "123");

@@ -48,8 +48,9 @@ public:
         if (outcome == engine::PassOutcome::LockedElsewhere && pass.lockedElsewhere) pass.lockedElsewhere(holders);
         return outcome;
     }
-    void redenumesteBazaVeche() override {
+    companies::Notices redenumesteBazaVeche() override {
         if (onRename) onRename();
+        return {};
     }
 };
 

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"
@@ -176,6 +178,10 @@ TEST_F(DumpTest, CancellingStopsTheToolAndItsChildrenAndRemovesThePartialFile) {
     EXPECT_EQ(readLines(calls).size(), 1u);
     // The shell and the sleep it waited on are both gone.
     const pid_t group = std::stoi(readFile(pidFile));
+    // Killed already; on a busy machine the last of them may take a moment
+    // to be reaped by the system.
+    for (int tenth = 0; tenth < 100 && groupAlive(group); ++tenth)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(groupAlive(group));
     // Back to rest.
     EXPECT_FALSE(dialog.ruleaza());

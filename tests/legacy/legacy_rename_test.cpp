@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/company_list.h"
 #include "companies/legacy_rename.h"
 #include "companies/odbc_dsn.h"
 #include "tests/legacy/legacy_fixture.h"
@@ -132,7 +133,7 @@ TEST_P(RenameTest, RenamesToTheFirstCompanyRemovesTheZeroEntryAndWritesItsDataSo
     writeRegisterNames(c.names);
     connectLegacy();
 
-    form.redenumesteBazaVeche();
+    app::arataMesajele(form.redenumesteBazaVeche());
 
     // Only the rename ran: the bystander is still there.
     std::vector<std::string> expected{c.database, "db2"};
@@ -216,16 +217,16 @@ TEST_F(LegacyRenameTest, TheRenameIgnoresTheIpSuffixTheConnectionTestLeft) {
     writeDeadDataSource("velantrixPGSQLDSN_IP");
     form.bazaDB.Params.Set(1, "ODBC DSN=velantrixPGSQLDSN_IP");
 
-    form.redenumesteBazaVeche();
+    app::arataMesajele(form.redenumesteBazaVeche());
     EXPECT_EQ(databases(), (std::vector<std::string>{"db123456", "db2"}));
     EXPECT_TRUE(app.boxes.empty());
 }
 
 TEST_F(LegacyRenameTest, StergeFirmaZeroRemovesOnlyTheZeroEntry) {
     writeRegisterNames({"111OR", "0000000OR", "00000000OR"});
-    companies::stergeFirmaZero();
+    app::arataMesajele(companies::stergeFirmaZero());
     EXPECT_EQ(registerNames(), (std::vector<std::string>{"111OR", "00000000OR"}));
-    companies::stergeFirmaZero();  // nothing left to delete: no error
+    app::arataMesajele(companies::stergeFirmaZero());  // nothing left to delete: no error
     EXPECT_EQ(registerNames(), (std::vector<std::string>{"111OR", "00000000OR"}));
     EXPECT_TRUE(app.boxes.empty());
 
@@ -233,7 +234,7 @@ TEST_F(LegacyRenameTest, StergeFirmaZeroRemovesOnlyTheZeroEntry) {
     const auto blocker = store.path() / "not-a-folder";
     std::ofstream(blocker) << "x";
     setenv("VELANTRIX_REGISTRY", (blocker / "registry").c_str(), 1);
-    companies::stergeFirmaZero();
+    app::arataMesajele(companies::stergeFirmaZero());
     EXPECT_EQ(boxCaptions(), (std::vector<std::string>{"Eroare 1"}));
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/company_list.h"
 #include "companies/odbc_dsn.h"
 #include "platform/db/database.h"
 #include "tests/legacy/legacy_fixture.h"
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(OdbcDsnTest, WritesTheListingAndTheSettingsOfTheFirstCompany) {
     writeRegisterNames({"654321OR", "111OR"});
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
 
     EXPECT_TRUE(app.boxes.empty());
     EXPECT_EQ(machineValues(companies::kDataSourcesListKey), (Values{{"db123456PGSQLDSN", "PostgreSQL ANSI"}}));
@@ -86,7 +87,7 @@ TEST_F(OdbcDsnTest, WritesTheListingAndTheSettingsOfTheFirstCompany) {
 }
 
 TEST_F(OdbcDsnTest, AnEmptyRegisterGivesTheRecordOfDb0AfterItsMessage) {
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].caption, "Eroare 2");
     const auto written = record("db0PGSQLDSN");
@@ -97,9 +98,9 @@ TEST_F(OdbcDsnTest, AnEmptyRegisterGivesTheRecordOfDb0AfterItsMessage) {
 
 TEST_F(OdbcDsnTest, RunningTwiceGivesTheSameRegistry) {
     writeRegisterNames({"654321OR"});
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
     const auto once = storeSnapshot(store.path());
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
     EXPECT_EQ(storeSnapshot(store.path()), once);
     EXPECT_TRUE(app.boxes.empty());
 }
@@ -113,7 +114,7 @@ TEST_F(OdbcDsnTest, AnExistingRecordIsRewrittenAndKeepsItsOtherValues) {
         registry.WriteString("KeepMe", "extra");
         registry.WriteString("Port", "6000");
     }
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
     const auto written = record("db123456PGSQLDSN");
     ASSERT_TRUE(written);
     EXPECT_EQ(valueOf(*written, "Servername"), "localhost");
@@ -134,7 +135,7 @@ TEST_F(OdbcDsnTest, RemovesOnlyTheLegacyKeyBeneathTheListing) {
         ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\velantrixPGSQLDSN", true));
         registry.WriteString("Database", "velantrix");
     }
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
 
     reg::Registry registry(reg::RootKey::LocalMachine);
     ASSERT_TRUE(registry.OpenKey(companies::kDataSourcesListKey, false));
@@ -148,7 +149,7 @@ TEST_F(OdbcDsnTest, AMachineRootThatCannotBeWrittenGivesOneMessageAndReturns) {
     // A folder where the machine root's file belongs: the register stays
     // readable, the machine root can be neither read nor written.
     std::filesystem::create_directory(store.path() / "HKEY_LOCAL_MACHINE.reg");
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].text, kWriteError);
     EXPECT_EQ(app.boxes[0].caption, "Mesaj eroare");
@@ -162,7 +163,7 @@ TEST_F(OdbcDsnTest, AReadOnlyMachineRootFileGivesOneMessageAndStaysAsItWas) {
     std::filesystem::permissions(machine, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                               std::filesystem::perms::others_read);
     const auto before = std::filesystem::last_write_time(machine);
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].text, kWriteError);
     EXPECT_EQ(app.boxes[0].caption, "Mesaj eroare");
@@ -177,7 +178,7 @@ TEST_F(OdbcDsnTest, AStoreThatCannotBeUsedAtAllGivesTheRegisterMessageThenTheWri
     const auto blocker = store.path() / "not-a-folder";
     std::ofstream(blocker) << "x";
     setenv("VELANTRIX_REGISTRY", (blocker / "registry").c_str(), 1);
-    companies::creeazaOdbcDsn();
+    app::arataMesajele(companies::creeazaOdbcDsn());
     ASSERT_EQ(app.boxes.size(), 2u);
     EXPECT_EQ(app.boxes[0].caption, "Eroare 1");
     EXPECT_EQ(app.boxes[1].text, kWriteError);

@@ -3,6 +3,7 @@
 // uses, emptied before and after each test.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,10 +12,7 @@
 #include "companies/naming.h"
 #include "companies/odbc_dsn.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/components.h"
-#include "tests/app/fake_application.h"
 
-// After the program's headers: <windows.h> makes macros of MB_OK and MessageBox.
 #include <windows.h>
 
 #include <aclapi.h>
@@ -64,27 +62,26 @@ protected:
         ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
         for (const std::string& n : names) registry.WriteString(n, "");
     }
-    FakeApplication app;
 };
 
 TEST_F(WindowsCompaniesTest, TheRegisterFillsTheSortedListAndNamesTheFirstCompany) {
-    ui::ComboBox list("bazaCB", nullptr);
-    companies::incarcaListaFirme(list);  // a missing register reads as an empty one
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_TRUE(app.boxes.empty());
+    companies::Notices notices;
+    // A missing register reads as an empty one.
+    EXPECT_EQ(companies::citesteListaFirme(notices), std::vector<std::string>{});
+    EXPECT_TRUE(notices.empty());
 
     writeRegister({"654321OR", "111OR", "", "\xC8\x99" "7OR"});
-    companies::incarcaListaFirme(list);
-    EXPECT_EQ(list.Items(), (std::vector<std::string>{"RO111", "RO123456", "RO7\xC8\x99"}));
-    EXPECT_EQ(list.Text(), "RO111");
-    EXPECT_EQ(companies::numeSursaDate(list.Item(2)), "db7\xC8\x98PGSQLDSN");
+    const std::optional<std::vector<std::string>> list = companies::citesteListaFirme(notices);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list, (std::vector<std::string>{"RO111", "RO123456", "RO7\xC8\x99"}));
+    EXPECT_EQ(companies::numeSursaDate(list->at(2)), "db7\xC8\x98PGSQLDSN");
 
     // The first company is the registry's first value, in its own order.
     reg::Registry registry(reg::RootKey::ClassesRoot);
     ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, false));
     const std::string first = companies::inverseaza(registry.GetValueNames().at(0));
-    EXPECT_EQ(companies::primaFirma(), first);
-    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(companies::primaFirma(notices), first);
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(WindowsCompaniesTest, TheRecordOfTheFirstCompanyIsWrittenWhole) {
@@ -94,8 +91,7 @@ TEST_F(WindowsCompaniesTest, TheRecordOfTheFirstCompanyIsWrittenWhole) {
         ASSERT_TRUE(registry.OpenKey(companies::kDataSourcesListKey, true));
         ASSERT_TRUE(registry.CreateKey("velantrixPGSQLDSN\\below"));
     }
-    companies::creeazaOdbcDsn();
-    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_TRUE(companies::creeazaOdbcDsn().empty());
     reg::Registry registry(reg::RootKey::LocalMachine);
     ASSERT_TRUE(registry.OpenKey(companies::kDataSourcesListKey, false));
     EXPECT_EQ(registry.ReadString("db123456PGSQLDSN"), "PostgreSQL ANSI");
@@ -116,11 +112,11 @@ TEST_F(WindowsCompaniesTest, ARefusedWriteGivesOneMessageAndReturns) {
     }
     ASSERT_TRUE(setAccess(companies::kDataSourcesListKey, KEY_READ));
     ASSERT_TRUE(setAccess(companies::kDataSourcesKey, KEY_READ));
-    companies::creeazaOdbcDsn();
-    ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(app.boxes[0].text, kWriteError);
-    EXPECT_EQ(app.boxes[0].caption, "Mesaj eroare");
-    EXPECT_EQ(app.boxes[0].flags, 0);
+    const companies::Notices notices = companies::creeazaOdbcDsn();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, kWriteError);
+    EXPECT_EQ(notices[0].caption, "Mesaj eroare");
+    EXPECT_FALSE(notices[0].error);
     reg::Registry registry(reg::RootKey::LocalMachine);
     ASSERT_TRUE(registry.OpenKey(companies::kDataSourcesListKey, false));
     EXPECT_FALSE(registry.ValueExists("db123456PGSQLDSN"));
