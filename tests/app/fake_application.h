@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ui/application.h"
@@ -12,11 +13,12 @@ public:
     struct Box {
         std::string text, caption;
         int flags;
+        std::thread::id thread = std::this_thread::get_id();  // the thread that showed it
     };
     FakeApplication() { ui::setApplication(this); }
     ~FakeApplication() override { ui::setApplication(nullptr); }
     int MessageBox(const std::string& text, const std::string& caption, int flags) override {
-        boxes.push_back({text, caption, flags});
+        boxes.push_back({text, caption, flags, std::this_thread::get_id()});
         return 1;
     }
     int ShowModal(ui::Form& form) override {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/company_list.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace legacytest;
+namespace fs = std::filesystem;
 
 const std::string kRenameError =
     "A aparut o eroare la redenumirea bazei de date Velantrix!\r\nActualizarea NU S-A EFECTUAT! ";
@@ -209,6 +211,25 @@ TEST_P(RefusedRenameTest, EndsTheRunWithTheRenameErrorAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedRenameTest, ::testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The legacy step runs on the run's worker thread; the box a refused record
+// write calls for is shown on the window's thread, after which the run goes on.
+TEST_F(LegacyRenameTest, ARefusedRecordWriteIsShownOnTheWindowsThread) {
+    writeRegisterNames({"654321OR", "0000000OR"});
+    form.Shown();
+    // A store file without any write bit refuses every write, as a key whose
+    // access list forbids writing does on Windows.
+    fs::permissions(store.path() / "HKEY_LOCAL_MACHINE.reg", fs::perms::owner_read);
+    form.Activated();
+    fs::permissions(store.path() / "HKEY_LOCAL_MACHINE.reg", fs::perms::owner_read | fs::perms::owner_write);
+
+    EXPECT_EQ(databases(), (std::vector<std::string>{"db123456", "db2"}));
+    ASSERT_FALSE(app.boxes.empty());
+    EXPECT_EQ(app.boxes[0].caption, "Mesaj eroare");
+    EXPECT_EQ(app.boxes[0].flags, 0);
+    for (const auto& box : app.boxes) EXPECT_EQ(box.thread, std::this_thread::get_id()) << box.caption;
+    EXPECT_TRUE(form.updateFinalizat);
+}
 
 TEST_F(LegacyRenameTest, TheRenameIgnoresTheIpSuffixTheConnectionTestLeft) {
     writeRegisterNames({"654321OR"});
