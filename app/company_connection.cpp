@@ -1,8 +1,11 @@
 // The main window's company connection and credential controls.
+#include <algorithm>
+
 #include "app/form1.h"
 #include "app/texts.h"
 #include "app/windows.h"
 #include "companies/naming.h"
+#include "platform/db/sqlstate.h"
 #include "platform/ui/application.h"
 
 engine::Credentials TForm1::credentialeTastate() const {
@@ -25,9 +28,50 @@ bool TForm1::conecteazaFirma(const std::string& name) {
     return false;
 }
 
+namespace {
+
+// The report's headline for a company that could not be opened: the cause
+// of the attempt that tells most, so that an accountant does not retype a
+// password that cannot help. A refused login (or no attempt known) keeps
+// the three lines that ask for the administrator's credentials.
+std::string connectionHeadline(const std::string& name, const engine::ConnectResult& result) {
+    namespace texts = app::texts;
+    const std::vector<engine::ConnectAttempt>& attempts = result.failures;
+    const bool loginRefused = std::any_of(attempts.begin(), attempts.end(), [](const engine::ConnectAttempt& a) {
+        return a.sqlState == "28P01" || a.sqlState == "28000";
+    });
+    if (attempts.empty() || loginRefused) return texts::connectionFailed(name);
+    // The company's own record first; its "_IP" variant when only that one exists.
+    const engine::ConnectAttempt& a =
+        attempts.front().failure == engine::ConnectFailure::NoDataSource && attempts.size() > 1 &&
+                attempts[1].failure != engine::ConnectFailure::NoDataSource
+            ? attempts[1]
+            : attempts.front();
+    switch (a.failure) {
+        case engine::ConnectFailure::TimedOut:
+            return texts::connectionFailed(name, texts::kServerSilent, texts::kCheckServer);
+        case engine::ConnectFailure::NoDataSource:
+            return texts::connectionFailed(name, texts::kNoDataSource, texts::createDataSource(a.dataSource));
+        case engine::ConnectFailure::StoreUnreadable:
+            return texts::connectionFailed(name, texts::kStoreUnreadable, texts::kCheckStore);
+        case engine::ConnectFailure::Refused:
+            break;
+    }
+    const std::string& state = a.sqlState;
+    if (state.rfind("08", 0) == 0) return texts::connectionFailed(name, texts::kServerUnreachable, texts::kCheckServer);
+    if (state == "53300") return texts::connectionFailed(name, texts::kServerFull, texts::kRetryLater);
+    if (state == "3D000")
+        return texts::connectionFailed(name, texts::kDatabaseMissing, texts::checkDatabaseOn(a.dataSource));
+    if (state == db::sqlstate::kNameTooLong) return texts::connectionFailed(name, texts::kNameTooLong, texts::kShortenName);
+    if (state == "42501") return texts::connectionFailed(name, texts::kNoConnectRight, texts::kTypeAdministrator);
+    return texts::connectionFailed(name, texts::kServerRefused, texts::kSeeDetails);
+}
+
+}  // namespace
+
 void TForm1::raporteazaConectareEsuata(const std::string& name, const engine::ConnectResult& result) {
     credentialeRulareBune_ = false;
-    executateMM.Lines.Add(app::texts::connectionFailed(name));
+    executateMM.Lines.Add(connectionHeadline(name, result));
     jurnal.connectFailed(result);
     arataDateAdministrator();
 }

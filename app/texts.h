@@ -82,6 +82,37 @@ inline std::string connectionFailed(const std::string& name) {
     return "Utilizator sau parola incorecte!\r\nConectarea la baza de date a firmei " + name +
            " esuata!\r\n\r\nReincercati introducand userul si parola administratorului aplicatiei.";
 }
+// A company that could not be opened for another cause than a refused
+// login: the same shape, with what went wrong and what helps.
+inline std::string connectionFailed(const std::string& name, const std::string& headline,
+                                    const std::string& advice) {
+    return headline + "\r\nConectarea la baza de date a firmei " + name + " esuata!\r\n\r\n" + advice;
+}
+inline constexpr const char* kServerUnreachable = "Serverul bazei de date nu poate fi contactat!";
+inline constexpr const char* kServerSilent = "Serverul bazei de date nu a raspuns in timp!";
+inline constexpr const char* kCheckServer =
+    "Verificati ca serverul PostgreSQL este pornit si ca adresa si portul din sursa de date sunt corecte, apoi "
+    "reincercati.";
+inline constexpr const char* kServerFull = "Serverul bazei de date nu mai primeste conexiuni (prea multe conexiuni)!";
+inline constexpr const char* kRetryLater = "Reincercati peste cateva minute, dupa ce se inchid alte conexiuni la server.";
+inline constexpr const char* kDatabaseMissing = "Baza de date a firmei nu exista pe server!";
+inline std::string checkDatabaseOn(const std::string& dataSource) {
+    return "Verificati ca baza de date a firmei exista pe serverul din sursa de date " + dataSource + ".";
+}
+inline constexpr const char* kNoDataSource = "Sursa de date (ODBC DSN) a firmei nu exista!";
+inline std::string createDataSource(const std::string& dataSource) {
+    return "Configurati sursa de date " + dataSource + " pentru firma, apoi reincercati.";
+}
+inline constexpr const char* kStoreUnreadable = "Registrul de configurare nu a putut fi citit!";
+inline constexpr const char* kCheckStore =
+    "Verificati drepturile asupra registrului de configurare (vezi detaliile), apoi reincercati.";
+inline constexpr const char* kNameTooLong = "Numele bazei de date a firmei este prea lung pentru PostgreSQL!";
+inline constexpr const char* kShortenName = "PostgreSQL pastreaza cel mult 63 de octeti din numele unei baze de date.";
+inline constexpr const char* kNoConnectRight = "Utilizatorul nu are drept de conectare la baza de date a firmei!";
+inline constexpr const char* kTypeAdministrator =
+    "Reincercati introducand userul si parola administratorului aplicatiei.";
+inline constexpr const char* kServerRefused = "Serverul bazei de date a refuzat conectarea!";
+inline constexpr const char* kSeeDetails = "Cauza este in detalii; reincercati dupa ce ati remediat-o.";
 inline constexpr const char* kNoUser = "Nu ati preluat utilizatorul";
 // The password prompt on a terminal for --user without a password.
 inline std::string passwordPrompt(const std::string& user) { return "Parola pentru " + user + ": "; }

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "app/run_log.h"
+#include "app/texts.h"
 #include "app/windows.h"
 #include "companies/company_register.h"
 #include "companies/naming.h"
@@ -324,6 +325,9 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         std::function<void()> setUp;
         std::vector<std::string> causes;  // parts of the one cause line, in order
         std::function<void()> tearDown = [] {};
+        // The report's headline and advice for a company that could not be
+        // opened (none for an error that stops the pass).
+        std::string headline = {}, advice = {};
     };
     const std::string port = std::to_string(cluster.port());
     std::optional<SilentServer> silent;
@@ -337,13 +341,19 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
          },
          {"Cauza pentru RO61: incercarea 1 prin sursa de date db61PGSQLDSN: nu exista inregistrarea sursei de date "
           "db61PGSQLDSN; incercarea 2 prin sursa de date db61PGSQLDSN_IP: nu exista inregistrarea sursei de date "
-          "db61PGSQLDSN_IP"}},
+          "db61PGSQLDSN_IP"},
+         [] {},
+         app::texts::kNoDataSource,
+         app::texts::createDataSource("db61PGSQLDSN")},
         {"database missing",
          [&] { addCompany("RO62", ""); },
          {"Cauza pentru RO62: incercarea 1 prin sursa de date db62PGSQLDSN (server 127.0.0.1, port " + port +
               ", baza db62, utilizator demo): ",
           "database \"db62\" does not exist", "[SQLSTATE 3D000]",
-          "; incercarea 2 prin sursa de date db62PGSQLDSN_IP: nu exista"}},
+          "; incercarea 2 prin sursa de date db62PGSQLDSN_IP: nu exista"},
+         [] {},
+         app::texts::kDatabaseMissing,
+         app::texts::checkDatabaseOn("db62PGSQLDSN")},
         {"server stopped",
          [&] {
              addCompany("RO63");
@@ -352,7 +362,20 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
          {"Cauza pentru RO63: incercarea 1 prin sursa de date db63PGSQLDSN (server 127.0.0.1, port " + port +
               ", baza db63, utilizator demo): ",
           "Connection refused", "[SQLSTATE 08001]; incercarea 2"},
-         [&] { cluster.start(); }},
+         [&] { cluster.start(); },
+         app::texts::kServerUnreachable,
+         app::texts::kCheckServer},
+        {"server full",
+         [&] {
+             addCompany("RO66");
+             cluster.execute("postgres", "ALTER DATABASE db66 CONNECTION LIMIT 0");
+         },
+         {"Cauza pentru RO66: incercarea 1 prin sursa de date db66PGSQLDSN (server 127.0.0.1, port " + port +
+              ", baza db66, utilizator demo): ",
+          "too many connections", "[SQLSTATE 53300]; incercarea 2"},
+         [] {},
+         app::texts::kServerFull,
+         app::texts::kRetryLater},
         {"server silent",
          [&] {
              addCompany("RO64", "");
@@ -364,11 +387,17 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
          {"Cauza pentru RO64: incercarea 1 prin sursa de date db64PGSQLDSN (server 127.0.0.1, port ",
           ", baza db64, utilizator demo): serverul nu a raspuns, timpul de asteptare a expirat dupa 1 s",
           "[SQLSTATE 08001]; incercarea 2"},
-         [&] { silent.reset(); }},
+         [&] { silent.reset(); },
+         app::texts::kServerSilent,
+         app::texts::kCheckServer},
         {"damaged registry store",
          [&] { std::ofstream(logFile().parent_path() / "HKEY_CLASSES_ROOT.reg") << "Windows Registry Editor\n[HKEY_"; },
          {"Cauza pentru 1: registrul de configurare nu a putut fi citit: ", "/HKEY_CLASSES_ROOT.reg",
-          "; incercarea 1 prin sursa de date db1PGSQLDSN: nu exista inregistrarea sursei de date db1PGSQLDSN"}},
+          "; incercarea 1 prin sursa de date db1PGSQLDSN: nu exista inregistrarea sursei de date db1PGSQLDSN"},
+         [] {},
+         // The placeholder companies of an unreadable register have no record.
+         app::texts::kNoDataSource,
+         app::texts::createDataSource("db1PGSQLDSN")},
         {"an error that stops the pass",
          [&] {
              addCompany("RO65");
@@ -408,6 +437,11 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
             const std::string entry = causes[0].substr(13, causes[0].find(": ") - 13);
             EXPECT_TRUE(contains(outcome.out, "NU S-A FACUT UPDATE pentru " + entry + "\n" + causes[0] + "\n"))
                 << outcome.out;
+            // The headline names the cause, not the password.
+            EXPECT_TRUE(contains(outcome.out, c.headline + "\nConectarea la baza de date a firmei " + entry +
+                                                  " esuata!\n\n" + c.advice + "\nNU S-A FACUT UPDATE"))
+                << outcome.out;
+            EXPECT_FALSE(contains(outcome.out, "Utilizator sau parola incorecte")) << outcome.out;
         }
     }
 }
@@ -491,9 +525,8 @@ TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     EXPECT_EQ(form.executateMM.Lines.lines(),
               (std::vector<std::string>{kRunIntro + "\r\n\r\n", "\r\nFac update la firma RO71...",
                                         "UPDATE finalizat cu SUCCES pentru RO71",
-                                        "Utilizator sau parola incorecte!\r\nConectarea la baza de date a firmei RO72 "
-                                        "esuata!\r\n\r\nReincercati introducand userul si parola administratorului "
-                                        "aplicatiei.",
+                                        app::texts::connectionFailed("RO72", app::texts::kDatabaseMissing,
+                                                                     app::texts::checkDatabaseOn("db72PGSQLDSN")),
                                         "NU S-A FACUT UPDATE pentru RO72", "Update ERROR !",
                                         "Update-ul NU s-a efectuat pentru firmele urmatoare :", "\r\nRO72"}));
     const auto& details = form.detaliiMM.Lines.lines();
