@@ -66,10 +66,14 @@ TEST_F(CompanyConnectionTest, TheAlternativeDataSourceIsTriedSecond) {
     EXPECT_TRUE(form.executateMM.Lines.lines().empty());
 }
 
+// Each names its own cause in the headline: a password typed again would not help.
 TEST_F(CompanyConnectionTest, AMissingDatabaseOrDataSourceOrServerFailsWithTheMessage) {
     testsupport::writeDataSource("db7PGSQLDSN", "db7");  // no such database
     EXPECT_FALSE(open("RO7"));
-    EXPECT_EQ(form.executateMM.Lines.lines(), (std::vector<std::string>{kFailure}));
+    EXPECT_EQ(form.executateMM.Lines.lines(),
+              (std::vector<std::string>{"Baza de date a firmei nu exista pe server!\r\nConectarea la baza de date a "
+                                        "firmei RO7 esuata!\r\n\r\nVerificati ca baza de date a firmei exista pe "
+                                        "serverul din sursa de date db7PGSQLDSN."}));
 
     form.executateMM.Lines.Clear();
     EXPECT_FALSE(open("RO8"));  // no data source record at all
@@ -81,7 +85,10 @@ TEST_F(CompanyConnectionTest, AMissingDatabaseOrDataSourceOrServerFailsWithTheMe
     const bool opened = open("RO7");
     cluster.start();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(form.executateMM.Lines.lines(), (std::vector<std::string>{kFailure}));
+    EXPECT_EQ(form.executateMM.Lines.lines(),
+              (std::vector<std::string>{"Serverul bazei de date nu poate fi contactat!\r\nConectarea la baza de date "
+                                        "a firmei RO7 esuata!\r\n\r\nVerificati ca serverul PostgreSQL este pornit "
+                                        "si ca adresa si portul din sursa de date sunt corecte, apoi reincercati."}));
 }
 
 TEST_F(CompanyConnectionTest, AMissingLegacyDatabaseIsSilent) {
