@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --rerun [--dry-run] [--jobs N] [--only ENTRY]...\n"
     "\n"
     "Brings every company database listed in the company register to the\n"
     "schema and reference data of this release, company by company.\n"
@@ -84,14 +85,17 @@ constexpr const char* kUsage =
     "              pass while the lock is free; never), what can be done\n"
     "              (nothing; an update; an update that resumes the\n"
     "              interrupted pass; wait for the other session's pass; try\n"
-    "              again once the log tables are free; check the connection),\n"
-    "              and the last pass of any release; no figure that depends on\n"
-    "              the passes made so far; exit status 0 when every company\n"
-    "              has this release done, 1 otherwise\n"
+    "              again once the log tables are free; check the connection;\n"
+    "              verify the rows its pass kept as needing attention, listed\n"
+    "              under the table, then --rerun), and the last pass of any\n"
+    "              release; no figure that depends on the passes made so far;\n"
+    "              exit status 0 when every company has this release done, 3\n"
+    "              when it is done everywhere but rows need attention, 1\n"
+    "              otherwise\n"
     "  --json      with --status: a JSON array, one object per company with\n"
     "              the keys entry, database, data_source, connection {ok,\n"
     "              error, sqlstate, attempts [{data_source, message,\n"
-    "              sqlstate}]}, action (none, update, resume, wait, retry or\n"
+    "              sqlstate}]}, action (none, verify, update, resume, wait, retry or\n"
     "              check_connection: what can be done, as above), release\n"
     "              {label, state (done, in_progress, interrupted, never or\n"
     "              unknown), started_at (of an open pass), ended_at (of the\n"
@@ -102,8 +106,11 @@ constexpr const char* kUsage =
     "              the rows that never take effect on this database, so it is\n"
     "              no count of work left), last_pass {label, started_at,\n"
     "              ended_at, outcome (done, closed or open)} or null, tables\n"
-    "              {logupdate, frazeupgrade}; release, pending_rows, last_pass\n"
-    "              and tables are null when the database could not be read.\n"
+    "              {logupdate, frazeupgrade}, to_verify {rows, listed [{row,\n"
+    "              sqlstate, message, text}]} (the rows kept as needing\n"
+    "              attention, still unrecorded; the first 100 listed);\n"
+    "              release, pending_rows, last_pass and tables are null (and\n"
+    "              to_verify absent) when the database could not be read.\n"
     "              With --dry-run: one object per company with the keys\n"
     "              entry, database, data_source, outcome (simulated, done,\n"
     "              in_progress, not_connected, failed or interrupted), cause\n"
@@ -167,6 +174,15 @@ constexpr const char* kUsage =
     "              with --jobs the backups run side by side like the passes;\n"
     "              --pg-dump names the tool; implies --console. Restore with\n"
     "              pg_restore into a new database (see RESTORING in the manual)\n"
+    "  --rerun     pass this release again over the companies where it is\n"
+    "              done: every row not recorded in frazeupgrade runs once more\n"
+    "              (the recorded ones are skipped), without a second done mark;\n"
+    "              for after rows that needed attention were mended (see\n"
+    "              --status); the rows that still need attention are kept\n"
+    "              again, those that took effect are cleared; a company where\n"
+    "              the release is not done gets its normal pass; with --only,\n"
+    "              --jobs, --backup-before, and --dry-run (what it would do);\n"
+    "              implies --console\n"
     "  --user NAME, --password-stdin\n"
     "              also the credentials for --status, --pending and --dry-run\n"
     "              (default: those of the run)\n"
@@ -258,6 +274,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             continue;
         }
+        if (arg == "--rerun") {
+            options.rerun = true;
+            continue;
+        }
         if (arg == "--status" || arg == "--json" || arg == "--dry-run") {
             (arg == "--status" ? options.status : arg == "--json" ? options.json : options.dryRun) = true;
             continue;
@@ -296,6 +316,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError("--only goes with the run, --status or --dry-run");
+    if (options.rerun && (options.status || options.pendingEntry || options.backup()))
+        return usageError("--rerun goes with the run or --dry-run");
     if (options.backupBefore && (reading || options.backup()))
         return usageError("--backup-before goes with the run only");
     if (reading) {

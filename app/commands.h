@@ -32,6 +32,10 @@ struct Options {
     // --backup-before DIR: the run dumps each company into DIR before its
     // pass (with --pg-dump's tool).
     std::optional<std::string> backupBefore;
+    // --rerun: the run (or --dry-run) passes the release again over the
+    // companies where it is done, once the data that kept rows from taking
+    // effect is mended.
+    bool rerun = false;
 };
 
 // What the command line asks for: options to run with, or an exit status

@@ -25,17 +25,25 @@ namespace app {
 namespace {
 
 // The rows of an updated company that need attention: one line in the
-// report, each row in the details area.
+// report, each row in the details area. Those of this pass, or those an
+// earlier pass of the release kept that are still unrecorded.
 void reportAttention(TForm1& form, const CompanyOutcome& c) {
-    const std::string line = texts::rowsNeedAttention(c.rows.counts.needsAttention, c.entry);
+    const bool kept = c.rows.counts.needsAttention == 0;
+    const engine::RowTally& rows = kept ? c.kept : c.rows;
+    const std::string line = kept ? texts::rowsStillNeedAttention(rows.counts.needsAttention, c.entry)
+                                  : texts::rowsNeedAttention(rows.counts.needsAttention, c.entry);
     statusUpdateFM->statusUpdateMM.Lines.Add(line);
     form.executateMM.Lines.Add(line);
-    for (const engine::AttentionRow& row : c.rows.attention)
-        form.detaliiMM.Lines.Add(
-            texts::attentionRow(c.entry, row.number, texts::withSqlState(row.message, row.sqlState), row.text));
-    const long long unlisted = c.rows.counts.needsAttention - static_cast<long long>(c.rows.attention.size());
+    if (kept) form.jurnal.noted(line);
+    for (const engine::AttentionRow& row : rows.attention) {
+        const std::string what = texts::withSqlState(row.message, row.sqlState);
+        form.detaliiMM.Lines.Add(texts::attentionRow(c.entry, row.number, what, row.text));
+        if (kept) form.jurnal.noted(texts::rowNeedingAttention(row.number, what, row.text));
+    }
+    const long long unlisted = rows.counts.needsAttention - static_cast<long long>(rows.attention.size());
     if (unlisted > 0) form.detaliiMM.Lines.Add(texts::moreAttentionRows(c.entry, unlisted));
     form.randuriDeVerificat = true;
+    form.firmeDeVerificat.emplace_back(c.entry, rows.counts.needsAttention);
 }
 
 // The end of a company's report: the serial run's lines after its pass.
@@ -260,6 +268,8 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             {},
                             &c.rows,
                             {}};
+    pass.rerun = inputs.rerun;
+    pass.kept = &c.kept;
     if (!inputs.backupBefore.folder.empty())
         pass.beforeWriting = [&] { backupBefore(connection, inputs, entry, emit); };
     try {

@@ -43,6 +43,8 @@ struct RunInputs {
     // cancelled, its session ended), and no other starts.
     const std::atomic<bool>* stop = nullptr;
     BackupBefore backupBefore;
+    // --rerun: a release done passes again (engine::Pass::rerun).
+    bool rerun = false;
 };
 
 // How one company's step ended.
@@ -56,6 +58,9 @@ struct CompanyOutcome {
     // Its rows by class and the rows that need attention (bounded): all a
     // company keeps for its report and the run log, whatever the script's length.
     engine::RowTally rows;
+    // The release was done: the rows its pass kept as needing attention,
+    // still unrecorded.
+    engine::RowTally kept;
     std::exception_ptr lost;   // the connection was lost during the pass: this company failed
     std::exception_ptr fault;  // another fault of the environment ended the pass: this company failed
     std::exception_ptr error;  // any other error of the pass: it ends the run
@@ -67,7 +72,9 @@ struct CompanyOutcome {
                pass != engine::PassOutcome::LockedElsewhere;
     }
     // Updated, with rows that need attention: the report says so, the run's status is 3.
-    bool needsAttention() const { return updated() && rows.counts.needsAttention > 0; }
+    bool needsAttention() const {
+        return updated() && (rows.counts.needsAttention > 0 || kept.counts.needsAttention > 0);
+    }
     // The run reports nothing after this company.
     bool endsRun() const { return interrupted || error; }
 };

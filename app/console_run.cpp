@@ -78,6 +78,7 @@ int runConsole(const Options& options) {
     form.locuriParalele = options.jobs;
     // The register's spelling of the entries asked for.
     if (!options.only.empty()) form.doarFirmele = *chosen;
+    form.treceDinNou = options.rerun;
     if (options.backupBefore) {
         // Resolved once, as a shell would; a tool that is not there fails
         // each company's backup with its cause.
@@ -97,6 +98,8 @@ int endConsoleRun(TForm1& form, const StopOnSignals& stop) {
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
+    // Said after a failure too, which the report's end would otherwise hide.
+    if (!form.firmeDeVerificat.empty()) std::cout << texts::companiesToVerify(form.firmeDeVerificat) << '\n';
     if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';
     if (stop.received()) return 128 + stop.received();
     if (!updated) return 1;

@@ -74,7 +74,8 @@ struct CompanyDryRun {
 };
 
 CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials& credentials,
-                            const std::vector<std::string_view>& statements, const std::atomic<bool>& stop) {
+                            const std::vector<std::string_view>& statements, const std::atomic<bool>& stop,
+                            bool rerun) {
     const companies::Identity company = companies::identityOf(entry);
     CompanyDryRun c;
     c.entry = entry;
@@ -110,7 +111,8 @@ CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials&
         &stop,
         [&statements](std::size_t i) { return scriptRowNumber(i, statements[i]); },
         {},
-        &c.rows};
+        &c.rows,
+        rerun};
     try {
         const engine::DryRunResult result = engine::simuleazaTrecerea(run);
         c.outcome = result.outcome;
@@ -194,7 +196,7 @@ int runDryRun(const Options& options) {
     for (std::size_t i = 0; i < chosen.entries.size() && !stop; ++i) {
         std::cerr << texts::dryRunCompany(chosen.entries[i]) << "..." << std::endl;
         // Each company is printed, and its rows let go, before the next starts.
-        const CompanyDryRun c = dryRunCompany(chosen.entries[i], credentials, statements, stop);
+        const CompanyDryRun c = dryRunCompany(chosen.entries[i], credentials, statements, stop, options.rerun);
         allAnswered = allAnswered && c.answered();
         attention = attention || c.rows.counts.needsAttention > 0;
         if (options.json)

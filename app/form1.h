@@ -4,6 +4,8 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/company_step.h"
 #include "app/run_log.h"
@@ -64,6 +66,8 @@ public:
     // Some company of the run was updated with rows that need attention:
     // the window stays open, the console's status is 3.
     bool randuriDeVerificat = false;
+    // Those companies, with their rows to look at, in the report's order.
+    std::vector<std::pair<std::string, long long>> firmeDeVerificat;
     std::string bazaCurenta;
     // The statement loop of every pass; tests choose the one-by-one loop.
     engine::LoopMode loopMode = engine::LoopMode::Pipeline;
@@ -97,6 +101,8 @@ public:
     std::vector<std::string> doarFirmele;
     // A backup of each company before its pass, when its folder is given (--backup-before).
     app::BackupBefore copieInainte;
+    // --rerun: the release passes again where it is done (its unrecorded rows run once more).
+    bool treceDinNou = false;
     // Told a few times a second, on this thread, which companies are being
     // passed (their place from 1, rows done, what they wait for).
     std::function<void(const std::vector<app::CompanyInProgress>& active, int companies)> OnProgresFirme;

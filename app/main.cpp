@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     if (options.pendingEntry) return app::runPending(options);
     if (options.dryRun) return app::runDryRun(options);
     // The window keeps the serial run over the whole list.
-    if (options.jobs > 1 || !options.only.empty() || options.backupBefore || options.console ||
+    if (options.jobs > 1 || !options.only.empty() || options.backupBefore || options.rerun || options.console ||
         !app::displayAvailable())
         return app::runConsole(options);
     return app::runWindowed(argc, argv, options);

@@ -283,13 +283,13 @@ std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" :
 namespace {
 
 // What can be done about the company, from where it stands now alone:
-// "none", "update", "resume", "wait", "retry" or "check_connection".
+// "none", "verify", "update", "resume", "wait", "retry" or "check_connection".
 const char* actionKey(const CompanyStatus& c) {
     if (!c.connection.opened || (!c.read && c.unknownCause.empty())) return "check_connection";
     if (!c.unknownCause.empty()) return "retry";
     switch (c.status.state) {
         case engine::ReleaseState::Done:
-            return "none";
+            return c.status.toVerify.counts.needsAttention > 0 ? "verify" : "none";
         case engine::ReleaseState::InProgress:
             return "wait";
         case engine::ReleaseState::Interrupted:
@@ -361,7 +361,15 @@ void printJson(const std::vector<CompanyStatus>& companies) {
         else
             out << "null";
         out << ", \"tables\": {\"logupdate\": " << (s.hasLogupdate ? "true" : "false")
-            << ", \"frazeupgrade\": " << (s.hasFrazeupgrade ? "true" : "false") << "}}";
+            << ", \"frazeupgrade\": " << (s.hasFrazeupgrade ? "true" : "false") << "}";
+        // The rows kept as needing attention, when the release is done.
+        out << ", \"to_verify\": {\"rows\": " << s.toVerify.counts.needsAttention << ", \"listed\": [";
+        for (std::size_t r = 0; r < s.toVerify.attention.size(); ++r) {
+            const engine::AttentionRow& row = s.toVerify.attention[r];
+            out << (r ? ", " : "") << "{\"row\": " << row.number << ", \"sqlstate\": " << jsonOrNull(row.sqlState)
+                << ", \"message\": " << json(row.message) << ", \"text\": " << json(row.text) << "}";
+        }
+        out << "]}}";
     }
     out << (companies.empty() ? "]\n" : "\n]\n");
     std::cout << out.str();
@@ -409,7 +417,9 @@ void printTable(const std::vector<CompanyStatus>& companies) {
             row.push_back("ok");
             row.push_back(releaseText(s));
             // No figure that depends on the passes made so far: what can be done.
-            row.push_back(texts::statusAction(actionKey(c)) + (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
+            const long long toVerify = s.toVerify.counts.needsAttention;
+            row.push_back((toVerify > 0 ? texts::statusToVerify(toVerify) : "") + texts::statusAction(actionKey(c)) +
+                          (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
             row.push_back(s.lastPass ? s.lastPass->label + " | " + s.lastPass->startedAt + " - " +
                                            (s.lastPass->endedAt.empty() ? "..." : s.lastPass->endedAt) + " | " +
                                            texts::statusOutcome(s.lastPass->outcome)
@@ -430,6 +440,17 @@ void printTable(const std::vector<CompanyStatus>& companies) {
         std::cout << line << '\n';
     }
     std::cout << texts::statusLabel(TForm1::kVersionLabel) << '\n';
+    // Under the table, the rows to verify, as the run's details name them.
+    for (const CompanyStatus& c : companies) {
+        const engine::RowTally& kept = c.status.toVerify;
+        for (const engine::AttentionRow& row : kept.attention)
+            std::cout << texts::attentionRow(c.entry, row.number, texts::withSqlState(row.message, row.sqlState),
+                                             row.text)
+                      << '\n';
+        if (const long long unlisted = kept.counts.needsAttention - static_cast<long long>(kept.attention.size());
+            unlisted > 0)
+            std::cout << texts::moreAttentionRows(c.entry, unlisted) << '\n';
+    }
 }
 
 }  // namespace
@@ -440,16 +461,18 @@ int runStatus(const Options& options) {
     const engine::Credentials credentials = credentialsOf(options);
     const std::vector<std::string_view> statements = scriptTexts();
     std::vector<CompanyStatus> companies;
-    bool allDone = true;
+    bool allDone = true, toVerify = false;
     for (const std::string& entry : chosen.entries) {
         companies.push_back(readCompany(entry, credentials, statements));
         allDone = allDone && companies.back().read && companies.back().status.state == engine::ReleaseState::Done;
+        toVerify = toVerify || companies.back().status.toVerify.counts.needsAttention > 0;
     }
     if (options.json)
         printJson(companies);
     else
         printTable(companies);
-    return allDone ? 0 : 1;
+    // As the run's: 3 when every company is done but rows kept need attention.
+    return !allDone ? 1 : toVerify ? 3 : 0;
 }
 
 int runPending(const Options& options) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // What the main window and its update run tell the user.
 namespace app::texts {
@@ -16,6 +18,12 @@ inline std::string companyNotUpdated(const std::string& entry) { return "NU S-A 
 // database's own data or structure kept them from it.
 inline std::string rowsNeedAttention(long long rows, const std::string& entry) {
     return "Atentie: " + std::to_string(rows) + " randuri fara efect cer verificare pentru " + entry;
+}
+// The release was done already, but rows its pass kept as needing
+// attention are still unrecorded: what to do about them.
+inline std::string rowsStillNeedAttention(long long rows, const std::string& entry) {
+    return "Atentie: " + std::to_string(rows) + " randuri fara efect ale acestei versiuni cer inca verificare pentru " +
+           entry + "; dupa corectarea datelor rulati: velantrix-update --rerun --only " + entry;
 }
 inline constexpr const char* kRowsNeedAttention =
     "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.";
@@ -62,6 +70,14 @@ inline std::string waitedFor(const std::string& entry, long long seconds, std::s
 // Asked when the window is closed during a run.
 inline constexpr const char* kStopQuestion = "Update-ul este in curs. Opriti update-ul?";
 inline constexpr const char* kStopCaption = "Confirmare";
+// The console's last line when companies were updated with rows that need
+// attention, whatever else the run did: each with its number of rows.
+inline std::string companiesToVerify(const std::vector<std::pair<std::string, long long>>& companies) {
+    std::string text = "Randuri fara efect care cer verificare:";
+    for (std::size_t i = 0; i < companies.size(); ++i)
+        text += (i ? ", " : " ") + companies[i].first + " (" + std::to_string(companies[i].second) + ")";
+    return text;
+}
 inline constexpr const char* kUpdateError = "Update ERROR !";
 inline constexpr const char* kFailedHeading = "Update-ul NU s-a efectuat pentru firmele urmatoare :";
 
@@ -220,7 +236,13 @@ inline std::string statusAction(const std::string& key) {
     if (key == "resume") return "actualizare (reia trecerea intrerupta)";
     if (key == "wait") return "asteptati sfarsitul trecerii din cealalta sesiune";
     if (key == "retry") return "reincercati dupa eliberarea tabelelor";
+    if (key == "verify") return "corectati datele, apoi velantrix-update --rerun";
     return "verificati conexiunea (sursa de date, serverul, utilizatorul)";
+}
+// The release is done, but rows its pass kept as needing attention are
+// still unrecorded; put before the action.
+inline std::string statusToVerify(long long rows) {
+    return "cer verificare: " + std::to_string(rows) + (rows == 1 ? " rand; " : " randuri; ");
 }
 inline constexpr const char* kStatusDone = "efectuat ";
 inline constexpr const char* kStatusInProgress = "in curs";

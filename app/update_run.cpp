@@ -331,6 +331,7 @@ void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
         form.updateFinalizat = false;
         form.succesToateFirmele = true;
         form.randuriDeVerificat = false;
+        form.firmeDeVerificat.clear();
         statusUpdateFM->statusUpdateMM.Lines.Clear();
         form.executateMM.Lines.Clear();
         form.executateMM.Lines.Add(texts::kRunIntro);
@@ -348,7 +349,7 @@ void TForm1::actualizeazaVersiunea() {
     const app::JournaledRun journaled(jurnal, versiuneUpdateLL.Caption());
     utilityFM->construiesteFrazeUpgrade();
     const app::RunInputs inputs{credentialeTastate(), versiuneUpdateLL.Caption(), utilityFM->listaFraze, loopMode,
-                                &oprireCeruta, copieInainte};
+                                &oprireCeruta, copieInainte, treceDinNou};
     // Lives until the window thread has shown all it reported.
     app::Run run(*this, inputs, locuriParalele);
     std::atomic<bool> ended{false};

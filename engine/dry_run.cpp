@@ -91,7 +91,7 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
         result.holders = passLockHolders(connection);
         return result;
     }
-    if (relationExists(connection, sql::kProbeLogupdate)) {
+    if (!run.rerun && relationExists(connection, sql::kProbeLogupdate)) {
         db::Query query(connection);
         query.SetSQL(kReleaseDone);
         query.ParamByName("pversiuneUpdate").SetAsString(std::string(run.versionLabel));

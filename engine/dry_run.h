@@ -42,6 +42,8 @@ struct DryRun {
     // When given, the rows are counted here by class, and those that need
     // attention kept, as a pass counts them (Pass::tally).
     RowTally* tally = nullptr;
+    // What a re-run of a release done would do (Pass::rerun): never AlreadyDone.
+    bool rerun = false;
 };
 
 enum class DryRunOutcome {

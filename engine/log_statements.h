@@ -89,4 +89,29 @@ inline constexpr const char* kCheckClient = "SET client_connection_check_interva
 inline constexpr const char* kResetCheckClient = "RESET client_connection_check_interval";
 inline constexpr const char* kResetDateStyle = "RESET DateStyle";
 
+// The rows of the last completed pass that need attention, kept in the
+// company database (beside the protocol's tables, which stay as they are)
+// until a pass runs them: the release, the row's number and text, the
+// server's code and message, and when.
+inline constexpr const char* kCreateAttentionLog =
+    "CREATE TABLE logverificare (versiuneupdate VARCHAR(254) NOT NULL, nrrand INTEGER NOT NULL, "
+    "sqlstate VARCHAR(5), mesaj TEXT NOT NULL, fraza TEXT NOT NULL, "
+    "moment TIMESTAMP NOT NULL DEFAULT current_timestamp)";
+inline constexpr const char* kGrantsAttentionLog[] = {
+    "GRANT ALL PRIVILEGES                 ON TABLE logverificare TO GROUP grupadmin WITH GRANT OPTION",
+    "GRANT SELECT, INSERT, DELETE, UPDATE ON TABLE logverificare TO GROUP gruppreluare",
+    "GRANT SELECT                         ON TABLE logverificare TO GROUP grupvizualizare",
+};
+inline constexpr const char* kProbeAttentionLog =
+    "select length(cast(a as varchar(200))) existaTabela from (SELECT (to_regclass('logverificare')) a) d";
+// Each pass attempts every unrecorded row, so what it found replaces all
+// that was kept, of any release; one statement whether or not the table is there.
+inline constexpr const char* kForgetAttention =
+    "DO $$BEGIN IF to_regclass('logverificare') IS NOT NULL THEN DELETE FROM logverificare; END IF; END$$";
+// The kept rows of a release whose text no pass has recorded since.
+inline constexpr const char* kReadAttention =
+    "SELECT l.nrrand, coalesce(l.sqlstate, '') sqlstate, l.mesaj, l.fraza FROM logverificare l "
+    "WHERE l.versiuneupdate = :pversiuneUpdate AND NOT EXISTS (SELECT 1 FROM frazeupgrade f WHERE f.fraza = l.fraza) "
+    "ORDER BY l.nrrand";
+
 }  // namespace engine::sql

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,12 @@ bool relationExists(db::Database& connection, const char* probe);
 // the script through: the rows it may not run would not take effect, and the
 // release would be marked done without them.
 void checkPrivileges(db::Database& connection);
+
+// Makes one of the engine's tables with its grants; a table that is there
+// already, or a grant the server refuses for a reason of its own, ends it
+// silently; a fault of the environment goes through, naming the table.
+void createTable(db::Database& connection, const char* table, const char* create,
+                 std::span<const char* const> grants);
 
 // Sorts each row that did not take effect (see classifyRow), counts it and
 // keeps it in `tally` when it needs attention and there is room, then hands

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/attention_log.h"
 #include "engine/guards.h"
 #include "engine/log_statements.h"
 #include "engine/pass_parts.h"
@@ -64,27 +65,14 @@ void checkPrivileges(db::Database& connection) {
         throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
 }
 
-NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowNumber& rowNumber,
-                       const NotApplied& then) {
-    return [&objects, tally, rowNumber, then](const RowFailure& row) {
-        RowFailure sorted = row;
-        sorted.rowClass = classifyRow(row, objects);
-        if (tally) tallyRow(*tally, sorted, rowNumber);
-        if (then) then(sorted);
-    };
-}
-
-namespace {
-
-
-
 // Runs the statements in order, each committing by itself; stops silently at
 // the first that fails for a reason of its own (a grant to a group the
-// server does not have). A fault of the environment (no privilege to
-// create, a read-only server, a full disk) goes through: it, and not the
-// missing table met later, is why the pass cannot run.
-template <std::size_t N>
-void createTable(db::Database& connection, const char* table, const char* create, const char* const (&grants)[N]) {
+// server does not have, a table that is there already). A fault of the
+// environment (no privilege to create, a read-only server, a full disk)
+// goes through: it, and not the missing table met later, is why the pass
+// cannot run.
+void createTable(db::Database& connection, const char* table, const char* create,
+                 std::span<const char* const> grants) {
     try {
         db::Query query(connection);
         query.SetSQL(create);
@@ -99,6 +87,18 @@ void createTable(db::Database& connection, const char* table, const char* create
         throw;
     }
 }
+
+NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowNumber& rowNumber,
+                       const NotApplied& then) {
+    return [&objects, tally, rowNumber, then](const RowFailure& row) {
+        RowFailure sorted = row;
+        sorted.rowClass = classifyRow(row, objects);
+        if (tally) tallyRow(*tally, sorted, rowNumber);
+        if (then) then(sorted);
+    };
+}
+
+namespace {
 
 PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch) {
     watch.checkStop();
@@ -131,13 +131,16 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     const long long passes = log.FieldByName("nr").AsInteger();
     log.Close();
 
-    if (passes > 0) {
+    if (passes > 0 && !pass.rerun) {
         log.SetSQL(sql::kRefuse);
         log.ParamByName("pversiuneUpdate").SetAsString(label);
         log.ExecSQL();
         if (pass.report) pass.report(texts::kAlreadyDone + name);
+        if (pass.kept) *pass.kept = readAttentionRows(connection, label);
         return PassOutcome::AlreadyDone;
     }
+    // The release is done and passes again on request: its logupdate rows stay as they are.
+    const bool again = passes > 0;
 
     checkPrivileges(connection);
     if (pass.beforeWriting) pass.beforeWriting();
@@ -145,13 +148,18 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     log.ExecSQL();
     log.SetSQL(sql::kDeleteRerunSetting193);
     log.ExecSQL();
-    // The id of the row this insert made, whatever the other rows hold (an
-    // open pass of another release stamped by a clock ahead of ours).
-    log.SetSQL(std::string(sql::kInsertPass) + sql::kReturningPassId);
-    log.ParamByName("pversiuneUpdate").SetAsString(label);
-    log.Open();
-    const long long passId = log.FieldByName("idlogupdate").AsInteger();
-    log.Close();
+    long long passId = 0;
+    if (!again) {
+        // The id of the row this insert made, whatever the other rows hold (an
+        // open pass of another release stamped by a clock ahead of ours).
+        log.SetSQL(std::string(sql::kInsertPass) + sql::kReturningPassId);
+        log.ParamByName("pversiuneUpdate").SetAsString(label);
+        log.Open();
+        passId = log.FieldByName("idlogupdate").AsInteger();
+        log.Close();
+    }
+    // Every row of this pass that needs attention, kept in the database when it ends.
+    std::vector<KeptRow> kept;
 
     {
         // Safe during the loop: a commit lost in a server crash loses a row's
@@ -159,7 +167,13 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         SessionSetting asynchronousCommit(pass.connection, sql::kAsynchronousCommit, sql::kSynchronousCommit);
         const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
         const ScriptObjects objects(pass.statements);
-        const NotApplied notApplied = sortingRows(objects, pass.tally, pass.rowNumber, pass.notApplied);
+        const NotApplied keeping = [&](const RowFailure& row) {
+            if (row.rowClass == RowClass::NeedsAttention)
+                kept.push_back({row.index, pass.rowNumber ? pass.rowNumber(row.index) : static_cast<long long>(row.index),
+                                row.sqlState, firstLine(row.message)});
+            if (pass.notApplied) pass.notApplied(row);
+        };
+        const NotApplied notApplied = sortingRows(objects, pass.tally, pass.rowNumber, keeping);
         const TookEffect tookEffect = [&](std::size_t) {
             if (pass.tally) ++pass.tally->counts.tookEffect;
         };
@@ -169,8 +183,15 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         else
             runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
                                   pass.rowNumber, tookEffect);
+        // Made durable by the end mark's commit, with every row before it.
+        if (!again) keepAttentionRows(connection, label, kept, pass.statements);
         // Back to durable commits: the end of the pass makes all before it durable.
         asynchronousCommit.restore();
+    }
+    if (again) {
+        // No end mark here: what the pass found is kept with a durable commit of its own.
+        keepAttentionRows(connection, label, kept, pass.statements);
+        return PassOutcome::Completed;
     }
 
     log.SetSQL(sql::kEndPass);

@@ -8,6 +8,7 @@
 
 #include "engine/lock_holders.h"
 #include "engine/pass_watch.h"
+#include "engine/row_class.h"
 #include "engine/statement_loop.h"
 
 namespace db {
@@ -62,10 +63,17 @@ struct Pass {
     // of the database as it was. An exception it throws ends the pass with
     // nothing of the release written; Interrupted ends it as a stop does.
     std::function<void()> beforeWriting;
+    // The release passes again where it is done already (without a second
+    // done mark): its unrecorded rows run once more, as after the data that
+    // kept them from taking effect was mended.
+    bool rerun = false;
+    // When given and the release is done (outcome AlreadyDone), the rows its
+    // last pass kept as needing attention and that are still unrecorded.
+    RowTally* kept = nullptr;
 };
 
 enum class PassOutcome {
-    Completed,    // the release's pass ran and was marked done
+    Completed,    // the release's pass ran and was marked done (re-run: ran again)
     AlreadyDone,  // refused: the release's pass was done
     // Another session holds the pass lock: a pass is in progress elsewhere
     // (or its session has not ended yet). Nothing was written.

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/attention_log.h"
 #include "engine/guards.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -98,6 +99,8 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
                    : !status.holders.empty() ? ReleaseState::InProgress
                    : open                    ? ReleaseState::Interrupted
                                              : ReleaseState::Never;
+
+    if (done && status.hasFrazeupgrade) status.toVerify = readAttentionRows(connection, label);
 
     if (status.hasLogupdate) {
         query.SetSQL(kLastPass);

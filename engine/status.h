@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/lock_holders.h"
+#include "engine/row_class.h"
 
 namespace db {
 class Database;
@@ -49,6 +50,9 @@ struct DatabaseStatus {
     // foreseen.
     std::vector<std::size_t> pendingRows;
     std::optional<LastPass> lastPass;
+    // When Done: the rows its pass kept as needing attention that are still
+    // unrecorded (counted, the first of them listed).
+    RowTally toVerify;
 };
 
 // The rows a pass would attempt given the texts that stay recorded when its

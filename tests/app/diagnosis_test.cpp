@@ -243,9 +243,14 @@ TEST_F(CredentialsTest, TheGivenAdministratorUpdatesACompanyTheDefaultOneMayNotO
             EXPECT_TRUE(linesStarting(outcome.err, "Cauza").empty()) << outcome.err;
             continue;
         }
-        // The report as before, the cause once on standard error right after it.
-        EXPECT_TRUE(contains(outcome.out, credentialBlock("RO5150") + "NU S-A FACUT UPDATE pentru RO5150\n"))
-            << outcome.out;
+        // The report as before (a right to connect missing is no wrong
+        // password: its own headline), the cause once on standard error right after it.
+        const std::string block = c.status == 1 && c.args.size() == 1
+                                      ? "Utilizatorul nu are drept de conectare la baza de date a firmei!\nConectarea "
+                                        "la baza de date a firmei RO5150 esuata!\n\nReincercati introducand userul "
+                                        "si parola administratorului aplicatiei.\n"
+                                      : credentialBlock("RO5150");
+        EXPECT_TRUE(contains(outcome.out, block + "NU S-A FACUT UPDATE pentru RO5150\n")) << outcome.out;
         const auto causes = linesStarting(outcome.err, "Cauza pentru");
         ASSERT_EQ(causes.size(), 1u) << outcome.err;
         EXPECT_EQ(causes[0].rfind(c.cause[0], 0), 0u) << causes[0];
@@ -474,7 +479,9 @@ TEST_F(DiagnosisTest, RowsThatNeedAttentionFollowTheirCompanyOnStandardOutputAnd
         "",
         "Update-ul s-a efectuat cu SUCCES pentru toate firmele",
         "",
-        "Atentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat."};
+        "Atentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.",
+        // The console's last word on them, said whatever else the run did.
+        "Randuri fara efect care cer verificare: RO8850 (2)"};
     companies();
     const Outcome serial = run({"--console"});
     EXPECT_EQ(serial.status, 3) << serial.err;
@@ -494,10 +501,16 @@ TEST_F(DiagnosisTest, RowsThatNeedAttentionFollowTheirCompanyOnStandardOutputAnd
     EXPECT_EQ(twoAtOnce.status, 3);
     EXPECT_EQ(twoAtOnce.out, serial.out);
 
-    // The release done, a run passes nothing: nothing to check.
+    // The release done, a run passes nothing, but the rows its pass kept are
+    // still to verify: said after the release's line, and the status stays 3.
     const Outcome again = run({"--console"});
-    EXPECT_EQ(again.status, 0) << again.out;
-    EXPECT_FALSE(contains(again.out, "Atentie")) << again.out;
+    EXPECT_EQ(again.status, 3) << again.out;
+    EXPECT_TRUE(contains(again.out, "UPDATE a fost deja efectuat pentru RO8850\n"
+                                    "UPDATE finalizat cu SUCCES pentru RO8850\n"
+                                    "Atentie: 2 randuri fara efect ale acestei versiuni cer inca verificare pentru "
+                                    "RO8850; dupa corectarea datelor rulati: velantrix-update --rerun --only RO8850\n"))
+        << again.out;
+    EXPECT_FALSE(contains(again.out, "RO8851 (")) << again.out;
 }
 
 // ---- the window's details area --------------------------------------------------------------------------------
@@ -582,8 +595,17 @@ TEST_F(WindowDetailsTest, RowsThatNeedAttentionKeepTheWindowOpenWithTheRowsInThe
     EXPECT_EQ(details[2], "Jurnalul rularii: " + logFile().string());
     EXPECT_TRUE(form.detaliiPanel.Showing());
 
-    // With the release done nothing is passed, nothing is to check: the
-    // window closes by itself as before.
+    // With the release done nothing is passed, but the rows its pass kept
+    // are still to check: the window waits again, with them in the details.
+    form.actualizeazaVersiuneaBB.Click();
+    EXPECT_TRUE(form.succesToateFirmele);
+    EXPECT_FALSE(form.Timer1.Enabled());
+    ASSERT_GE(form.detaliiMM.Lines.Count(), 2);
+    EXPECT_EQ(form.detaliiMM.Lines.lines()[0].rfind("Verificare pentru RO8852, randul 17: ", 0), 0u);
+
+    // Mended and passed again (--rerun): nothing left, the window closes by itself as before.
+    cluster.execute("db8852", "DELETE FROM coeficienti WHERE descrcoef IS NULL OR procent = 2");
+    form.treceDinNou = true;
     form.actualizeazaVersiuneaBB.Click();
     EXPECT_TRUE(form.succesToateFirmele);
     EXPECT_TRUE(form.Timer1.Enabled());

@@ -49,6 +49,8 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
 
     pass("RO7001");
     connection.Close();
+    // Done with nothing to verify: the rows an empty database keeps from its pass let go.
+    cluster.execute("db7001", "DROP TABLE logverificare");
     useStatements({statements.begin(), statements.begin() + 10});
     pass("RO7002");
     connection.Close();
@@ -494,7 +496,8 @@ TEST_F(FleetTest, JobsLeaveEveryDatabaseAndTheReportAsTheSerialRun) {
                                   "logupdate ORDER BY idlogupdate"))
                 for (auto& field : row) o.passes[entry] += field + '|';
             o.dumps[entry] =
-                sortedLines(dump(entry, {"--exclude-table-data=frazeupgrade", "--exclude-table-data=logupdate"}));
+                sortedLines(dump(entry, {"--exclude-table-data=frazeupgrade", "--exclude-table-data=logupdate",
+                                         "--exclude-table-data=logverificare"}));
         }
         return o;
     };
