@@ -53,10 +53,10 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t /*rows*/) {
     if (!c.connection.opened && !c.interrupted) {
         form.raporteazaConectareEsuata(c.entry, c.connection);
     } else if (c.error) {
+        // Whatever it was, it ends this company alone, with its cause: the
+        // next company's pass owes it nothing.
         form.jurnal.passFailed(c.error, c.ended);
-        // The run ends here; the error goes to the standard display.
-        if (form.OnFirmaRaportata) form.OnFirmaRaportata();
-        return;
+        form.executateMM.Lines.Add(texts::passEndedByError(c.entry));
     } else if (!c.backupFailure.empty()) {
         form.jurnal.backupFailed(c.backupFailure);
         form.executateMM.Lines.Add(texts::backupBeforeFailed(c.entry));

@@ -63,7 +63,7 @@ struct CompanyOutcome {
     engine::RowTally kept;
     std::exception_ptr lost;   // the connection was lost during the pass: this company failed
     std::exception_ptr fault;  // another fault of the environment ended the pass: this company failed
-    std::exception_ptr error;  // any other error of the pass: it ends the run
+    std::exception_ptr error;  // any other error of the pass: this company failed, named by its cause
     std::string backupFailure;  // why the backup before the pass failed: the pass did not run
     Clock::time_point started, ended;
 
@@ -76,7 +76,7 @@ struct CompanyOutcome {
         return updated() && (rows.counts.needsAttention > 0 || kept.counts.needsAttention > 0);
     }
     // The run reports nothing after this company.
-    bool endsRun() const { return interrupted || error; }
+    bool endsRun() const { return interrupted; }
 };
 
 // A company's progress while its step runs, read by the window thread.

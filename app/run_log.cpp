@@ -369,6 +369,11 @@ void RunJournal::registerEmpty() {
     write({"  " + warning});
 }
 
+void RunJournal::runNoted(const std::string& line) {
+    detail(line);
+    write({"  " + line});
+}
+
 void RunJournal::runEnded() {
     if (!inRun_) return;
     inRun_ = false;

@@ -109,6 +109,9 @@ public:
     void backupFailed(const std::string& why);
     void companyEnded(bool updated, Clock::time_point ended = Clock::now());
     void registerEmpty();
+    // A line of the report that concerns the run, not a company: kept in the
+    // log and the details.
+    void runNoted(const std::string& line);
     void runEnded();
 
 private:

@@ -50,6 +50,11 @@ inline std::string passEndedByFault(const std::string& entry) {
            " s-a oprit din cauza unei erori a serverului; update-ul nu s-a finalizat si se va relua la urmatoarea "
            "rulare.";
 }
+// An error of another kind ended the company's step (its log tables not
+// as the update writes them, say): the cause says what to mend.
+inline std::string passEndedByError(const std::string& entry) {
+    return "Update-ul firmei " + entry + " s-a oprit din cauza unei erori (vezi cauza); update-ul nu s-a finalizat.";
+}
 // The run was stopped (the close box, Ctrl-C) during this company's update.
 inline std::string companyInterrupted(const std::string& entry) {
     return "Update-ul firmei " + entry + " a fost intrerupt.";
@@ -92,6 +97,18 @@ inline std::string statusStarting(const std::string& entry) {
 inline constexpr const char* kLegacyRenameFailed =
     "A aparut o eroare la redenumirea bazei de date Velantrix!\r\nActualizarea NU S-A EFECTUAT! ";
 inline constexpr const char* kLegacyRenameFailedCaption = "Eroare";
+// The report's line for the same failure.
+inline constexpr const char* kLegacyRenameNotDone =
+    "Redenumirea bazei de date velantrix a esuat (vezi cauza); nicio firma nu a fost actualizata.";
+// The legacy rename was made, but what follows it failed (its box names it).
+inline std::string legacyStepIncomplete(std::string notice) {
+    for (char& c : notice)
+        if (c == '\r' || c == '\n') c = ' ';
+    std::string line;
+    for (char c : notice)
+        if (!(c == ' ' && !line.empty() && line.back() == ' ')) line += c;
+    return "Redenumirea bazei de date velantrix nu s-a incheiat: " + line;
+}
 
 // The company connection and the credential controls.
 inline std::string connectionFailed(const std::string& name) {

@@ -66,8 +66,7 @@ private:
     std::condition_variable finishedOne_;
     std::size_t head_ = 0;  // the first company whose report is not complete
     int running_ = 0;
-    bool ended_ = false;  // nothing more is reported: an error or a stop ended the run
-    std::exception_ptr error_;
+    bool ended_ = false;  // nothing more is reported: a stop ended the run
     std::atomic<bool> progressQueued_{false};
     std::atomic<Clock::rep> lastProgress_{0};
     std::string shownWaiting_;  // the window thread's
@@ -95,7 +94,6 @@ void Run::advance() {
         }
         if (slot.outcome.endsRun()) {
             ended_ = true;
-            error_ = slot.outcome.error;
             return;
         }
         // Its report is out: what it kept for it goes, so that a run's memory
@@ -248,18 +246,17 @@ void Run::run(const std::vector<std::string>& entries) {
         finishedOne_.wait_for(lock, std::chrono::milliseconds(100));
     }
     lock.unlock();
-    if (error_) {
-        // The report ends at the error, as the serial run's does; companies
-        // later in the list that were already under way ran on meanwhile,
-        // and the run log says what they did.
+    if (ended_) {
+        // The report ends at the stop, as the serial run's does; companies
+        // later in the list that were already under way ran on (or stopped)
+        // meanwhile, and the run log says what they did.
         for (std::size_t k = head_ + 1; k < slots_.size(); ++k)
             if (slots_[k]->finished)
                 post([outcome = slots_[k]->outcome, rows = inputs_.statements.size()](TForm1& form) {
                     journalOnly(form, outcome, rows);
                 });
-        std::rethrow_exception(error_);
+        return;
     }
-    if (ended_) return;
     post([](TForm1& form) {
         if (form.bazaCB.Count() == 0) form.jurnal.registerEmpty();
         form.Panel1.SetVisible(!form.succesToateFirmele);
@@ -282,8 +279,10 @@ void Run::run(const std::vector<std::string>& entries) {
 }
 
 // The legacy single database of old installations, over the main
-// connection; false after a failed rename, which ends the run.
-bool legacyStep(TForm1& form, const RunInputs& inputs) {
+// connection; false after a failed rename, which ends the run. What failed
+// after the rename (the register, the data source record) is in `failed`,
+// for the report.
+bool legacyStep(TForm1& form, const RunInputs& inputs, companies::Notices& failed) {
     db::Database& connection = form.bazaDB;
     connection.Close();
     connection.Params.Delete(0);
@@ -307,6 +306,13 @@ bool legacyStep(TForm1& form, const RunInputs& inputs) {
             form.jurnal.legacyRenameFailed(error);
             ui::application().MessageBox(texts::kLegacyRenameFailed, texts::kLegacyRenameFailedCaption,
                                          ui::MB_ICONERROR);
+            // The report and the status say it too: no company was updated.
+            form.executateMM.Lines.Clear();
+            form.executateMM.Lines.Add(texts::kRunIntro);
+            form.executateMM.Lines.Add(texts::kLegacyRenameNotDone);
+            form.succesToateFirmele = false;
+            form.Panel1.SetVisible(true);
+            form.updateFinalizat = true;
         });
         return false;
     }
@@ -316,12 +322,14 @@ bool legacyStep(TForm1& form, const RunInputs& inputs) {
         arataMesajele(notices);
         incarcaListaFirme(form.bazaCB);
     });
+    failed = std::move(notices);
     return true;
 }
 
 // The whole run, on the worker thread.
 void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
-    if (!legacyStep(form, inputs)) return;
+    companies::Notices legacyFailures;
+    if (!legacyStep(form, inputs, legacyFailures)) return;
     std::vector<std::string> entries;
     ui::application().Call([&] {
         for (const std::string& entry : form.bazaCB.Items())
@@ -336,6 +344,15 @@ void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
         form.executateMM.Lines.Clear();
         form.executateMM.Lines.Add(texts::kRunIntro);
         form.firmeEsuate.clear();
+        // What the legacy rename could not finish (its boxes were shown):
+        // in the report and the log, and the run is no success.
+        for (const companies::Notice& notice : legacyFailures) {
+            const std::string line = texts::legacyStepIncomplete(notice.text);
+            form.executateMM.Lines.Add(line);
+            form.jurnal.runNoted(line);
+            form.succesToateFirmele = false;
+        }
+        if (!legacyFailures.empty()) form.firmeEsuate += "\r\n" + std::string(companies::kLegacyDatabase);
         form.progresPanel.SetVisible(true);
     });
     run.run(entries);

@@ -209,6 +209,11 @@ PassOutcome actualizeazaBaza(const Pass& pass, const std::string& name) {
     const WatchedWaits watched(pass.connection, watch);
     try {
         return passOver(pass, name, watch);
+    } catch (const db::StatementError& error) {
+        // A row's own failure never leaves the loop: this is one of the
+        // pass's statements on its log tables (a logupdate of other columns,
+        // say), which fails alike on every run until the table is mended.
+        throw db::StatementError(texts::kLogTablesRefused + firstLine(error.what()), error.sqlState());
     } catch (const Interrupted&) {
         // Ends the session: whatever it still runs is cancelled with it, and
         // the lock goes.

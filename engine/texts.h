@@ -11,6 +11,10 @@ namespace engine::texts {
 // Followed by the company entry: this release's pass over the database has
 // already been made.
 inline constexpr const char* kAlreadyDone = "UPDATE a fost deja efectuat pentru ";
+// Put before the server's message when a statement of the pass on its own
+// log tables (logupdate, frazeupgrade, logverificare) fails.
+inline constexpr const char* kLogTablesRefused =
+    "tabelele de jurnal ale update-ului (logupdate, frazeupgrade) nu au forma asteptata: ";
 
 // A server session's state as pg_stat_activity names it.
 inline std::string sessionState(const std::string& state) {

@@ -408,7 +408,8 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
              addCompany("RO65");
              cluster.execute("db65", "SET ROLE demo; CREATE TABLE logupdate (x int)");
          },
-         {"Cauza pentru RO65: actualizarea s-a oprit cu eroarea: ", "[SQLSTATE 42703]"}},
+         {"Cauza pentru RO65: actualizarea s-a oprit cu eroarea: tabelele de jurnal ale update-ului (logupdate, "
+          "frazeupgrade) nu au forma asteptata: column \"versiuneupdate\" does not exist [SQLSTATE 42703]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -434,9 +435,14 @@ TEST_F(DiagnosisTest, EveryFailureHasItsCauseOnStandardErrorAndInTheLog) {
         const std::string first = log.substr(summary, log.find('\n', summary) - summary);
         EXPECT_TRUE(contains(first, "(" + entry + ")") || contains(first, "(" + entry + ", ")) << log;
         EXPECT_TRUE(contains(outcome.err, "Jurnalul rularii: " + logFile().string() + "\n")) << outcome.err;
-        // The report keeps its texts: the credential block, or the standard error display.
+        // The report keeps its texts; an error of the step ends the company
+        // with its own line, not the run with the standard error display.
         if (contains(c.name, "stops")) {
-            EXPECT_TRUE(contains(outcome.err, "Error: ")) << outcome.err;
+            EXPECT_FALSE(contains(outcome.err, "Error: ")) << outcome.err;
+            EXPECT_TRUE(contains(outcome.out, "Update-ul firmei RO65 s-a oprit din cauza unei erori (vezi cauza); "
+                                              "update-ul nu s-a finalizat.\nNU S-A FACUT UPDATE pentru RO65\n" +
+                                                  causes[0] + "\n"))
+                << outcome.out;
         } else {
             // Standard output alone says why: the cause right after the company's lines.
             const std::string entry = causes[0].substr(13, causes[0].find(": ") - 13);
@@ -551,14 +557,19 @@ TEST_F(WindowDetailsTest, TheCausesShowBelowTheReportWhichKeepsItsTexts) {
     EXPECT_TRUE(form.detaliiPanel.Showing() && form.detaliiMM.readOnly);
     EXPECT_EQ(form.detaliiLL.Caption(), "Detalii despre erori");
 
-    // A run that stops on an error keeps the standard display and adds its cause.
+    // An error of a company's step ends that company with its lines and its
+    // cause, no box: the run goes on, the panel offers the retry.
     cluster.execute("db71", "SET ROLE demo; DROP TABLE logupdate; CREATE TABLE logupdate (x int)");
     ui::dispatch([&] { form.actualizeazaVersiuneaBB.Click(); });
-    ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(form.detaliiMM.Lines[0].rfind("Cauza pentru RO71: actualizarea s-a oprit cu eroarea: ", 0), 0u)
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(form.detaliiMM.Lines[0].rfind("Cauza pentru RO71: actualizarea s-a oprit cu eroarea: tabelele de "
+                                            "jurnal ale update-ului",
+                                            0),
+              0u)
         << form.detaliiMM.Lines[0];
-    const std::string shown = app.boxes[0].text.substr(0, app.boxes[0].text.find('\n'));
-    EXPECT_TRUE(contains(form.detaliiMM.Lines[0], shown)) << form.detaliiMM.Lines[0];
+    EXPECT_TRUE(contains(form.executateMM.Lines.Text(), "NU S-A FACUT UPDATE pentru RO71")) << form.executateMM.Lines.Text();
+    EXPECT_TRUE(contains(form.executateMM.Lines.Text(), "NU S-A FACUT UPDATE pentru RO72")) << form.executateMM.Lines.Text();
+    EXPECT_TRUE(form.Panel1.Visible());
 
     // Once every company is updated the area is empty and hidden again.
     cluster.execute("db71", "DROP TABLE logupdate");

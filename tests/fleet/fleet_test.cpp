@@ -519,9 +519,10 @@ TEST_F(FleetTest, JobsLeaveEveryDatabaseAndTheReportAsTheSerialRun) {
     }
 }
 
-// A pass that raises an error ends the serial run at that company; two at a
-// time report the same and end with the same status.
-TEST_F(FleetTest, AnErrorOfAPassEndsTheReportAsInTheSerialRun) {
+// An error of a company's step (its logupdate is not the log) ends that
+// company with its lines and its cause, named; the run goes on with the
+// next, and two at a time report the same and end with the same status.
+TEST_F(FleetTest, AnErrorOfAPassEndsThatCompanyAndTheRunGoesOn) {
     auto setUp = [&] {
         createCompany("RO7501");
         cluster.execute("db7501", "SET ROLE demo; CREATE TABLE logupdate (idlogupdate integer)");  // not the log
@@ -534,16 +535,20 @@ TEST_F(FleetTest, AnErrorOfAPassEndsTheReportAsInTheSerialRun) {
     const std::string serialLog = testsupport::readFile(store.path() / "update.log");
     setUp();
     const Finished twoAtOnce = updater({"--console", "--jobs", "2"});
-    const std::string twoAtOnceLog = testsupport::readFile(store.path() / "update.log").substr(serialLog.size());
-    // RO7502 ran beside RO7501: the report ends at the error, the log says
-    // what it did.
-    EXPECT_EQ(serialLog.find("firma RO7502"), std::string::npos) << serialLog;
-    EXPECT_NE(twoAtOnceLog.find("firma RO7502: baza db7502"), std::string::npos) << twoAtOnceLog;
     EXPECT_EQ(serial.status, 1);
     EXPECT_EQ(twoAtOnce.status, 1);
     EXPECT_EQ(twoAtOnce.out, serial.out);
-    EXPECT_EQ(serial.out.find("RO7502"), std::string::npos) << serial.out;
-    EXPECT_NE(twoAtOnce.err.find("Error: "), std::string::npos) << twoAtOnce.err;
+    for (const std::string& line :
+         {std::string("NU S-A FACUT UPDATE pentru RO7501\n"),
+          std::string("Update-ul firmei RO7501 s-a oprit din cauza unei erori (vezi cauza); update-ul nu s-a finalizat."),
+          std::string("UPDATE finalizat cu SUCCES pentru RO7502\n"), std::string("Update ERROR !\n")})
+        EXPECT_NE(serial.out.find(line), std::string::npos) << line << "\n" << serial.out;
+    const std::string cause = "Cauza pentru RO7501: actualizarea s-a oprit cu eroarea: tabelele de jurnal ale "
+                              "update-ului (logupdate, frazeupgrade) nu au forma asteptata: ";
+    EXPECT_NE(serial.err.find(cause), std::string::npos) << serial.err;
+    EXPECT_NE(serial.err.find("[SQLSTATE 42703]"), std::string::npos) << serial.err;
+    EXPECT_NE(serialLog.find("firma RO7502: baza db7502"), std::string::npos) << serialLog;
+    EXPECT_EQ(serial.err.find("Error: "), std::string::npos) << serial.err;
 }
 
 // In the window's own memos: the serial run, and three companies at once

@@ -203,8 +203,15 @@ TEST_P(RefusedRenameTest, EndsTheRunWithTheRenameErrorAndChangesNothing) {
     EXPECT_EQ(app.boxes[0].flags, 16);
     EXPECT_EQ(databases(), databasesBefore);
     EXPECT_EQ(storeSnapshot(store.path()), storeBefore);
-    EXPECT_TRUE(form.executateMM.Lines.lines().empty());
-    EXPECT_FALSE(form.updateFinalizat);
+    // The box, and the report and the status as well: no company was updated.
+    ASSERT_FALSE(form.executateMM.Lines.lines().empty());
+    EXPECT_EQ(form.executateMM.Lines.lines().back(),
+              "Redenumirea bazei de date velantrix a esuat (vezi cauza); nicio firma nu a fost actualizata.");
+    EXPECT_TRUE(form.updateFinalizat);
+    EXPECT_FALSE(form.succesToateFirmele);
+    ASSERT_FALSE(form.detaliiMM.Lines.lines().empty());
+    EXPECT_EQ(form.detaliiMM.Lines[0].rfind("redenumirea bazei de date velantrix a esuat: ", 0), 0u)
+        << form.detaliiMM.Lines[0];
     // The rename goes through the legacy data source itself, never "_IP".
     EXPECT_EQ(form.bazaDB.Params[1], "ODBC DSN=velantrixPGSQLDSN");
 }
@@ -229,6 +236,12 @@ TEST_F(LegacyRenameTest, ARefusedRecordWriteIsShownOnTheWindowsThread) {
     EXPECT_EQ(app.boxes[0].flags, 0);
     for (const auto& box : app.boxes) EXPECT_EQ(box.thread, std::this_thread::get_id()) << box.caption;
     EXPECT_TRUE(form.updateFinalizat);
+    // The rename is made, its record is not: the report says so and the run is no success.
+    const std::string line = "Redenumirea bazei de date velantrix nu s-a incheiat: " + app.boxes[0].text.substr(0, 20);
+    bool said = false;
+    for (const std::string& l : form.executateMM.Lines.lines()) said = said || l.rfind(line, 0) == 0;
+    EXPECT_TRUE(said) << form.executateMM.Lines.Text();
+    EXPECT_FALSE(form.succesToateFirmele);
 }
 
 TEST_F(LegacyRenameTest, TheRenameIgnoresTheIpSuffixTheConnectionTestLeft) {
