@@ -15,6 +15,7 @@ constexpr const char* kUsage =
     "                        [--format plain|custom]\n"
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "                        [--backup-before DIR [--pg-dump PATH]]\n"
+    "                        [--jobs-per-server M]\n"
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
@@ -164,6 +165,17 @@ constexpr const char* kUsage =
     "              report keeps each company's lines together, in the company\n"
     "              list's order, the exit status is the serial run's; implies\n"
     "              --console\n"
+    "  --jobs-per-server M\n"
+    "              with --jobs: at most M of the companies under way on one\n"
+    "              server (the host and port of the company's data source\n"
+    "              record); a company whose server has M under way waits and\n"
+    "              a later one of another server starts in its place. Default:\n"
+    "              the N jobs shared evenly among the servers that still have\n"
+    "              companies to start (rounded up), so that a register ordered\n"
+    "              by server keeps every server busy, one server alone takes\n"
+    "              all N, and no job idles while a company could start; give M\n"
+    "              to spare a small server. A company whose record cannot be\n"
+    "              read counts on no server\n"
     "  --backup-before DIR\n"
     "              before a company's pass of this release, under its pass\n"
     "              lock, save its database with pg_dump (custom archive,\n"
@@ -225,6 +237,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         parsed.exitNow = 2;
         return parsed;
     };
+    bool jobsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // The options with a value take it as the next argument or after "=".
@@ -261,8 +274,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         // The state of the databases, and the run over several companies at once.
-        std::optional<std::string> only, jobs;
-        if (valueOf("--pending", options.pendingEntry) || valueOf("--only", only) || valueOf("--jobs", jobs)) {
+        std::optional<std::string> only, jobs, perServer;
+        if (valueOf("--pending", options.pendingEntry) || valueOf("--only", only) || valueOf("--jobs", jobs) ||
+            valueOf("--jobs-per-server", perServer)) {
             if (valueMissing) return usageError(arg + " needs a value");
             if (only) options.only.push_back(*only);
             if (jobs) {
@@ -271,6 +285,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 if (jobs->empty() || *end != '\0' || n < 1 || n > 256)
                     return usageError("--jobs needs a number from 1 to 256");
                 options.jobs = static_cast<int>(n);
+                jobsGiven = true;
+            }
+            if (perServer) {
+                char* end = nullptr;
+                const long n = std::strtol(perServer->c_str(), &end, 10);
+                if (perServer->empty() || *end != '\0' || n < 1 || n > 256)
+                    return usageError("--jobs-per-server needs a number from 1 to 256");
+                options.jobsPerServer = static_cast<int>(n);
             }
             continue;
         }
@@ -314,6 +336,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return usageError("--status, --pending, --dry-run and --backup go alone");
     if (options.json && !options.status && !options.dryRun) return usageError("--json goes with --status or --dry-run");
     if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
+    if (options.jobsPerServer && !jobsGiven) return usageError("--jobs-per-server goes with --jobs");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError("--only goes with the run, --status or --dry-run");
     if (options.rerun && (options.status || options.pendingEntry || options.backup()))

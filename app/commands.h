@@ -29,6 +29,9 @@ struct Options {
     std::optional<std::string> pendingEntry;
     std::vector<std::string> only;
     int jobs = 1;
+    // --jobs-per-server M: at most M of the --jobs passes on one server (0:
+    // not given, the jobs shared among the servers).
+    int jobsPerServer = 0;
     // --backup-before DIR: the run dumps each company into DIR before its
     // pass (with --pg-dump's tool).
     std::optional<std::string> backupBefore;

@@ -76,6 +76,7 @@ int runConsole(const Options& options) {
     const std::optional<std::vector<std::string>> chosen = selectEntries(form.bazaCB.Items(), options.only);
     if (!chosen) return 2;
     form.locuriParalele = options.jobs;
+    form.locuriPeServer = options.jobsPerServer;
     // The register's spelling of the entries asked for.
     if (!options.only.empty()) form.doarFirmele = *chosen;
     form.treceDinNou = options.rerun;

@@ -97,6 +97,9 @@ public:
     // Companies passed at the same time (--jobs); companies that name the
     // same database are passed one after the other whatever this says.
     int locuriParalele = 1;
+    // Of those, at most this many on one server (--jobs-per-server); 0: the
+    // jobs shared evenly among the servers that still have companies to pass.
+    int locuriPeServer = 0;
     // Only these entries of the list, when not empty (--only).
     std::vector<std::string> doarFirmele;
     // A backup of each company before its pass, when its folder is given (--backup-before).

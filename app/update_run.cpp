@@ -4,13 +4,16 @@
 // companies passed at the same time.
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <thread>
 
 #include "app/company_list.h"
 #include "app/company_step.h"
 #include "app/form1.h"
+#include "app/job_order.h"
 #include "app/texts.h"
 #include "app/windows.h"
 #include "companies/company_register.h"
@@ -27,6 +30,7 @@ namespace {
 struct Slot {
     std::string entry, database;
     int number = 0;  // its place in the run, from 1
+    JobCandidate job;  // its server and database for the choice of the next company
     bool started = false, finished = false;
     std::vector<ReportPiece> held;  // its report, while an earlier company's is not complete
     CompanyOutcome outcome;
@@ -34,13 +38,15 @@ struct Slot {
 };
 
 // The run on its worker thread: it starts the companies' steps (up to
-// `jobs` at once, each on a thread and a connection of its own; with one
+// `jobs` at once, each on a thread and a connection of its own, at most
+// `perServer` on one server (0: the jobs shared among the servers); with one
 // job on this thread and the main connection) and hands their reports to
 // the window thread in list order: a company's pieces go out as they come
 // while every earlier company's report is complete, and wait otherwise.
 class Run {
 public:
-    Run(TForm1& form, const RunInputs& inputs, int jobs) : form_(form), inputs_(inputs), jobs_(std::max(jobs, 1)) {}
+    Run(TForm1& form, const RunInputs& inputs, int jobs, int perServer)
+        : form_(form), inputs_(inputs), jobs_(std::max(jobs, 1)), perServer_(std::max(perServer, 0)) {}
 
     void run(const std::vector<std::string>& entries);
 
@@ -53,7 +59,9 @@ private:
     void emit(std::size_t k, ReportPiece piece);
     // Moves the head of the report past every complete company; under mutex_.
     void advance();
-    bool mayStart(std::size_t k) const;
+    // The next company to start, by the servers' caps and the rule of one
+    // database; under mutex_.
+    std::optional<std::size_t> nextToStart();
     void step(std::size_t k, db::Database& connection);
     void progressChanged(bool force);
     void showProgress();
@@ -61,6 +69,7 @@ private:
     TForm1& form_;
     const RunInputs& inputs_;
     const int jobs_;
+    const int perServer_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::mutex mutex_;
     std::condition_variable finishedOne_;
@@ -106,12 +115,16 @@ void Run::advance() {
     }
 }
 
-bool Run::mayStart(std::size_t k) const {
-    // Two entries of one database (602 and RO602): the second finds the
-    // first one's pass lock unless it waits for it, as the serial run does.
-    for (std::size_t j = 0; j < k; ++j)
-        if (slots_[j]->database == slots_[k]->database && !slots_[j]->finished) return false;
-    return true;
+std::optional<std::size_t> Run::nextToStart() {
+    std::vector<JobCandidate> candidates;
+    candidates.reserve(slots_.size());
+    for (const auto& slot : slots_) {
+        JobCandidate c = slot->job;
+        c.started = slot->started;
+        c.finished = slot->finished;
+        candidates.push_back(c);
+    }
+    return nextCompany(candidates, head_, jobs_, perServer_);
 }
 
 void Run::step(std::size_t k, db::Database& connection) {
@@ -193,11 +206,17 @@ void Run::showProgress() {
 }
 
 void Run::run(const std::vector<std::string>& entries) {
+    // The servers and databases by number; the serial run needs no server.
+    std::map<std::string, int> servers, databases;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto slot = std::make_unique<Slot>();
         slot->entry = entries[i];
         slot->database = companies::identityOf(entries[i]).database;
         slot->number = static_cast<int>(i + 1);
+        slot->job.database = databases.emplace(slot->database, static_cast<int>(databases.size())).first->second;
+        if (jobs_ > 1)
+            if (const std::optional<std::string> server = serverOf(entries[i]))
+                slot->job.server = servers.emplace(*server, static_cast<int>(servers.size())).first->second;
         slots_.push_back(std::move(slot));
     }
     std::vector<std::thread> workers;
@@ -219,9 +238,11 @@ void Run::run(const std::vector<std::string>& entries) {
             finishedOne_.wait(lock);
             continue;
         }
-        for (std::size_t k = head_; k < slots_.size() && running_ < jobs_ && !stopRequested(); ++k) {
+        while (!stopRequested()) {
+            const std::optional<std::size_t> next = nextToStart();
+            if (!next) break;
+            const std::size_t k = *next;
             Slot& slot = *slots_[k];
-            if (slot.started || !mayStart(k)) continue;
             slot.started = true;
             ++running_;
             if (jobs_ == 1) {
@@ -368,7 +389,7 @@ void TForm1::actualizeazaVersiunea() {
     const app::RunInputs inputs{credentialeTastate(), versiuneUpdateLL.Caption(), utilityFM->listaFraze, loopMode,
                                 &oprireCeruta, copieInainte, treceDinNou};
     // Lives until the window thread has shown all it reported.
-    app::Run run(*this, inputs, locuriParalele);
+    app::Run run(*this, inputs, locuriParalele, locuriPeServer);
     std::atomic<bool> ended{false};
     std::exception_ptr error;
     std::thread worker([&] {

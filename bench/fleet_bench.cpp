@@ -7,8 +7,13 @@
 // speed-ups and the program's peak resident memory; with --scaling also the
 // time per company for 1, 8 and 32 companies; with --memory [N] the peak
 // resident memory of a new release's run over N companies (200 unless
-// given) against that of one company, with one job and two.
+// given) against that of one company, with one job and two; with --servers
+// two clusters as two servers, each on a processor of its own where the
+// machine has two, 8 companies in server order and --jobs 2: the jobs
+// spread over both servers (the default share) against both on one server
+// at a time (--jobs-per-server 2, the list's order).
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,23 +47,48 @@ struct Measured {
 
 class FleetBench {
 public:
-    FleetBench() : cluster_(testsupport::TestCluster::get()) {
+    // The companies go to `servers` (the test cluster, and more of their
+    // own), in the list's order: the first share on the first, and so on.
+    explicit FleetBench(int servers = 1) {
+        servers_.push_back(&testsupport::TestCluster::get());
+        for (int i = 1; i < servers; ++i) {
+            others_.push_back(testsupport::TestCluster::another());
+            servers_.push_back(others_.back().get());
+        }
         // The program's run log beside the bench's registry store.
         setenv("VELANTRIX_LOG", (store_.path() / "update.log").c_str(), 1);
         // One template database with the older tables and the statement log:
         // each company database is a copy of it, made in a moment.
-        cluster_.dropDatabase(kTemplate);
-        cluster_.createDatabase(kTemplate);
-        cluster_.execute(kTemplate, "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
-                                        "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL DEFAULT "
-                                        "current_timestamp, UNIQUE (fraza))");
+        for (testsupport::TestCluster* cluster : servers_) {
+            cluster->dropDatabase(kTemplate);
+            cluster->createDatabase(kTemplate);
+            cluster->execute(kTemplate, "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
+                                            "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL "
+                                            "DEFAULT current_timestamp, UNIQUE (fraza))");
+        }
+    }
+
+    // Each server's processes on a processor of their own (its sessions
+    // are forked from its main process later): servers that do not share
+    // a machine. False when the machine has fewer processors than servers.
+    bool serverPerProcessor() {
+        const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+        if (processors < static_cast<long>(servers_.size())) return false;
+        for (std::size_t i = 0; i < servers_.size(); ++i) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(static_cast<int>(i), &one);
+            if (sched_setaffinity(servers_[i]->serverProcessId(), sizeof one, &one) != 0) return false;
+        }
+        return true;
     }
 
     static std::string entry(int i) { return "RO88" + std::to_string(10000 + i); }
 
     // `count` new company databases (copies of `source`), and a register listing exactly them.
     void companies(int count, const std::string& source = kTemplate) {
-        for (const std::string& entry : registered_) cluster_.dropDatabase(companies::numeBaza(entry));
+        for (std::size_t i = 0; i < registered_.size(); ++i)
+            serverOf(i, registered_.size()).dropDatabase(companies::numeBaza(registered_[i]));
         reg::Registry registry(reg::RootKey::ClassesRoot);
         registry.DeleteKey(companies::kRegisterKey);
         registry.CloseKey();
@@ -65,9 +96,10 @@ public:
         if (!registry.OpenKey(companies::kRegisterKey, true)) throw std::runtime_error("no register");
         for (int i = 0; i < count; ++i) {
             const std::string name = entry(i), database = companies::numeBaza(name);
-            cluster_.dropDatabase(database);
-            cluster_.execute("postgres", "CREATE DATABASE " + database + " OWNER demo TEMPLATE " + source);
-            testsupport::writeDataSource(companies::numeSursaDate(name), database);
+            const testsupport::TestCluster& cluster = serverOf(static_cast<std::size_t>(i), count);
+            cluster.dropDatabase(database);
+            cluster.execute("postgres", "CREATE DATABASE " + database + " OWNER demo TEMPLATE " + source);
+            testsupport::writeDataSource(companies::numeSursaDate(name), database, cluster);
             registry.WriteString(companies::inverseaza(name), "");
             registered_.push_back(name);
         }
@@ -75,8 +107,9 @@ public:
 
     // The completed passes forgotten: the next run passes the release again.
     void newRelease() {
-        for (const std::string& name : registered_)
-            cluster_.execute(companies::numeBaza(name), "DELETE FROM logupdate WHERE executat = 'Y'");
+        for (std::size_t i = 0; i < registered_.size(); ++i)
+            serverOf(i, registered_.size())
+                .execute(companies::numeBaza(registered_[i]), "DELETE FROM logupdate WHERE executat = 'Y'");
     }
 
     // A template of a company database that this release has passed, its
@@ -86,20 +119,22 @@ public:
         companies(1);
         run(1);
         newRelease();
-        cluster_.dropDatabase(kPassed);
-        cluster_.execute("postgres", std::string("CREATE DATABASE ") + kPassed + " OWNER demo TEMPLATE " +
+        servers_.front()->dropDatabase(kPassed);
+        servers_.front()->execute("postgres", std::string("CREATE DATABASE ") + kPassed + " OWNER demo TEMPLATE " +
                                          companies::numeBaza(registered_.front()));
         return kPassed;
     }
 
-    Measured run(int jobs) {
+    Measured run(int jobs, const std::vector<std::string>& extra = {}) {
         sys::RunOptions options;
         options.withheld.clear();
         options.output = sys::Stream::null();
         options.errors = getenv("BENCH_ERR") ? sys::Stream::appendTo(getenv("BENCH_ERR")) : sys::Stream::null();
         const auto start = Clock::now();
         sys::Child updater;
-        if (!updater.start({UPDATER, "--console", "--jobs", std::to_string(jobs)}, options))
+        std::vector<std::string> args{UPDATER, "--console", "--jobs", std::to_string(jobs)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        if (!updater.start(args, options))
             throw std::runtime_error("cannot start the updater: " + updater.error());
         const int status = updater.waitForExit();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -108,9 +143,14 @@ public:
     }
 
 private:
+    const testsupport::TestCluster& serverOf(std::size_t company, std::size_t count) const {
+        return *servers_[company * servers_.size() / std::max<std::size_t>(count, 1)];
+    }
+
     static constexpr const char* kTemplate = "velantrix_bench_template";
     static constexpr const char* kPassed = "velantrix_bench_passed";
-    testsupport::TestCluster& cluster_;
+    std::vector<std::unique_ptr<testsupport::TestCluster>> others_;
+    std::vector<testsupport::TestCluster*> servers_;
     testsupport::TempRegistryStore store_;
     std::vector<std::string> registered_;
 };
@@ -120,15 +160,47 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Two servers, 8 companies in server order, --jobs 2: spread over both
+// against both jobs on one server at a time, side by side in every round.
+int serversBench(int rounds) {
+    constexpr int kCompanies = 8;
+    FleetBench bench(2);
+    const bool pinned = bench.serverPerProcessor();
+    const std::vector<std::string> spread, oneServer{"--jobs-per-server", "2"};
+    std::vector<double> first[2], again[2];
+    for (int round = 0; round < rounds; ++round) {
+        for (int variant = 0; variant < 2; ++variant) {
+            const std::vector<std::string>& extra = variant == 0 ? spread : oneServer;
+            bench.companies(kCompanies);
+            first[variant].push_back(bench.run(2, extra).seconds);
+            bench.newRelease();
+            again[variant].push_back(bench.run(2, extra).seconds);
+        }
+    }
+    std::printf("%d companies on 2 servers (%s), --jobs 2, rounds: %d (medians)\n\n", kCompanies,
+                pinned ? "a processor each" : "sharing the processors", rounds);
+    std::printf("| jobs at once on a server | first pass | speed-up | new release | speed-up |\n");
+    std::printf("|---|---|---|---|---|\n");
+    const double firstOne = median(first[1]), againOne = median(again[1]);
+    std::printf("| 2 (--jobs-per-server 2: the list's order) | %.2f s | 1.00x | %.3f s | 1.00x |\n", firstOne,
+                againOne);
+    std::printf("| 1 (the default share: spread) | %.2f s | %.2fx | %.3f s | %.2fx |\n", median(first[0]),
+                firstOne / median(first[0]), median(again[0]), againOne / median(again[0]));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int rounds = 3;
     bool scaling = false;
     int memoryCompanies = 0;
+    bool servers = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scaling") == 0) {
             scaling = true;
+        } else if (std::strcmp(argv[i], "--servers") == 0) {
+            servers = true;
         } else if (std::strcmp(argv[i], "--memory") == 0) {
             memoryCompanies = 200;
             if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) memoryCompanies = std::atoi(argv[++i]);
@@ -140,6 +212,7 @@ int main(int argc, char** argv) {
     std::vector<int> jobs{1, 2};
     if (processors > 2) jobs.push_back(processors);
     setenv("VELANTRIX_SYSTEM_DIR", "/nonexistent", 1);
+    if (servers) return serversBench(rounds);
 
     FleetBench bench;
     if (memoryCompanies > 0) {

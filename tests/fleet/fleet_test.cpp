@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <chrono>
 #include <cctype>
 #include <map>
@@ -611,6 +613,10 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         {"--dry-run", "--jobs", "2"},
         {"--dry-run", "--pending", "RO1"},
         {"--dry-run", "--pg-dump", "/bin/true"},
+        {"--console", "--jobs-per-server", "2"},
+        {"--jobs", "2", "--jobs-per-server", "0"},
+        {"--jobs", "2", "--jobs-per-server"},
+        {"--status", "--jobs", "2", "--jobs-per-server", "1"},
     };
     for (const std::vector<std::string>& args : cases) {
         const Finished run = updater(args);
@@ -875,6 +881,93 @@ TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_GT(std::stoul(line.substr(at + 22)), 6000u) << line;
     }
+}
+
+// Nine companies on three servers, in server order in the register, and one
+// without a record first; --jobs 3. Every pass waits on a table that a
+// session of the test holds, so what runs at once stays put to be looked
+// at: a pass on each server, never two on one; with a cap as large as
+// --jobs the list's order, three on the first server and none elsewhere.
+// Then the passes go on and the report keeps the list's order.
+TEST_F(FleetTest, JobsSpreadOverTheServersOfTheRegister) {
+    const std::unique_ptr<testsupport::TestCluster> second = testsupport::TestCluster::another();
+    const std::unique_ptr<testsupport::TestCluster> third = testsupport::TestCluster::another();
+    const testsupport::TestCluster* servers[] = {&cluster, second.get(), third.get()};
+    auto entryOf = [](int server, int i) { return "RO93" + std::to_string(server + 1) + std::to_string(i + 1); };
+    registerCompany("RO9300");  // no data source record
+    for (int s = 0; s < 3; ++s)
+        for (int i = 0; i < 3; ++i) registerCompany(entryOf(s, i));
+
+    // The passes waiting for the test's sessions, by server.
+    auto waitingOn = [&](const testsupport::TestCluster& server) {
+        std::set<std::string> found;
+        for (auto& row : server.query("postgres",
+                                      "SELECT datname FROM pg_stat_activity WHERE application_name = "
+                                      "'velantrix-update' AND wait_event_type = 'Lock'"))
+            found.insert(row.at(0));
+        return found;
+    };
+    struct Seen {
+        bool reached = false;
+        std::size_t most[3] = {0, 0, 0};  // the most passes seen waiting on each server
+    };
+    // Runs with the passes held until `reached` says each server shows what
+    // it should (a safety net of a minute, not a measure), then lets them go.
+    auto run = [&](const std::vector<std::string>& args, const std::function<bool(const std::size_t*)>& reached) {
+        std::vector<std::unique_ptr<Session>> holders;
+        for (int s = 0; s < 3; ++s)
+            for (int i = 0; i < 3; ++i) {
+                const std::string db = companies::numeBaza(entryOf(s, i));
+                servers[s]->dropDatabase(db);
+                servers[s]->createDatabase(db);
+                if (s == 0) databases.push_back(db);
+                servers[s]->execute(db, "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
+                                            "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL "
+                                            "DEFAULT current_timestamp, UNIQUE (fraza))");
+                testsupport::writeDataSource(companies::numeSursaDate(entryOf(s, i)), db, *servers[s]);
+                holders.push_back(std::make_unique<Session>(*servers[s], db, "holder"));
+                holders.back()->execute("BEGIN");
+                holders.back()->execute("LOCK TABLE repereaviz IN ACCESS EXCLUSIVE MODE");
+            }
+        const std::unique_ptr<sys::Child> program = start(args);
+        Seen seen;
+        for (int tenth = 0; tenth < 600 && !seen.reached; ++tenth) {
+            std::size_t now[3];
+            for (int s = 0; s < 3; ++s) {
+                now[s] = waitingOn(*servers[s]).size();
+                seen.most[s] = std::max(seen.most[s], now[s]);
+            }
+            seen.reached = reached(now);
+            if (!seen.reached) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        holders.clear();
+        return std::make_pair(seen, finish(*program));
+    };
+    auto inListOrder = [&](const Finished& run) {
+        std::size_t last = run.out.find("NU S-A FACUT UPDATE pentru RO9300");
+        EXPECT_NE(last, std::string::npos) << run.out;
+        for (int s = 0; s < 3; ++s)
+            for (int i = 0; i < 3; ++i) {
+                const std::size_t at = run.out.find("UPDATE finalizat cu SUCCES pentru " + entryOf(s, i));
+                ASSERT_NE(at, std::string::npos) << entryOf(s, i) << "\n" << run.out;
+                EXPECT_GT(at, last) << entryOf(s, i) << " out of the list's order";
+                last = at;
+            }
+        EXPECT_EQ(run.status, 1) << run.err;
+    };
+
+    const auto [spread, spreadRun] =
+        run({"--console", "--jobs", "3"}, [](const std::size_t* now) { return now[0] && now[1] && now[2]; });
+    EXPECT_TRUE(spread.reached) << "not a pass on every server at once: " << spread.most[0] << ", " << spread.most[1]
+                                << ", " << spread.most[2];
+    for (int s = 0; s < 3; ++s) EXPECT_LE(spread.most[s], 1u) << "server " << s + 1;
+    inListOrder(spreadRun);
+
+    const auto [inOrder, inOrderRun] = run({"--console", "--jobs", "3", "--jobs-per-server", "3"},
+                                           [](const std::size_t* now) { return now[0] == 3; });
+    EXPECT_TRUE(inOrder.reached) << inOrder.most[0];
+    EXPECT_EQ(inOrder.most[1] + inOrder.most[2], 0u) << "the first server has the three jobs";
+    inListOrder(inOrderRun);
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ TempRegistryStore::~TempRegistryStore() {
 }
 
 void writeDataSource(const std::string& dsn, const std::string& database) {
-    const TestCluster& cluster = TestCluster::get();
+    writeDataSource(dsn, database, TestCluster::get());
+}
+
+void writeDataSource(const std::string& dsn, const std::string& database, const TestCluster& cluster) {
     reg::Registry registry(reg::RootKey::LocalMachine);
     if (!registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + dsn, true))
         throw std::runtime_error("cannot write the data source record " + dsn);

@@ -28,5 +28,8 @@ private:
 // root (Servername, Port, Database) pointing at the test cluster, into the
 // store that VELANTRIX_REGISTRY names.
 void writeDataSource(const std::string& dsn, const std::string& database);
+// The same, pointing at `cluster`.
+class TestCluster;
+void writeDataSource(const std::string& dsn, const std::string& database, const TestCluster& cluster);
 
 }  // namespace testsupport

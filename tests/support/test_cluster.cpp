@@ -124,6 +124,19 @@ TestCluster& TestCluster::get() {
     return *instance;
 }
 
+std::unique_ptr<TestCluster> TestCluster::another() { return std::unique_ptr<TestCluster>(new TestCluster()); }
+
+TestCluster::~TestCluster() { shutdown(); }
+
+int TestCluster::serverProcessId() const {
+    if (!running_) return 0;
+    // The first line of the lock file the server writes into its data folder.
+    std::ifstream file(dataDir_ / "postmaster.pid");
+    int pid = 0;
+    file >> pid;
+    return pid;
+}
+
 TestCluster::TestCluster() : binDir_(findBinDir()) {
     std::string pattern = (fs::temp_directory_path() / "velantrix-pg-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder for the test cluster");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,11 +29,18 @@ public:
     // the first get()); when the port is taken, a free port is used as usual.
     // For tests of records that name a fixed port, such as the default 5432.
     static void preferPort(int port);
+    // A further cluster beside that one, for runs over several servers: on
+    // a port of its own, with the same roles; removed with the object (and
+    // by its watchdog when the test program dies).
+    static std::unique_ptr<TestCluster> another();
+    ~TestCluster();
 
     TestCluster(const TestCluster&) = delete;
     TestCluster& operator=(const TestCluster&) = delete;
 
     int port() const { return port_; }
+    // The server's main process (its sessions are its children); 0 when stopped.
+    int serverProcessId() const;
     std::string host() const { return "127.0.0.1"; }
     std::string binDir() const { return binDir_.string(); }
 
