@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --rerun [--dry-run] [--jobs N] [--only ENTRY]...\n"
+    "       velantrix-update --schema-check [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "\n"
     "Brings every company database listed in the company register to the\n"
     "schema and reference data of this release, company by company.\n"
@@ -195,6 +196,29 @@ constexpr const char* kUsage =
     "              the release is not done gets its normal pass; with --only,\n"
     "              --jobs, --backup-before, and --dry-run (what it would do);\n"
     "              implies --console\n"
+    "  --schema-check\n"
+    "              tell whether the companies of the register (or of --only)\n"
+    "              at this release share one schema, changing nothing: each\n"
+    "              is opened and its state read as --status does; where the\n"
+    "              release is done, the structure of its public schema (tables\n"
+    "              with their columns in order, columns, constraints, indexes,\n"
+    "              triggers, sequences by name, views, functions; not the\n"
+    "              updater's tables frazeupgrade, logupdate and logverificare,\n"
+    "              nor owners, rights or sequence values) is read as a canonical\n"
+    "              text whose SHA-256 is its fingerprint; the companies are\n"
+    "              grouped by fingerprint, the largest group is the reference\n"
+    "              (on a tie, the first company's), and every other company is\n"
+    "              named with the lines it lacks (lipseste) and has beyond\n"
+    "              the reference (in plus), the first 20; the companies not\n"
+    "              compared are named with why; with --json an object with\n"
+    "              companies [{entry, database, data_source, state, compared,\n"
+    "              cause, fingerprint, group, differs, differences {missing,\n"
+    "              extra, listed [{change, line}]}}] (the first 100 listed) and\n"
+    "              summary {label, compared, groups, reference_fingerprint,\n"
+    "              reference_companies, differing, not_compared}; with --user\n"
+    "              and --password-stdin as --status; exit status 0 when every\n"
+    "              company was compared and all share one schema, 4 when some\n"
+    "              differ, 1 when some company was not compared\n"
     "  --user NAME, --password-stdin\n"
     "              also the credentials for --status, --pending and --dry-run\n"
     "              (default: those of the run)\n"
@@ -300,6 +324,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             options.rerun = true;
             continue;
         }
+        if (arg == "--schema-check") {
+            options.schemaCheck = true;
+            continue;
+        }
         if (arg == "--status" || arg == "--json" || arg == "--dry-run") {
             (arg == "--status" ? options.status : arg == "--json" ? options.json : options.dryRun) = true;
             continue;
@@ -330,16 +358,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         return usageError("unknown argument '" + arg + "'");
     }
-    const bool reading = options.status || options.pendingEntry || options.dryRun;
+    const bool reading = options.status || options.pendingEntry || options.dryRun || options.schemaCheck;
     if (!options.backupEntries.empty() && options.backupAll) return usageError("--backup and --backup-all go alone");
     if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backup()) + int(options.dryRun) > 1)
         return usageError("--status, --pending, --dry-run and --backup go alone");
-    if (options.json && !options.status && !options.dryRun) return usageError("--json goes with --status or --dry-run");
+    if (options.schemaCheck && (options.status || options.pendingEntry || options.backup() || options.dryRun))
+        return usageError("--schema-check goes alone");
+    if (options.json && !options.status && !options.dryRun && !options.schemaCheck) return usageError("--json goes with --status or --dry-run");
     if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
     if (options.jobsPerServer && !jobsGiven) return usageError("--jobs-per-server goes with --jobs");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError("--only goes with the run, --status or --dry-run");
-    if (options.rerun && (options.status || options.pendingEntry || options.backup()))
+    if (options.rerun && (options.status || options.pendingEntry || options.backup() || options.schemaCheck))
         return usageError("--rerun goes with the run or --dry-run");
     if (options.backupBefore && (reading || options.backup()))
         return usageError("--backup-before goes with the run only");

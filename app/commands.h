@@ -39,6 +39,9 @@ struct Options {
     // companies where it is done, once the data that kept rows from taking
     // effect is mended.
     bool rerun = false;
+    // --schema-check [--json] [--only ENTRY]...: the companies at this
+    // release grouped by the structure of their schema.
+    bool schemaCheck = false;
 };
 
 // What the command line asks for: options to run with, or an exit status
@@ -61,6 +64,7 @@ int runBackup(const Options& options);
 int runStatus(const Options& options);
 int runPending(const Options& options);
 int runDryRun(const Options& options);
+int runSchemaCheck(const Options& options);
 
 class StopOnSignals;
 // The end of an update run on the console: the window closes (its exit step

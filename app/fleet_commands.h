@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,9 +8,16 @@
 
 #include "app/commands.h"
 #include "engine/company_connection.h"
+#include "engine/lock_holders.h"
+#include "engine/status.h"
 
-// What --status, --pending and --dry-run share: the companies chosen, the
-// credentials, the script's texts and the JSON they print.
+namespace db {
+class Database;
+}
+
+// What --status, --pending, --dry-run and --schema-check share: the
+// companies chosen, the credentials, the script's texts, the read of a
+// company's state and the JSON they print.
 namespace app {
 
 // The register's entries, restricted to --only; an exit status when the
@@ -26,6 +34,35 @@ Selection selectCompanies(const Options& options);
 engine::Credentials credentialsOf(const Options& options);
 
 std::vector<std::string_view> scriptTexts();
+
+// One company as the readers see it.
+struct CompanyStatus {
+    std::string entry, database, dataSource;  // dataSource: the one that opened, else empty
+    engine::ConnectResult connection;
+    std::string readError;  // the connection opened, but reading the state failed
+    engine::DatabaseStatus status;
+    bool read = false;
+    // The state could not be had in time: a lock on the log tables, a
+    // server that stopped answering. Why, and who holds the tables.
+    std::string unknownCause;
+    std::vector<engine::Session> holders;
+};
+
+// More to read over the company's connection once its state is read, within
+// the same time allowance; what it throws counts as a failed read.
+using AlsoRead = std::function<void(db::Database&, const engine::DatabaseStatus&)>;
+
+// Opens the company as the run does (its data source, then "_IP", with
+// short timeouts) and reads its state, changing nothing.
+CompanyStatus readCompany(const std::string& entry, const engine::Credentials& credentials,
+                          const std::vector<std::string_view>& statements, const AlsoRead& alsoRead = {});
+
+// The release's state as the JSON names it ("done", "in_progress", ...)
+// and as --status's table says it.
+const char* stateKey(engine::ReleaseState state);
+std::string releaseText(const engine::DatabaseStatus& s);
+
+std::string joined(const std::vector<std::string>& items, const std::string& separator);
 
 // Every failed attempt as "DSN: message (SQLSTATE x)", joined by "; ".
 std::string connectionError(const engine::ConnectResult& connection);

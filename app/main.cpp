@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         std::cerr << app::texts::connectTimeoutIgnored(*refused, db::kConnectTimeout.count()) << std::endl;
     if (options.backup()) return app::runBackup(options);
     if (options.status) return app::runStatus(options);
+    if (options.schemaCheck) return app::runSchemaCheck(options);
     if (options.pendingEntry) return app::runPending(options);
     if (options.dryRun) return app::runDryRun(options);
     // The window keeps the serial run over the whole list.

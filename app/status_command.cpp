@@ -28,18 +28,6 @@ namespace app {
 
 namespace {
 
-struct CompanyStatus {
-    std::string entry, database, dataSource;  // dataSource: the one that opened, else empty
-    engine::ConnectResult connection;
-    std::string readError;  // the connection opened, but reading the state failed
-    engine::DatabaseStatus status;
-    bool read = false;
-    // The state could not be had in time: a lock on the log tables, a
-    // server that stopped answering. Why, and who holds the tables.
-    std::string unknownCause;
-    std::vector<engine::Session> holders;
-};
-
 // Nothing that only reads waits long: a company's connection and its read
 // each end within these, whatever the server or the network does.
 db::Timeouts readerTimeouts() {
@@ -53,10 +41,10 @@ db::Timeouts readerTimeouts() {
 }
 constexpr std::chrono::seconds kReadDeadline{8};
 
-// Opens the company as the run does (its data source, then "_IP") and reads
-// its state.
+}  // namespace
+
 CompanyStatus readCompany(const std::string& entry, const engine::Credentials& credentials,
-                          const std::vector<std::string_view>& statements) {
+                          const std::vector<std::string_view>& statements, const AlsoRead& alsoRead) {
     const companies::Identity company = companies::identityOf(entry);
     CompanyStatus result{entry, company.database, {}, {}, {}, {}, false, {}, {}};
     // The server would cut the name short and answer for another database.
@@ -88,6 +76,7 @@ CompanyStatus readCompany(const std::string& entry, const engine::Credentials& c
     };
     try {
         result.status = engine::citesteStarea(connection, TForm1::kVersionLabel, statements);
+        if (alsoRead) alsoRead(connection, result.status);
         result.read = true;
     } catch (const db::Conflict& error) {
         lockedOut(error);
@@ -107,8 +96,6 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
     for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
     return out;
 }
-
-}  // namespace
 
 std::optional<std::vector<std::string>> selectEntries(const std::vector<std::string>& registered,
                                                       const std::vector<std::string>& only) {
@@ -192,8 +179,6 @@ std::string connectionError(const engine::ConnectResult& connection) {
     return joined(parts, "; ");
 }
 
-namespace {
-
 const char* stateKey(engine::ReleaseState state) {
     switch (state) {
         case engine::ReleaseState::Done:
@@ -207,6 +192,8 @@ const char* stateKey(engine::ReleaseState state) {
     }
     return "never";
 }
+
+namespace {
 
 // The length of the valid UTF-8 sequence at the start of `text`, 0 when
 // there is none (a stray, overlong or surrogate sequence, or past U+10FFFF).
@@ -375,6 +362,8 @@ void printJson(const std::vector<CompanyStatus>& companies) {
     std::cout << out.str();
 }
 
+}  // namespace
+
 std::string releaseText(const engine::DatabaseStatus& s) {
     std::string holder;
     if (!s.holders.empty()) {
@@ -393,6 +382,8 @@ std::string releaseText(const engine::DatabaseStatus& s) {
     }
     return {};
 }
+
+namespace {
 
 void printTable(const std::vector<CompanyStatus>& companies) {
     std::vector<std::vector<std::string>> rows{{texts::kStatusHeadings, std::end(texts::kStatusHeadings)}};

@@ -319,4 +319,37 @@ inline std::string moreRowsNeedingAttention(long long rows) {
 }
 inline constexpr const char* kDryRunEnd = "Simularea s-a incheiat; nicio baza de date nu a fost schimbata.";
 
+// The schema check (--schema-check): the companies at this release grouped
+// by the structure of their schema, those apart from the largest group
+// named with what they lack and what they have beyond it.
+inline std::string schemaHeading(const std::string& label) {
+    return "Schema bazelor de date, fara nicio schimbare: " + label;
+}
+inline std::string schemaGroup(const std::string& entry, int group, const std::string& fingerprint) {
+    return entry + ": grupul " + std::to_string(group) + (group == 1 ? " (referinta)" : "") + ", amprenta " +
+           fingerprint;
+}
+inline std::string schemaDiffers(long long missing, long long extra) {
+    return "; difera de referinta: " + std::to_string(missing) + " lipsa, " + std::to_string(extra) + " in plus";
+}
+inline std::string schemaMissing(const std::string& line) { return "  lipseste: " + line; }
+inline std::string schemaExtra(const std::string& line) { return "  in plus: " + line; }
+inline std::string moreSchemaDifferences(long long more) {
+    return "  inca " + std::to_string(more) + " diferente nelistate";
+}
+inline std::string schemaNotCompared(const std::string& entry, const std::string& why) {
+    return entry + ": necomparata, " + why;
+}
+// Why a company that was read is not compared: its release is not done.
+inline std::string schemaReleaseNotDone(const std::string& state) { return "versiunea: " + state; }
+inline constexpr const char* kSchemaStateUnknown = "starea versiunii necunoscuta: ";
+inline std::string schemaCompared(long long companies, long long groups) {
+    return "Firme comparate: " + std::to_string(companies) + "; grupuri: " + std::to_string(groups);
+}
+inline constexpr const char* kSchemaAllAlike = "Toate firmele comparate au aceeasi schema.";
+inline std::string schemaDiffering(long long referenceSize, const std::string& entries) {
+    return "Difera de referinta (grupul 1, " + std::to_string(referenceSize) + " firme): " + entries;
+}
+inline std::string schemaNotComparedList(const std::string& entries) { return "Necomparate: " + entries; }
+
 }  // namespace app::texts

@@ -42,6 +42,20 @@ bool tableExists(db::Query& query, const char* name) {
 
 }  // namespace
 
+// Read-only twice over: for the session, and for the one transaction. A
+// reader never waits long: a locked log table or a busy server gives an
+// answer of its own (a conflict, a cancel), not a hang.
+ReadOnlySnapshot::ReadOnlySnapshot(db::Database& connection)
+    : readOnly_(connection, "SET default_transaction_read_only = on", "RESET default_transaction_read_only"),
+      statementTimeout_(connection, std::string("SET statement_timeout = '") + kReadStatementTimeout + "'",
+                        "RESET statement_timeout"),
+      lockTimeout_(connection, std::string("SET lock_timeout = '") + kReadLockTimeout + "'", "RESET lock_timeout"),
+      transaction_(connection) {
+    db::Query query(connection);
+    query.SetSQL("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    query.ExecSQL();
+}
+
 std::vector<std::size_t> rowsToAttempt(const std::vector<std::string_view>& statements,
                                        const std::vector<std::string>& recorded) {
     const std::unordered_set<std::string_view> known(recorded.begin(), recorded.end());
@@ -53,20 +67,8 @@ std::vector<std::size_t> rowsToAttempt(const std::vector<std::string_view>& stat
 
 DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
                              const std::vector<std::string_view>& statements) {
-    // Read-only twice over: for the session, and for the one transaction
-    // (repeatable read, so that every answer comes from one snapshot).
-    const SessionSetting readOnly(connection, "SET default_transaction_read_only = on",
-                                  "RESET default_transaction_read_only");
-    // A reader never waits long: a locked log table or a busy server gives
-    // an answer of its own (a conflict, a cancel), not a hang.
-    const SessionSetting statementTimeout(connection, std::string("SET statement_timeout = '") + kReadStatementTimeout + "'",
-                                          "RESET statement_timeout");
-    const SessionSetting lockTimeout(connection, std::string("SET lock_timeout = '") + kReadLockTimeout + "'",
-                                     "RESET lock_timeout");
-    Transaction transaction(connection);
+    ReadOnlySnapshot snapshot(connection);
     db::Query query(connection);
-    query.SetSQL("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-    query.ExecSQL();
 
     DatabaseStatus status;
     status.hasLogupdate = tableExists(query, "logupdate");
@@ -115,7 +117,7 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
         }
         query.Close();
     }
-    transaction.rollback();
+    snapshot.end();
     return status;
 }
 

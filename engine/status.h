@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/guards.h"
 #include "engine/lock_holders.h"
 #include "engine/row_class.h"
 
@@ -68,6 +69,22 @@ std::vector<std::size_t> rowsToAttempt(const std::vector<std::string_view>& stat
 // session is left as it was.
 inline constexpr const char* kReadStatementTimeout = "5s";
 inline constexpr const char* kReadLockTimeout = "2s";
+
+// What every reader of a company reads within: a session made read-only,
+// whose statements and lock waits end within the timeouts above, and one
+// read-only, repeatable-read transaction, so that every answer comes from
+// one snapshot. All of it given back when the object ends.
+class ReadOnlySnapshot {
+public:
+    explicit ReadOnlySnapshot(db::Database& connection);
+    // Rolls the transaction back now; throws when the server refuses.
+    void end() { transaction_.rollback(); }
+
+private:
+    SessionSetting readOnly_, statementTimeout_, lockTimeout_;
+    Transaction transaction_;
+};
+
 DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
                              const std::vector<std::string_view>& statements);
 
