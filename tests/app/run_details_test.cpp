@@ -36,7 +36,8 @@ TEST_F(RunDetailsTest, ARunThatStopsSaysWhyBesideTheBoxItShowedBefore) {
                  throw db::DbError("relation \"logupdate\" does not exist", "42P01");
              };
          },
-         "relation \"logupdate\" does not exist",
+         // No box: the company fails with its cause, the run goes on.
+         "",
          "Cauza pentru RO5: actualizarea s-a oprit cu eroarea: relation \"logupdate\" does not exist [SQLSTATE "
          "42P01]",
          "s; cauza: actualizarea s-a oprit cu eroarea: relation "
@@ -49,17 +50,21 @@ TEST_F(RunDetailsTest, ARunThatStopsSaysWhyBesideTheBoxItShowedBefore) {
         c.setUp();
         app.boxes.clear();
         ui::dispatch([&] { form.actualizeazaVersiuneaBB.Click(); });
-        ASSERT_EQ(app.boxes.size(), 1u);
-        EXPECT_EQ(app.boxes[0].text, c.box);
+        ASSERT_EQ(app.boxes.size(), c.box.empty() ? 0u : 1u);
+        if (!c.box.empty()) {
+            EXPECT_EQ(app.boxes[0].text, c.box);
+        }
         EXPECT_EQ(form.detaliiMM.Lines.lines(), (std::vector<std::string>{c.cause, logLine()}));
         EXPECT_TRUE(form.detaliiPanel.Visible());
         EXPECT_NE(logText().find(c.logged), std::string::npos) << logText();
         form.legacyPresent = false;
         form.onUpdate = nullptr;
     }
-    EXPECT_NE(logText().find(" sfarsit rulare: 0 din 1 firme actualizate (rulare intrerupta de o eroare)\n"),
+    // The company the error stopped is counted and named in the summary; the run itself went to its end.
+    EXPECT_NE(logText().find(" sfarsit rulare: 0 din 1 firme actualizate\n[20"),
               std::string::npos)
         << logText();
+    EXPECT_NE(logText().find("]   oprita de o eroare: 1 (RO5)\n"), std::string::npos) << logText();
 
     // The next run that goes well clears and hides the area.
     form.actualizeazaVersiuneaBB.Click();

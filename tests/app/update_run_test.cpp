@@ -166,7 +166,7 @@ TEST_F(UpdateRunTest, LegacyRenameRefillsTheListBeforeTheCompanies) {
     EXPECT_EQ(form.updated, (std::vector<std::string>{"RO5"}));
 }
 
-TEST_F(UpdateRunTest, FailedLegacyRenameEndsTheRunAndKeepsTheFlags) {
+TEST_F(UpdateRunTest, FailedLegacyRenameEndsTheRunAndSaysSoBesideItsBox) {
     writeRegister({"RO5"});
     form.legacyPresent = true;
     form.onRename = [] { throw std::runtime_error("database \"db5\" already exists"); };
@@ -178,31 +178,35 @@ TEST_F(UpdateRunTest, FailedLegacyRenameEndsTheRunAndKeepsTheFlags) {
     EXPECT_EQ(app.boxes[0].caption, "Eroare");
     EXPECT_EQ(app.boxes[0].flags, 16);
     EXPECT_TRUE(form.updated.empty());
-    EXPECT_TRUE(report().empty());
-    EXPECT_FALSE(form.updateFinalizat);
+    EXPECT_EQ(report().back(),
+              "Redenumirea bazei de date velantrix a esuat (vezi cauza); nicio firma nu a fost actualizata.");
+    EXPECT_TRUE(form.updateFinalizat);
     EXPECT_FALSE(form.succesToateFirmele);
+    EXPECT_TRUE(form.Panel1.Visible());
 }
 
-TEST_F(UpdateRunTest, AnEngineErrorEndsTheRunAndTheNextActivationStartsAgain) {
+// An error of a company's step fails that company, named, without a box;
+// the run goes on, and a retry passes it again.
+TEST_F(UpdateRunTest, AnEngineErrorFailsThatCompanyAndTheRunGoesOn) {
     writeRegister({"RO1", "RO2"});
     form.onUpdate = [](const std::string& name) {
         if (name == "RO1") throw std::runtime_error("relation \"logupdate\" does not exist");
     };
     form.Shown();
     ui::dispatch([&] { form.Activated(); });
-    ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(app.boxes[0].text, "relation \"logupdate\" does not exist");
-    EXPECT_FALSE(form.updateFinalizat);
-    EXPECT_EQ(report().back(), "\r\nFac update la firma RO1...");
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_TRUE(form.updateFinalizat);
+    EXPECT_FALSE(form.succesToateFirmele);
+    EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1", "RO2"}));
+    const std::vector<std::string> lines = report();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "NU S-A FACUT UPDATE pentru RO1"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE finalizat cu SUCCES pentru RO2"), lines.end());
+    EXPECT_EQ(lines.back(), "\r\nRO1");
 
     form.onUpdate = nullptr;
-    form.Activated();
-    EXPECT_TRUE(form.updateFinalizat);
+    ui::dispatch([&] { form.actualizeazaVersiuneaBB.Click(); });
+    EXPECT_TRUE(form.succesToateFirmele);
     EXPECT_EQ(report().back(), kClosing);
-    // Once a run has ended normally, activations start nothing.
-    const auto visits = form.updated.size();
-    form.Activated();
-    EXPECT_EQ(form.updated.size(), visits);
 }
 
 // A connection lost during a pass fails that company, not the run: the
