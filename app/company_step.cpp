@@ -66,7 +66,15 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t /*rows*/) {
     } else if (c.fault) {
         // Its cause names the row; the company failed, the run goes on.
         form.jurnal.passFailed(c.fault, c.ended);
-        form.executateMM.Lines.Add(texts::passEndedByFault(c.entry));
+        bool refused = false;
+        try {
+            std::rethrow_exception(c.fault);
+        } catch (const db::PrivilegeError&) {
+            refused = true;
+        } catch (...) {
+        }
+        // A right missing is no fault of the server's: said as what it is.
+        form.executateMM.Lines.Add(refused ? texts::passEndedByMissingRight(c.entry) : texts::passEndedByFault(c.entry));
     } else if (c.connection.opened || c.interrupted) {
         form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass);
     }
@@ -137,6 +145,7 @@ void backupBefore(const db::Database& connection, const RunInputs& inputs, const
         case backup::DumpResult::Outcome::Saved:
             emit([line = texts::backupBeforeSaved(entry, dump.file().string())](TForm1& f) {
                 f.executateMM.Lines.Add(line);
+                f.jurnal.noted(line);
             });
             return;
         case backup::DumpResult::Outcome::Cancelled:

@@ -102,10 +102,10 @@ int endConsoleRun(TForm1& form, const StopOnSignals& stop) {
     // Said after a failure too, which the report's end would otherwise hide.
     if (!form.firmeDeVerificat.empty()) std::cout << texts::companiesToVerify(form.firmeDeVerificat) << '\n';
     if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';
-    if (stop.received()) return 128 + stop.received();
-    if (!updated) return 1;
-    // Updated, but the report names rows to look at.
-    return form.randuriDeVerificat ? 3 : 0;
+    // Updated, but the report names rows to look at: 3.
+    const int status = stop.received() ? 128 + stop.received() : !updated ? 1 : form.randuriDeVerificat ? 3 : 0;
+    form.jurnal.exitStatus(status);
+    return status;
 }
 
 }  // namespace app

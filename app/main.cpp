@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/run_log.h"
 #include "app/texts.h"
 #include "platform/db/timeouts.h"
 #include "platform/system/system.h"
@@ -16,6 +17,15 @@ int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::parseCommandLine(sys::arguments(argc, argv));
     if (parsed.exitNow) return *parsed.exitNow;
     const app::Options& options = parsed.options;
+    {
+        // The run log names what was asked for; an argument with blanks is quoted.
+        std::string commandLine = "velantrix-update";
+        for (const std::string& arg : sys::arguments(argc, argv))
+            commandLine += " " + (!arg.empty() && arg.find_first_of(" \t'\"") == std::string::npos
+                                      ? arg
+                                      : "'" + arg + "'");
+        app::setInvocation(std::move(commandLine));
+    }
     // Said once, before any connection waits by the default instead.
     if (const std::optional<std::string> refused = db::connectTimeoutRefused())
         std::cerr << app::texts::connectTimeoutIgnored(*refused, db::kConnectTimeout.count()) << std::endl;

@@ -214,6 +214,17 @@ void RunJournal::write(std::vector<std::string> lines) {
     detail(texts::runLogUnwritable(log_.path().string(), *failure));
 }
 
+namespace {
+std::string& invocation() {
+    static std::string commandLine;
+    return commandLine;
+}
+}  // namespace
+
+void setInvocation(std::string commandLine) { invocation() = std::move(commandLine); }
+
+void RunJournal::exitStatus(int status) { write({"  stare la iesire: " + std::to_string(status)}); }
+
 void RunJournal::runStarted(const std::string& versionLabel) {
     if (!firstRun_) lookAtRegister();
     firstRun_ = false;
@@ -233,8 +244,13 @@ void RunJournal::runStarted(const std::string& versionLabel) {
         logFailureReported_ = true;
         detail(texts::runLogUnwritable(log_.path().string(), *failure));
     }
-    write({sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput rulare: " + versionLabel,
-           "  registru: " + registerPlace() + " (" + texts::registerPlaceExisted(registerIsKey_, storeExisted_) + ")"});
+    std::vector<std::string> lines{sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput rulare: " + versionLabel};
+    // Who ran what: the audit of a run needs both.
+    if (!invocation().empty()) lines.push_back("  comanda: " + invocation());
+    lines.push_back("  utilizator: " + sys::accountName());
+    lines.push_back("  registru: " + registerPlace() + " (" + texts::registerPlaceExisted(registerIsKey_, storeExisted_) +
+                    ")");
+    write(std::move(lines));
 }
 
 void RunJournal::companyStarted(const std::string& entry, const std::string& database, Clock::time_point started) {

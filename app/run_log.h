@@ -113,6 +113,8 @@ public:
     // log and the details.
     void runNoted(const std::string& line);
     void runEnded();
+    // The program's exit status after the run (the console's), for the record.
+    void exitStatus(int status);
 
 private:
     struct Company {
@@ -152,6 +154,10 @@ private:
     std::optional<Company> company_;
     std::vector<Summary> summary_;
 };
+
+// The program's command line (its options; no password is ever on it), named
+// by the run log at every run's start.
+void setInvocation(std::string commandLine);
 
 // Tells the journal that a run started, and that it ended on every way out.
 class JournaledRun {

@@ -50,6 +50,13 @@ inline std::string passEndedByFault(const std::string& entry) {
            " s-a oprit din cauza unei erori a serverului; update-ul nu s-a finalizat si se va relua la urmatoarea "
            "rulare.";
 }
+// The server refused the administrator a right the pass needs (to create
+// the log tables, to alter a table another role owns); the cause names it.
+inline std::string passEndedByMissingRight(const std::string& entry) {
+    return "Update-ul firmei " + entry +
+           " s-a oprit: utilizatorul nu are drepturile necesare (vezi cauza); update-ul nu s-a finalizat si se va "
+           "relua dupa acordarea lor.";
+}
 // An error of another kind ended the company's step (its log tables not
 // as the update writes them, say): the cause says what to mend.
 inline std::string passEndedByError(const std::string& entry) {

@@ -13,6 +13,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
+#include <libpq-fe.h>
+
 namespace engine {
 
 namespace {
@@ -83,7 +85,12 @@ void createTable(db::Database& connection, const char* table, const char* create
         }
     } catch (const db::StatementError&) {
     } catch (db::EnvironmentError& error) {
-        error.prefix(std::string("tabela ") + table + " nu a putut fi creata: ");
+        // A right missing is the user's: named, so that it can be given.
+        const char* user = dynamic_cast<const db::PrivilegeError*>(&error) && connection.handle()
+                               ? PQuser(connection.handle())
+                               : nullptr;
+        error.prefix(std::string("tabela ") + table + " nu a putut fi creata" +
+                     (user && *user ? std::string(" de utilizatorul ") + user : std::string()) + ": ");
         throw;
     }
 }

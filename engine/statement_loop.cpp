@@ -264,6 +264,8 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     // The first fault of the environment: it ends the pass once the rows in
     // flight are in.
     std::exception_ptr fault;
+    // A lost connection met at a row's result names that row already.
+    bool rowNamed = false;
 
     auto settle = [&](const RowInFlight& row) {
         if (row.error && row.sent && !again.empty()) {
@@ -275,6 +277,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 // Nothing more comes in: the pass ends here.
                 if (watch) watch->checkStop();
                 error.prefix(rowContext(row.index, rowNumber));
+                rowNamed = true;
                 throw;
             } catch (db::DbError& error) {
                 switch (rowFailureKind(row.error, statements[row.index], row.errorAtRecord)) {
@@ -305,8 +308,13 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         session.leave();
         db::Query record(connection), statement(connection);
         record.SetSQL(sql::kRecord);
-        for (std::size_t i : again)
-            runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect);
+        try {
+            for (std::size_t i : again)
+                runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect);
+        } catch (const db::ConnectionLost&) {
+            rowNamed = true;  // the row's own step named it
+            throw;
+        }
         again.clear();
         session.enter();
     };
@@ -384,25 +392,40 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     db::pg::Waiter waiter(
         watch ? db::WaitHandler([watch](const db::Wait& wait) { watch->waited(wait.elapsed); }) : db::WaitHandler(),
         db::WaitKind::Statement, &connection);
-    while ((next < statements.size() && !fault) || !inFlight.empty()) {
-        if (watch) watch->checkStop();
-        if (!again.empty() && inFlight.empty() && !fault) runAgain();
-        while (!fault && again.empty() && next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
-        const int flushing = PQflush(conn);
-        if (flushing < 0) fail(conn);
-        if (!PQconsumeInput(conn)) fail(conn);
-        const std::size_t before = done;
-        drain();
-        if (PQstatus(conn) == CONNECTION_BAD) fail(conn);
-        if ((done != before || inFlight.empty()) && flushing == 0) continue;
+    try {
+        while ((next < statements.size() && !fault) || !inFlight.empty()) {
+            if (watch) watch->checkStop();
+            if (!again.empty() && inFlight.empty() && !fault) runAgain();
+            while (!fault && again.empty() && next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
+            const int flushing = PQflush(conn);
+            if (flushing < 0) fail(conn);
+            if (!PQconsumeInput(conn)) fail(conn);
+            const std::size_t before = done;
+            drain();
+            if (PQstatus(conn) == CONNECTION_BAD) fail(conn);
+            if ((done != before || inFlight.empty()) && flushing == 0) continue;
 
-        if (PQsocket(conn) < 0) fail(conn);
-        const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
-        // Data that arrives, or a send that moves on, shows the connection alive.
-        if (ready & (POLLIN | POLLOUT)) {
-            waiter.restart(db::WaitKind::Statement, {});
-            if (watch) watch->arrived();
+            if (PQsocket(conn) < 0) fail(conn);
+            const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
+            // Data that arrives, or a send that moves on, shows the connection alive.
+            if (ready & (POLLIN | POLLOUT)) {
+                waiter.restart(db::WaitKind::Statement, {});
+                if (watch) watch->arrived();
+            }
         }
+    } catch (db::ConnectionLost& error) {
+        // Lost between results (the socket, the watch): the row in flight
+        // is the first one sent and not answered, else the next to send.
+        if (!rowNamed) {
+            std::size_t row = next;
+            for (const RowInFlight& r : inFlight)
+                if (r.sent) {
+                    row = r.index;
+                    break;
+                }
+            if (row < statements.size()) error.prefix(rowContext(row, rowNumber));
+        }
+        throw;
     }
     if (!again.empty() && !fault) runAgain();
     session.finish();

@@ -144,6 +144,10 @@ std::string unpredictableName();
 // mangle a password or a path with letters beyond it.
 std::optional<std::string> environmentVariable(const char* name);
 
+// The account the program runs as, for a log: its name and number
+// ("root (uid 0)"; under sudo also who ran it); on Windows DOMAIN\user.
+std::string accountName();
+
 // The folder for a user's state files (the run log): $XDG_STATE_HOME when
 // it is absolute, else ~/.local/state; on Windows %LOCALAPPDATA%. Empty when
 // there is none.

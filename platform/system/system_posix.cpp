@@ -100,6 +100,14 @@ std::string unpredictableName() {
     return name;
 }
 
+std::string accountName() {
+    const uid_t uid = ::geteuid();
+    const passwd* pw = ::getpwuid(uid);
+    std::string name = (pw && pw->pw_name ? std::string(pw->pw_name) : "?") + " (uid " + std::to_string(uid) + ")";
+    if (const char* by = std::getenv("SUDO_USER"); by && *by) name += ", prin sudo de " + std::string(by);
+    return name;
+}
+
 std::filesystem::path stateDirectory() {
     // XDG says a relative XDG_STATE_HOME is to be ignored.
     if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/') return xdg;

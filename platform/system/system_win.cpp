@@ -264,6 +264,14 @@ std::string programDirectory() {
     return narrow(exe.substr(0, exe.find_last_of(L"\\/") + 1));
 }
 
+std::string accountName() {
+    const std::optional<std::wstring> domain = variable(L"USERDOMAIN");
+    wchar_t user[257] = {};
+    DWORD size = 257;
+    const std::string name = GetUserNameW(user, &size) ? narrow(user) : "?";
+    return domain && !domain->empty() ? narrow(*domain) + "\\" + name : name;
+}
+
 fs::path stateDirectory() {
     if (const std::optional<std::wstring> local = variable(L"LOCALAPPDATA");
         local && local->size() > 2 && (*local)[1] == L':')

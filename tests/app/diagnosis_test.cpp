@@ -2,6 +2,8 @@
 // the run log: the program itself on a terminal, and the window through the
 // component model, against the test cluster.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <libpq-fe.h>
 
@@ -822,9 +824,12 @@ TEST_F(DiagnosisTest, TwoRunsStartingAtOnceOnAFullLogLoseNoLine) {
                     if (line.rfind("[", 0) == 0 && contains(line.substr(0, line.find("] ") + 2), id)) lines.push_back(line);
                 if (lines.empty()) continue;
                 ++holding;
-                ASSERT_EQ(lines.size(), 4u) << text;
+                // Its start, command, account, register, warning, end and exit status.
+                ASSERT_EQ(lines.size(), 7u) << text;
                 EXPECT_TRUE(contains(lines.front(), " inceput rulare: ")) << lines.front();
-                EXPECT_TRUE(contains(lines.back(), " sfarsit rulare: 0 din 0 firme actualizate")) << lines.back();
+                EXPECT_TRUE(contains(lines[5], " sfarsit rulare: 0 din 0 firme actualizate")) << lines[5];
+                EXPECT_TRUE(contains(lines.back(), "]   stare la iesire: 0"))
+                    << lines.back();
             }
             EXPECT_EQ(holding, 1) << id;
         }
@@ -889,7 +894,16 @@ TEST_F(DiagnosisTest, AnEmptyRegisterIsStillASuccessButSaysWhereItLooked) {
         EXPECT_TRUE(contains(outcome.err, warning)) << outcome.err;
         EXPECT_TRUE(contains(outcome.err, "Jurnalul rularii: " + c.log + "\n")) << outcome.err;
         if (c.log == logFile().string()) {
-            EXPECT_TRUE(contains(testsupport::readFile(logFile()), "  " + warning));
+            const std::string log = testsupport::readFile(logFile());
+            EXPECT_TRUE(contains(log, "  " + warning));
+            // What an audit needs: what was asked, by whom, and how it ended.
+            EXPECT_TRUE(contains(log, "]   comanda: velantrix-update --console\n")) << log;
+            const passwd* account = ::getpwuid(::geteuid());
+            ASSERT_NE(account, nullptr);
+            EXPECT_TRUE(contains(log, "]   utilizator: " + std::string(account->pw_name) + " (uid " +
+                                          std::to_string(::geteuid()) + ")"))
+                << log;
+            EXPECT_TRUE(contains(log, "]   stare la iesire: 0\n")) << log;
         } else {
             // Reported once; the run goes on.
             EXPECT_EQ(linesStarting(outcome.err, "Jurnalul rularii nu a putut fi scris in " + c.log + ": ").size(), 1u)

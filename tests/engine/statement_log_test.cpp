@@ -190,7 +190,13 @@ TEST_P(StatementLogTest, AConnectionLostMidPassEndsTheRunAndTheNextRunCompletesI
     useStatements(std::vector<std::string_view>(texts.begin(), texts.end()));
 
     ASSERT_TRUE(open("RO1"));
-    EXPECT_ANY_THROW(runPass("RO1"));
+    try {
+        runPass("RO1");
+        ADD_FAILURE() << "the pass went on without its session";
+    } catch (const db::ConnectionLost& lost) {
+        // The cause names the row in flight when the session ended.
+        EXPECT_EQ(std::string(lost.what()).rfind("randul 151: ", 0), 0u) << lost.what();
+    }
     EXPECT_EQ(value("RO1", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1");
 
     pass("RO1");

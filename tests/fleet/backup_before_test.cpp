@@ -95,9 +95,11 @@ TEST_F(BackupBeforeTest, EachCompanyIsSavedUnderItsPassLockBeforeItsPassSideBySi
         struct stat about {};
         ASSERT_EQ(::stat((folder / *file).c_str(), &about), 0);
         EXPECT_EQ(about.st_mode & 0777, 0600u);
-        EXPECT_TRUE(contains(run.out, "Copia de siguranta a firmei " + entry + " s-a salvat in fisierul '" +
-                                          (folder / *file).string() + "'."))
-            << run.out;
+        const std::string savedLine =
+            "Copia de siguranta a firmei " + entry + " s-a salvat in fisierul '" + (folder / *file).string() + "'.";
+        EXPECT_TRUE(contains(run.out, savedLine)) << run.out;
+        // The run log keeps it for the audit, with the company.
+        EXPECT_TRUE(contains(testsupport::readFile(store.path() / "update.log"), "]   " + savedLine + "\n"));
         EXPECT_TRUE(contains(run.out, "UPDATE finalizat cu SUCCES pentru " + entry)) << run.out;
         // The archive is the database before the pass: no pass of this
         // release in its log, which the database has now.
