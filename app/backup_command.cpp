@@ -38,6 +38,7 @@ int runBackup(const Options& options) {
         ui::dispatch([&] { form.backupBB.Click(); });
         return 1;
     }
+    dialog.consola = true;
     if (options.dumpTool) dialog.caleFisierDumpEB.SetText(*options.dumpTool);
     if (options.dumpFormat == "custom") dialog.formatDump = TbackupDatabaseFM::FormatDump::Custom;
     if (options.backupOutput) dialog.dosarDestinatie = *options.backupOutput;

@@ -268,6 +268,18 @@ void TbackupDatabaseFM::BitBtn1Click() {
                 break;
         }
         rezultatMM.Lines.Add(backup::texts::notSaved(numeBaza));
+        if (consola) {
+            // On a terminal the reason comes first; the window's advice
+            // (its password field, its buttons) would not help there.
+            rezultatMM.Lines.Add(backup::texts::failureReason(motivEsec_));
+            if (!mesajeDump_.empty()) {
+                rezultatMM.Lines.Add(backup::texts::kToolMessages);
+                for (const std::string& line : mesajeDump_) rezultatMM.Lines.Add(line);
+            }
+            if (sursaDate_) rezultatMM.Lines.Add(sursaFolosita());
+            rezultatMM.Lines.Add(backup::texts::manualCommand(comandaDump));
+            continue;
+        }
         for (const char* line : backup::texts::kTroubleshootingBeforeCommand) rezultatMM.Lines.Add(line);
         rezultatMM.Lines.Add(comandaDump);
         for (const char* line : backup::texts::kTroubleshootingAfterCommand) rezultatMM.Lines.Add(line);

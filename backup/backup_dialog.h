@@ -70,6 +70,9 @@ public:
     std::function<void()> laProgres;
     // True when the last dump was stopped by the cancel button.
     bool ultimaAnulata = false;
+    // Shown on a terminal (--backup): a failed dump's report gives its
+    // reason first and the manual command, without the window's advice.
+    bool consola = false;
     // True while a dump runs: the handlers that start or leave do nothing.
     bool ruleaza() const { return ruleaza_; }
 

@@ -76,6 +76,8 @@ inline std::string cancelled(const std::string& database) {
 // and why the dump counts as failed.
 inline constexpr const char* kToolMessages = "Mesajele programului pg_dump:";
 inline std::string failureReason(const std::string& reason) { return "Motivul: " + reason; }
+// The console's last line of a failed dump: the command to run by hand.
+inline std::string manualCommand(const std::string& command) { return "Comanda pentru o salvare manuala: " + command; }
 
 // Why a dump failed, after "Motivul: ".
 inline std::string folderMissing(const std::string& folder) {

@@ -62,6 +62,13 @@ protected:
     }
 };
 
+// The reason of a failed dump on a terminal: the line after "NU este salvata".
+std::string reasonLine(const std::vector<std::string>& out) {
+    for (const std::string& line : out)
+        if (line.rfind("Motivul: ", 0) == 0) return line;
+    return "(no reason line)";
+}
+
 TEST_F(ConsoleBackup, SavesOneCompanyWithThePasswordFromTheEnvironmentOrStandardInput) {
     addCompany("RO123456");
     writeRegister({"RO1"});
@@ -77,26 +84,29 @@ TEST_F(ConsoleBackup, SavesOneCompanyWithThePasswordFromTheEnvironmentOrStandard
     EXPECT_EQ(saved.out, successLines(backupFile()));
 }
 
-TEST_F(ConsoleBackup, ReportsAFailedDumpWithTheDialogsLinesAndMessages) {
+// On a terminal a failed dump says why first, then what the tool said, the
+// server it went to and the command to run by hand: none of the window's
+// advice about its password field and buttons.
+TEST_F(ConsoleBackup, ReportsAFailedDumpWithItsReasonFirst) {
     addCompany("RO123456");
     const Outcome failed = run({"--console", "--backup", "RO123456", "--user", "demo", "--pg-dump", pgDump}, "gresita");
     EXPECT_EQ(failed.status, 1);
     const std::string command = readFile(work.path() / "err.err");
     EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
-    dialog.comandaDump = command;
-    std::vector<std::string> expected = failureReport("db123456");
-    ASSERT_GT(failed.out.size(), expected.size());
-    EXPECT_EQ(
-        std::vector<std::string>(failed.out.begin(), failed.out.begin() + static_cast<std::ptrdiff_t>(expected.size())),
-        expected);
-    // Then what the dump tool said, and why the dump failed.
-    EXPECT_EQ(failed.out[expected.size() + 1], "Mesajele programului pg_dump:");
-    EXPECT_NE(failed.out[expected.size() + 2].find("password authentication failed"), std::string::npos);
-    EXPECT_EQ(failed.out.back().rfind("Motivul: serverul nu a acceptat parola utilizatorului; pg_dump spune: \"pg_dump: "
-                                      "error: ",
-                                      0),
+    ASSERT_GE(failed.out.size(), 5u);
+    EXPECT_EQ(failed.out[0], "Baza de date db123456  NU este salvata! ");
+    EXPECT_EQ(failed.out[1].rfind("Motivul: serverul nu a acceptat parola utilizatorului; pg_dump spune: \"pg_dump: "
+                                  "error: ",
+                                  0),
               0u)
-        << failed.out.back();
+        << failed.out[1];
+    EXPECT_EQ(failed.out[2], "Mesajele programului pg_dump:");
+    EXPECT_NE(failed.out[3].find("password authentication failed"), std::string::npos);
+    EXPECT_EQ(failed.out.back(), "Comanda pentru o salvare manuala: " + command);
+    for (const std::string& line : failed.out) {
+        EXPECT_EQ(line.find("parola introdusa"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Deschideti command promptul"), std::string::npos) << line;
+    }
     EXPECT_NE(failed.err.find("EXEC: pg_dump s-a terminat cu codul 1\n"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("ATENTIONARE: Baza de date nu a fost salvata! \n"), std::string::npos) << failed.err;
     EXPECT_EQ(command.find("gresita"), std::string::npos);
@@ -310,13 +320,13 @@ TEST_F(ConsoleBackup, TellsAFolderThatCannotBeWrittenFromAToolThatCannotRun) {
             run({"--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string(), "--output", readOnly.string()},
                 "lynx");
         EXPECT_EQ(refused.status, 1);
-        EXPECT_EQ(refused.out.back(), "Motivul: in dosarul '" + readOnly.string() +
+        EXPECT_EQ(reasonLine(refused.out), "Motivul: in dosarul '" + readOnly.string() +
                                           "' nu aveti drept de scriere; alegeti alt dosar");
         EXPECT_FALSE(fs::exists(calls));
     }
     const Outcome missingFolder = run(
         {"--backup", "RO123456", "--user", "demo", "--pg-dump", tool.string(), "--output", "/nu/exista"}, "lynx");
-    EXPECT_EQ(missingFolder.out.back(), "Motivul: dosarul '/nu/exista' nu exista sau nu este un dosar");
+    EXPECT_EQ(reasonLine(missingFolder.out), "Motivul: dosarul '/nu/exista' nu exista sau nu este un dosar");
     EXPECT_FALSE(fs::exists(calls));
 
     // A file that is not a program.
@@ -325,7 +335,7 @@ TEST_F(ConsoleBackup, TellsAFolderThatCannotBeWrittenFromAToolThatCannotRun) {
     fs::permissions(text, fs::perms::owner_all);
     const Outcome notAProgram = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", text.string()}, "lynx");
     EXPECT_EQ(notAProgram.status, 1);
-    EXPECT_EQ(notAProgram.out.back(),
+    EXPECT_EQ(reasonLine(notAProgram.out),
               "Motivul: fisierul '" + text.string() + "' nu este un program care poate fi pornit");
     EXPECT_EQ(work.names(), (std::set<std::string>{"err.err"}));
 }
@@ -352,7 +362,7 @@ TEST_F(ConsoleBackup, APlantedSymbolicLinkIsNeverWrittenThrough) {
     }
     const Outcome refused = run({"--backup", "RO123456", "--user", "demo", "--pg-dump", pgDump}, "lynx");
     EXPECT_EQ(refused.status, 1) << refused.err;
-    EXPECT_EQ(refused.out.back(), "Motivul: fisierul de backup nu a putut primi numele final (este o legatura simbolica; "
+    EXPECT_EQ(reasonLine(refused.out), "Motivul: fisierul de backup nu a putut primi numele final (este o legatura simbolica; "
                                   "programul nu scrie printr-o legatura)");
     EXPECT_EQ(readFile(victim), "neatins\n");
     // No link was touched, nor replaced: a name planted where the backup is
