@@ -152,6 +152,9 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
 namespace {
 
 constexpr const char* kRecordStatement = "velantrix_fraza";
+// Rows sent to the server and not yet answered, at most. Rows settled here
+// do not count: a new release's pass queues them all at once, and waits
+// only for the few rows it sends.
 constexpr std::size_t kRowsInFlight = 256;
 
 using Result = db::pg::ResultPtr;
@@ -261,6 +264,9 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     session.enter();
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
     std::deque<RowInFlight> inFlight;
+    std::size_t sentInFlight = 0;
+    // What a row settled here reports; one for all of them.
+    const std::exception_ptr alreadyRecorded = std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation));
     std::size_t next = 0, done = 0;
     std::string text;
     // After a row lost to another session, it and every later row that
@@ -327,8 +333,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     auto send = [&](std::size_t i) {
         text.assign(statements[i]);
         if (i > 0 && recorded.count(text)) {
-            inFlight.push_back(
-                {i, false, std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation)), true});
+            inFlight.push_back({i, false, alreadyRecorded, true});
             return;
         }
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
@@ -341,6 +346,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         // record and statement commit together or roll back together.
         if (!PQpipelineSync(conn)) fail(conn);
         inFlight.push_back({i, true, {}});
+        ++sentInFlight;
     };
 
     // Takes every result that has arrived; a row sent to the server is
@@ -358,6 +364,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             lastWasNull = false;
             switch (PQresultStatus(result.get())) {
                 case PGRES_PIPELINE_SYNC:
+                    --sentInFlight;
                     settle(inFlight.front());
                     inFlight.pop_front();
                     settleLocalRows();
@@ -393,7 +400,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     while ((next < statements.size() && !fault) || !inFlight.empty()) {
         if (watch) watch->checkStop();
         if (!again.empty() && inFlight.empty() && !fault) runAgain();
-        while (!fault && again.empty() && next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
+        while (!fault && again.empty() && next < statements.size() && sentInFlight < kRowsInFlight) send(next++);
         const int flushing = PQflush(conn);
         if (flushing < 0) fail(conn);
         if (!PQconsumeInput(conn)) fail(conn);
