@@ -7,6 +7,14 @@
 // With --delay MS every connection (the engine's and psql's) goes through a
 // relay that holds each byte back MS milliseconds in each direction: the
 // cost of round trips over a network.
+//
+// With --round-trips the first pass and a new release's pass are counted
+// and timed through three relays side by side in every round: 0, 1 and 5 ms
+// each way (0, 2 and 10 ms round trip). The relay counts the request/response
+// turns of every connection through it (testsupport::Relay::traffic): the
+// opening of the company connection and the pass are counted apart. The
+// round trips a pass waited for are also estimated from its times: the time
+// it took more than through the 0 ms relay, over the round trip.
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -41,21 +49,59 @@ public:
                                                           std::chrono::milliseconds(delayMs));
     }
 
+    testsupport::TestCluster& cluster() { return cluster_; }
+
+    // From the next freshDatabase on, the engine goes through this relay.
+    void route(testsupport::Relay* relay) { through_ = relay; }
+
     void freshDatabase() {
+        testsupport::Relay* relay = through_ ? through_ : relay_.get();
         cluster_.dropDatabase(kDatabase);
         cluster_.createDatabase(kDatabase);
         cluster_.execute(kDatabase, "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
                                         "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL DEFAULT "
                                         "current_timestamp, UNIQUE (fraza))");
         testsupport::writeDataSource(companies::numeSursaDate(kEntry), kDatabase);
-        if (relay_) {
+        if (relay) {
             // The engine reaches the database through the relay.
             reg::Registry registry(reg::RootKey::LocalMachine);
             if (!registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate(kEntry), false))
                 throw std::runtime_error("no data source record");
-            registry.WriteString("Port", std::to_string(relay_->port()));
+            registry.WriteString("Port", std::to_string(relay->port()));
         }
     }
+
+    // One pass counted: the opening of its connection and the pass itself,
+    // each timed and with the turns the relay saw.
+    struct Counted {
+        double openSeconds = 0, passSeconds = 0;
+        testsupport::Relay::Traffic open, pass;
+    };
+    Counted countedPass(engine::LoopMode mode, const std::string& label) {
+        TForm1& form = windows_.form1;
+        form.loopMode = mode;
+        form.versiuneUpdateLL.SetCaption(label);
+        form.bazaDB.Close();
+        form.bazaDB.Params.Delete(0);
+        form.bazaDB.Params.Insert(0, std::string("DATABASE NAME=") + kDatabase);
+        form.bazaDB.Params.Set(1, "ODBC DSN=" + companies::numeSursaDate(kEntry));
+        form.mesajeMM.Lines.Clear();
+        Counted counted;
+        through_->traffic();
+        auto start = Clock::now();
+        if (!form.conecteazaFirma(kEntry)) throw std::runtime_error("cannot open the bench database");
+        counted.openSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        counted.open = through_->traffic();
+        start = Clock::now();
+        form.actualizeazaBaza(kEntry);
+        counted.passSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        counted.pass = through_->traffic();
+        form.bazaDB.Close();
+        return counted;
+    }
+
+    // Rows of the last pass that went to the server again without effect.
+    std::size_t withoutEffect() const { return windows_.form1.mesajeMM.Lines.lines().size(); }
 
     // One engine pass under a label; returns seconds.
     double pass(engine::LoopMode mode, const std::string& label) {
@@ -122,6 +168,7 @@ private:
     static constexpr const char* kDatabase = "db8880001";
     testsupport::TestCluster& cluster_;
     std::unique_ptr<testsupport::Relay> relay_;
+    testsupport::Relay* through_ = nullptr;
     testsupport::TempRegistryStore store_;
     FakeApplication app_;
     Windows<> windows_;
@@ -132,15 +179,80 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+long long medianTurns(std::vector<long long> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int roundTrips(Bench& bench, int rounds) {
+    constexpr int kOneWay[] = {0, 1, 5};
+    constexpr int kDelays = 3;
+    std::vector<std::unique_ptr<testsupport::Relay>> relays;
+    for (int ms : kOneWay)
+        relays.push_back(std::make_unique<testsupport::Relay>(bench.cluster().host(), bench.cluster().port(),
+                                                              std::chrono::milliseconds(ms)));
+    struct Series {
+        std::vector<double> openSeconds, passSeconds;
+        std::vector<long long> openTurns, passTurns, connections;
+        void add(const Bench::Counted& c) {
+            openSeconds.push_back(c.openSeconds);
+            passSeconds.push_back(c.passSeconds);
+            openTurns.push_back(c.open.turns);
+            passTurns.push_back(c.pass.turns);
+            connections.push_back(c.pass.connections);
+        }
+    };
+    Series first[kDelays], again[kDelays];
+    std::size_t resent = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // Side by side in every round, so that a noisy moment hits all of them.
+        for (int d = 0; d < kDelays; ++d) {
+            bench.route(relays[d].get());
+            bench.freshDatabase();
+            first[d].add(bench.countedPass(engine::LoopMode::Pipeline, "bench 1"));
+            again[d].add(bench.countedPass(engine::LoopMode::Pipeline, "bench 2"));
+            resent = bench.withoutEffect();
+        }
+    }
+    std::printf("script rows: %d, rounds: %d (medians), pipelined loop, through relays delaying 0, 1 and 5 ms each way\n",
+                bench.rows(), rounds);
+    std::printf("a new release's pass sends again the %zu rows that did not take effect, and row 0\n\n", resent);
+    auto table = [&](const char* title, Series* series) {
+        std::printf("%s\n", title);
+        std::printf("    round trip   opening: turns  time      pass: turns  connections  time      vs 0 ms  waited (est.)\n");
+        const double base = median(series[0].passSeconds);
+        for (int d = 0; d < kDelays; ++d) {
+            const Series& s = series[d];
+            const double t = median(s.passSeconds);
+            const double rtt = 2 * kOneWay[d] / 1000.0;
+            std::printf("    %5d ms     %14lld  %6.3f s  %11lld  %11lld  %6.3f s  %5.2fx", 2 * kOneWay[d],
+                        medianTurns(s.openTurns), median(s.openSeconds), medianTurns(s.passTurns),
+                        medianTurns(s.connections), t, t / base);
+            if (rtt > 0) std::printf("   %6.1f", (t - base) / rtt);
+            std::printf("\n");
+        }
+    };
+    table("(a) first pass over a new database", first);
+    table("(b) new release, every row that took effect recorded", again);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int rounds = 3, delayMs = 0;
+    bool countTurns = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--delay") == 0 && i + 1 < argc)
             delayMs = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--round-trips") == 0)
+            countTurns = true;
         else
             rounds = std::max(1, std::atoi(argv[i]));
+    }
+    if (countTurns) {
+        Bench bench(0);
+        return roundTrips(bench, rounds);
     }
     Bench bench(delayMs);
     std::vector<double> firstPipelined, firstOneByOne, raw, againPipelined, againOneByOne;

@@ -47,8 +47,12 @@ void keepAttentionRows(db::Database& connection, std::string_view label, const s
 }
 
 RowTally readAttentionRows(db::Database& connection, std::string_view label) {
+    if (!relationExists(connection, sql::kProbeAttentionLog)) return {};
+    return readKeptAttentionRows(connection, label);
+}
+
+RowTally readKeptAttentionRows(db::Database& connection, std::string_view label) {
     RowTally kept;
-    if (!relationExists(connection, sql::kProbeAttentionLog)) return kept;
     db::Query query(connection);
     query.SetSQL(sql::kReadAttention);
     query.ParamByName("pversiuneUpdate").SetAsString(std::string(label));

@@ -33,5 +33,7 @@ void keepAttentionRows(db::Database& connection, std::string_view label, const s
 // the first RowTally::kAttentionRowsKept of them listed. None when the
 // table is not there; usable inside a transaction.
 RowTally readAttentionRows(db::Database& connection, std::string_view label);
+// The same where the table is known to be there.
+RowTally readKeptAttentionRows(db::Database& connection, std::string_view label);
 
 }  // namespace engine

@@ -82,11 +82,21 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
     watch.checkStop();
     // The session as a pass has it: no timeouts of the database's or the
     // role's, dates read day first.
-    const PassSettings settings(connection);
-    const SessionSetting dayFirstDates(connection, sql::kDayFirstDates, sql::kResetDateStyle);
-
-    const AdvisoryLock lock(connection);
-    if (!lock.held()) {
+    // One round trip for all of it, and one to give it back.
+    SessionState state(connection);
+    db::Pipeline setup(connection);
+    const PassSettings settings(setup);
+    db::Query& dayFirstDates = setup.add(sql::kDayFirstDates);
+    db::Query& tryLock = setup.add(sql::kTryLock);
+    setup.run();
+    settings.taken(setup, state);
+    if (!setup.failed(dayFirstDates)) state.took(sql::kResetDateStyle);
+    const bool held = !setup.failed(tryLock) && tryLock.FieldByName("obtinut").AsString() == "t";
+    if (held) state.took(sql::kUnlock);
+    settings.check(setup);
+    setup.check(dayFirstDates);
+    setup.check(tryLock);
+    if (!held) {
         result.outcome = DryRunOutcome::LockedElsewhere;
         result.holders = passLockHolders(connection);
         return result;

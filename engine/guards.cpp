@@ -1,9 +1,11 @@
 #include "engine/guards.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/log_statements.h"
 #include "platform/db/database.h"
+#include "platform/db/pipeline.h"
 #include "platform/db/query.h"
 
 namespace engine {
@@ -56,6 +58,46 @@ void SessionSetting::restore() {
     if (!active_) return;
     active_ = false;
     execute(connection_, reset_);
+}
+
+SessionState::SessionState(db::Database& connection) : connection_(connection) {}
+
+SessionState::~SessionState() {
+    if (held_.empty()) return;
+    releaseOrEndSession(connection_, [this] {
+        db::Pipeline ending(connection_);
+        giveBackAllIn(ending);
+        ending.run();
+        settle(ending);
+        if (!held_.empty()) throw std::runtime_error("the session state was not given back");
+    });
+}
+
+void SessionState::took(std::string giveBack) { held_.push_back({std::move(giveBack), nullptr}); }
+
+db::Query& SessionState::giveBackIn(db::Pipeline& pipeline, std::string_view giveBack) {
+    for (auto held = held_.rbegin(); held != held_.rend(); ++held)
+        if (held->giveBack == giveBack && !held->inFlight) {
+            db::Query& query = pipeline.add(held->giveBack);
+            held->inFlight = &query;
+            return query;
+        }
+    // Not held: nothing to give back, which the statement does all the same.
+    return pipeline.add(std::string(giveBack));
+}
+
+void SessionState::giveBackAllIn(db::Pipeline& pipeline) {
+    for (auto held = held_.rbegin(); held != held_.rend(); ++held)
+        if (!held->inFlight) held->inFlight = &pipeline.add(held->giveBack);
+}
+
+void SessionState::settle(const db::Pipeline& pipeline) {
+    std::vector<Held> still;
+    for (Held& held : held_) {
+        if (held.inFlight && !pipeline.failed(*held.inFlight)) continue;
+        still.push_back({std::move(held.giveBack), nullptr});
+    }
+    held_ = std::move(still);
 }
 
 Transaction::Transaction(db::Database& connection) : connection_(connection) { connection_.StartTransaction(); }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace db {
 class Database;
+class Pipeline;
+class Query;
 }
 
 // Scoped owners of the session state a pass sets up, so that every way out
@@ -43,6 +47,38 @@ private:
     db::Database& connection_;
     std::string reset_;
     bool active_ = true;
+};
+
+// Session state taken in a pipeline (settings, the pass lock) and given
+// back together on every way out: one round trip for all of it, the last
+// taken first.
+class SessionState {
+public:
+    explicit SessionState(db::Database& connection);
+    // Gives back whatever is still held; when the server refuses any of it,
+    // the session is ended instead.
+    ~SessionState();
+    SessionState(const SessionState&) = delete;
+    SessionState& operator=(const SessionState&) = delete;
+
+    // Something was taken that `giveBack` gives back.
+    void took(std::string giveBack);
+    // Adds the giving back of what `giveBack` gives back, or of everything
+    // still held, to a pipeline of the caller's (whose statements joined to
+    // it share its fate); settle() once it has run.
+    db::Query& giveBackIn(db::Pipeline& pipeline, std::string_view giveBack);
+    void giveBackAllIn(db::Pipeline& pipeline);
+    // What the pipeline gave back is no longer held; what it failed to give
+    // back still is.
+    void settle(const db::Pipeline& pipeline);
+
+private:
+    struct Held {
+        std::string giveBack;
+        const db::Query* inFlight = nullptr;
+    };
+    db::Database& connection_;
+    std::vector<Held> held_;
 };
 
 // A transaction block: begun now, rolled back when the guard ends without

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/guards.h"
 #include "engine/log_statements.h"
@@ -15,6 +16,8 @@
 #include "engine/statement_loop.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "platform/db/pipeline.h"
+#include "platform/db/query.h"
 
 // What a pass and a dry run share: their session, their checks before the
 // loop, how a row that lost to another session runs again, and how rows
@@ -74,24 +77,29 @@ NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowN
                        const NotApplied& then);
 
 // The session settings of a pass, given back when it ends: no timeouts of
-// the database's or the role's.
+// the database's or the role's. Sent in a pipeline of the caller's; once it
+// has run, taken() hands those the server took to the session state, and
+// check() throws the failure of one it refused.
 class PassSettings {
 public:
-    explicit PassSettings(db::Database& connection)
-        : statementTimeout_(connection, sql::kNoStatementTimeout, sql::kResetStatementTimeout),
-          lockTimeout_(connection, sql::kNoLockTimeout, sql::kResetLockTimeout),
-          idleTimeout_(connection, sql::kNoIdleTimeout, sql::kResetIdleTimeout) {
-        try {
-            checkClient_.emplace(connection, sql::kCheckClient, sql::kResetCheckClient);
-        } catch (const db::StatementError&) {
-            // A server before PostgreSQL 14 does not know the setting.
-        }
-    }
+    explicit PassSettings(db::Pipeline& setup);
+    void taken(const db::Pipeline& setup, SessionState& state) const;
+    void check(const db::Pipeline& setup) const;
 
 private:
-    SessionSetting statementTimeout_, lockTimeout_, idleTimeout_;
-    std::optional<SessionSetting> checkClient_;
+    struct Setting {
+        db::Query* set;
+        const char* reset;
+    };
+    std::vector<Setting> settings_;
 };
+
+// True when the probe sent in `pipeline` found the relation: as
+// relationExists, once the pipeline has run.
+bool relationExists(const db::Pipeline& pipeline, db::Query& probe);
+
+// Refuses, as checkPrivileges does, from kPrivileges run in `pipeline`.
+void checkPrivileges(const db::Pipeline& pipeline, db::Query& privileges);
 
 // The watch sees every wait of the connection for as long as this lives.
 class WatchedWaits {

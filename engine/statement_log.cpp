@@ -45,26 +45,76 @@ void tallyRow(RowTally& tally, const RowFailure& row, const RowNumber& rowNumber
 
 }  // namespace
 
+namespace {
+
+bool found(db::Query& probe) { return !trimmed(probe.FieldByName("existaTabela").AsString()).empty(); }
+
+// The administrator's rights, from kPrivileges's row.
+void refuseWithout(db::Query& query) {
+    const std::string user = query.FieldByName("utilizator").AsString();
+    if (query.FieldByName("superutilizator").AsString() == "t") return;
+    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
+    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
+        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
+}
+
+}  // namespace
+
 bool relationExists(db::Database& connection, const char* probe) {
     try {
         db::Query query(connection);
         query.SetSQL(probe);
         query.Open();
-        return !trimmed(query.FieldByName("existaTabela").AsString()).empty();
+        return found(query);
     } catch (const db::StatementError&) {
         return false;
     }
+}
+
+bool relationExists(const db::Pipeline& pipeline, db::Query& probe) {
+    try {
+        pipeline.check(probe);
+    } catch (const db::StatementError&) {
+        return false;
+    }
+    return found(probe);
 }
 
 void checkPrivileges(db::Database& connection) {
     db::Query query(connection);
     query.SetSQL(sql::kPrivileges);
     query.Open();
-    const std::string user = query.FieldByName("utilizator").AsString();
-    if (query.FieldByName("superutilizator").AsString() == "t") return;
-    if (query.FieldByName("creare").AsString() != "t") throw db::PrivilegeError(texts::cannotCreate(user), "42501");
-    if (const std::string relation = query.FieldByName("strain").AsString(); !relation.empty())
-        throw db::PrivilegeError(texts::cannotAlter(user, relation), "42501");
+    refuseWithout(query);
+}
+
+void checkPrivileges(const db::Pipeline& pipeline, db::Query& privileges) {
+    pipeline.check(privileges);
+    if (!privileges.Active()) throw db::DbError("The statement returned no result set");
+    refuseWithout(privileges);
+}
+
+PassSettings::PassSettings(db::Pipeline& setup) {
+    for (const auto& [set, reset] : {std::pair{sql::kNoStatementTimeout, sql::kResetStatementTimeout},
+                                     std::pair{sql::kNoLockTimeout, sql::kResetLockTimeout},
+                                     std::pair{sql::kNoIdleTimeout, sql::kResetIdleTimeout},
+                                     std::pair{sql::kCheckClient, sql::kResetCheckClient}})
+        settings_.push_back({&setup.add(set), reset});
+}
+
+void PassSettings::taken(const db::Pipeline& setup, SessionState& state) const {
+    for (const Setting& setting : settings_)
+        if (!setup.failed(*setting.set)) state.took(setting.reset);
+}
+
+void PassSettings::check(const db::Pipeline& setup) const {
+    for (const Setting& setting : settings_) {
+        try {
+            setup.check(*setting.set);
+        } catch (const db::StatementError&) {
+            // A server before PostgreSQL 14 does not know the client check.
+            if (setting.reset != sql::kResetCheckClient) throw;
+        }
+    }
 }
 
 // Runs the statements in order, each committing by itself; stops silently at
@@ -111,68 +161,102 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     watch.checkStop();
     db::Database& connection = pass.connection;
     const std::string label(pass.versionLabel);
+    // The session's settings and the pass lock, given back on every way out.
+    SessionState state(connection);
 
-    const PassSettings settings(connection);
-    if (!relationExists(connection, sql::kProbeLogupdate))
+    // Each step's statements go in one round trip: over a network the
+    // round trips, not the server's work, are what a pass of a release
+    // whose rows are all recorded costs.
+    db::Pipeline setup(connection);
+    const PassSettings settings(setup);
+    db::Query& logupdate = setup.add(sql::kProbeLogupdate);
+    db::Query& frazeupgrade = setup.add(sql::kProbeFrazeupgrade);
+    db::Query& tryLock = setup.add(sql::kTryLock);
+    setup.run();
+    settings.taken(setup, state);
+    const bool held = !setup.failed(tryLock) && tryLock.FieldByName("obtinut").AsString() == "t";
+    if (held) state.took(sql::kUnlock);
+    settings.check(setup);
+    if (!relationExists(setup, logupdate))
         createTable(connection, "logupdate", sql::kCreateLogupdate, sql::kGrantsLogupdate);
     // A new company database has no statement log yet; without one it could
     // never be updated.
-    if (!relationExists(connection, sql::kProbeFrazeupgrade))
+    if (!relationExists(setup, frazeupgrade))
         createTable(connection, "frazeupgrade", sql::kCreateFrazeupgrade, sql::kGrantsFrazeupgrade);
-
-    const AdvisoryLock lock(pass.connection);
-    if (!lock.held()) {
+    setup.check(tryLock);
+    if (!held) {
         // The pass log belongs to the session at work: its open pass is not dead.
         const std::vector<Session> holders = passLockHolders(pass.connection);
         if (pass.lockedElsewhere) pass.lockedElsewhere(holders);
         return PassOutcome::LockedElsewhere;
     }
-    db::Query log(connection);
-    log.SetSQL(sql::kCloseDeadPasses);
-    log.ParamByName("pversiuneUpdate").SetAsString(label);
-    log.ExecSQL();
 
-    log.SetSQL(sql::kCountPasses);
-    log.ParamByName("pversiuneUpdate").SetAsString(trimmed(label));
-    log.Open();
-    const long long passes = log.FieldByName("nr").AsInteger();
-    log.Close();
+    // The rights are read here too, for the pass that runs.
+    db::Pipeline checks(connection);
+    db::Query& closeDead = checks.add(sql::kCloseDeadPasses);
+    closeDead.ParamByName("pversiuneUpdate").SetAsString(label);
+    db::Query& count = checks.add(sql::kCountPasses);
+    count.ParamByName("pversiuneUpdate").SetAsString(trimmed(label));
+    db::Query& privileges = checks.add(sql::kPrivileges);
+    checks.run();
+    checks.check(closeDead);
+    checks.check(count);
+    if (!count.Active()) throw db::DbError("The statement returned no result set");
+    const long long passes = count.FieldByName("nr").AsInteger();
 
     if (passes > 0 && !pass.rerun) {
-        log.SetSQL(sql::kRefuse);
-        log.ParamByName("pversiuneUpdate").SetAsString(label);
-        log.ExecSQL();
+        db::Pipeline refusal(connection);
+        db::Query& refuse = refusal.add(sql::kRefuse);
+        refuse.ParamByName("pversiuneUpdate").SetAsString(label);
+        db::Query* attention = pass.kept ? &refusal.add(sql::kProbeAttentionLog) : nullptr;
+        refusal.run();
+        refusal.check(refuse);
         if (pass.report) pass.report(texts::kAlreadyDone + name);
-        if (pass.kept) *pass.kept = readAttentionRows(connection, label);
+        if (attention && relationExists(refusal, *attention)) *pass.kept = readKeptAttentionRows(connection, label);
         return PassOutcome::AlreadyDone;
     }
     // The release is done and passes again on request: its logupdate rows stay as they are.
     const bool again = passes > 0;
 
-    checkPrivileges(connection);
+    checkPrivileges(checks, privileges);
     if (pass.beforeWriting) pass.beforeWriting();
-    log.SetSQL(sql::kDeleteRerunDeletes);
-    log.ExecSQL();
-    log.SetSQL(sql::kDeleteRerunSetting193);
-    log.ExecSQL();
-    long long passId = 0;
+    // The records of the rows that run on every pass go, and the pass's row
+    // comes, together or not at all; then the loop's session and its start.
+    db::Pipeline start(connection);
+    db::Query& deletes = start.add(sql::kDeleteRerunDeletes);
+    start.join();
+    db::Query& setting193 = start.add(sql::kDeleteRerunSetting193);
+    db::Query* insert = nullptr;
     if (!again) {
+        start.join();
         // The id of the row this insert made, whatever the other rows hold (an
         // open pass of another release stamped by a clock ahead of ours).
-        log.SetSQL(std::string(sql::kInsertPass) + sql::kReturningPassId);
-        log.ParamByName("pversiuneUpdate").SetAsString(label);
-        log.Open();
-        passId = log.FieldByName("idlogupdate").AsInteger();
-        log.Close();
+        insert = &start.add(std::string(sql::kInsertPass) + sql::kReturningPassId);
+        insert->ParamByName("pversiuneUpdate").SetAsString(label);
     }
+    // Safe during the loop: a commit lost in a server crash loses a row's
+    // record together with its effect, so the row simply runs again.
+    db::Query& asynchronousCommit = start.add(sql::kAsynchronousCommit);
+    db::Query& dayFirstDates = start.add(sql::kDayFirstDates);
+    std::optional<PipelinedStart> loopStart;
+    if (pass.loop == LoopMode::Pipeline) loopStart.emplace(start);
+    start.run();
+    if (!start.failed(asynchronousCommit)) state.took(sql::kSynchronousCommit);
+    if (!start.failed(dayFirstDates)) state.took(sql::kResetDateStyle);
+    start.check(deletes);
+    start.check(setting193);
+    long long passId = 0;
+    if (insert) {
+        start.check(*insert);
+        if (!insert->Active()) throw db::DbError("The statement returned no result set");
+        passId = insert->FieldByName("idlogupdate").AsInteger();
+    }
+    start.check(asynchronousCommit);
+    start.check(dayFirstDates);
+
     // Every row of this pass that needs attention, kept in the database when it ends.
     std::vector<KeptRow> kept;
-
     {
-        // Safe during the loop: a commit lost in a server crash loses a row's
-        // record together with its effect, so the row simply runs again.
-        SessionSetting asynchronousCommit(pass.connection, sql::kAsynchronousCommit, sql::kSynchronousCommit);
-        const SessionSetting dayFirstDates(pass.connection, sql::kDayFirstDates, sql::kResetDateStyle);
         const ScriptObjects objects(pass.statements);
         const NotApplied keeping = [&](const RowFailure& row) {
             if (row.rowClass == RowClass::NeedsAttention)
@@ -184,27 +268,45 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         const TookEffect tookEffect = [&](std::size_t) {
             if (pass.tally) ++pass.tally->counts.tookEffect;
         };
-        if (pass.loop == LoopMode::Pipeline)
+        if (loopStart)
             runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
-                                   pass.rowNumber, tookEffect);
+                                   pass.rowNumber, tookEffect, &*loopStart);
         else
             runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
                                   pass.rowNumber, tookEffect);
-        // Made durable by the end mark's commit, with every row before it.
-        if (!again) keepAttentionRows(connection, label, kept, pass.statements);
-        // Back to durable commits: the end of the pass makes all before it durable.
-        asynchronousCommit.restore();
-    }
-    if (again) {
-        // No end mark here: what the pass found is kept with a durable commit of its own.
-        keepAttentionRows(connection, label, kept, pass.statements);
-        return PassOutcome::Completed;
     }
 
-    log.SetSQL(sql::kEndPass);
-    log.ParamByName("pversiuneUpdate").SetAsString(label);
-    log.ParamByName("pidlogupdate").SetAsInteger(passId);
-    log.ExecSQL();
+    // Made durable by the end mark's commit, with every row before it.
+    if (!again && !kept.empty()) keepAttentionRows(connection, label, kept, pass.statements);
+    // The end in one round trip: back to durable commits, the kept rows
+    // forgotten when there are none, the end mark, and the session given
+    // back. The first three commit together: the end mark's commit makes
+    // all before it durable.
+    db::Pipeline ending(connection);
+    db::Query& durable = state.giveBackIn(ending, sql::kSynchronousCommit);
+    db::Query* forget = nullptr;
+    if (kept.empty()) {
+        ending.join();
+        forget = &ending.add(sql::kForgetAttention);
+    }
+    db::Query* endMark = nullptr;
+    if (!again) {
+        ending.join();
+        endMark = &ending.add(sql::kEndPass);
+        endMark->ParamByName("pversiuneUpdate").SetAsString(label);
+        endMark->ParamByName("pidlogupdate").SetAsInteger(passId);
+    }
+    // Rows kept by a release passed again are written under the lock, after this.
+    const bool keepAfter = again && !kept.empty();
+    if (!keepAfter) state.giveBackAllIn(ending);
+    ending.run();
+    state.settle(ending);
+    ending.check(durable);
+    if (forget) ending.check(*forget);
+    if (endMark) ending.check(*endMark);
+    // No end mark for a release passed again: what it found is kept with a
+    // durable commit of its own.
+    if (keepAfter) keepAttentionRows(connection, label, kept, pass.statements);
     return PassOutcome::Completed;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/pg_handles.h"
+#include "platform/db/pipeline.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlstate.h"
 #include "platform/db/wait.h"
@@ -151,6 +152,9 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
 namespace {
 
 constexpr const char* kRecordStatement = "velantrix_fraza";
+// Rows sent to the server and not yet answered, at most. Rows settled here
+// do not count: a new release's pass queues them all at once, and waits
+// only for the few rows it sends.
 constexpr std::size_t kRowsInFlight = 256;
 
 using Result = db::pg::ResultPtr;
@@ -163,14 +167,6 @@ class PipelineSession {
 public:
     PipelineSession(db::Database& connection) : connection_(connection), conn_(connection.handle()) {
         if (!conn_) throw db::ConnectionLost("the connection is not open", db::sqlstate::kConnectionClosed);
-        Result prepared(PQprepare(conn_, kRecordStatement, "INSERT INTO frazeupgrade (fraza) VALUES ($1)", 1, nullptr));
-        if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-            try {
-                std::rethrow_exception(db::pg::errorFromResult(prepared.get(), conn_));
-            } catch (const db::AlreadyExists&) {
-                // Already prepared by an earlier pass over this connection.
-            }
-        }
     }
     void enter() {
         if (PQsetnonblocking(conn_, 1) != 0 || PQenterPipelineMode(conn_) != 1) fail(conn_);
@@ -212,19 +208,20 @@ constexpr const char* kUniqueViolation = "23505";
 // The texts recorded before the pass. A row whose text is among them would
 // be refused at its record, so it is settled without a round trip: the
 // outcome is the same, and a pass of a new release then costs only its new rows.
-std::unordered_set<std::string> recordedTexts(PGconn* conn) {
+std::unordered_set<std::string> recordedTexts(const db::Pipeline& pipeline, db::Query& recorded) {
     std::unordered_set<std::string> texts;
-    Result result(PQexec(conn, "SELECT fraza FROM frazeupgrade"));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) return texts;  // then every row goes to the server
-    const int rows = PQntuples(result.get());
-    texts.reserve(static_cast<std::size_t>(rows));
-    for (int r = 0; r < rows; ++r)
-        if (!PQgetisnull(result.get(), r, 0))
-            texts.emplace(PQgetvalue(result.get(), r, 0), PQgetlength(result.get(), r, 0));
+    if (pipeline.failed(recorded) || !recorded.Active()) return texts;  // then every row goes to the server
+    for (; !recorded.Eof(); recorded.Next())
+        if (const db::Field fraza = recorded.FieldByName("fraza"); !fraza.IsNull()) texts.insert(fraza.AsString());
     return texts;
 }
 
 }  // namespace
+
+PipelinedStart::PipelinedStart(db::Pipeline& pipeline)
+    : pipeline_(pipeline),
+      prepare_(pipeline.prepare(kRecordStatement, sql::kRecord)),
+      recorded_(pipeline.add("SELECT fraza FROM frazeupgrade")) {}
 
 bool mayRemoveRecords(std::string_view text) {
     auto sameLetter = [](char a, char b) {
@@ -248,13 +245,28 @@ bool mayRemoveRecords(std::string_view text) {
 
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
-                            const RowNumber& rowNumber, const TookEffect& tookEffect) {
+                            const RowNumber& rowNumber, const TookEffect& tookEffect, const PipelinedStart* start) {
+    std::optional<db::Pipeline> own;
+    std::optional<PipelinedStart> ownStart;
+    if (!start) {
+        own.emplace(connection);
+        start = &ownStart.emplace(*own);
+        own->run();
+    }
+    try {
+        start->pipeline_.check(start->prepare_);
+    } catch (const db::AlreadyExists&) {
+        // Already prepared by an earlier pass over this connection.
+    }
+    std::unordered_set<std::string> recorded = recordedTexts(start->pipeline_, start->recorded_);
     PipelineSession session(connection);
     PGconn* conn = session.conn();
-    std::unordered_set<std::string> recorded = recordedTexts(conn);
     session.enter();
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
     std::deque<RowInFlight> inFlight;
+    std::size_t sentInFlight = 0;
+    // What a row settled here reports; one for all of them.
+    const std::exception_ptr alreadyRecorded = std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation));
     std::size_t next = 0, done = 0;
     std::string text;
     // After a row lost to another session, it and every later row that
@@ -329,8 +341,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     auto send = [&](std::size_t i) {
         text.assign(statements[i]);
         if (i > 0 && recorded.count(text)) {
-            inFlight.push_back(
-                {i, false, std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation)), true});
+            inFlight.push_back({i, false, alreadyRecorded, true});
             return;
         }
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
@@ -343,6 +354,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         // record and statement commit together or roll back together.
         if (!PQpipelineSync(conn)) fail(conn);
         inFlight.push_back({i, true, {}});
+        ++sentInFlight;
     };
 
     // Takes every result that has arrived; a row sent to the server is
@@ -360,6 +372,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             lastWasNull = false;
             switch (PQresultStatus(result.get())) {
                 case PGRES_PIPELINE_SYNC:
+                    --sentInFlight;
                     settle(inFlight.front());
                     inFlight.pop_front();
                     settleLocalRows();
@@ -396,7 +409,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         while ((next < statements.size() && !fault) || !inFlight.empty()) {
             if (watch) watch->checkStop();
             if (!again.empty() && inFlight.empty() && !fault) runAgain();
-            while (!fault && again.empty() && next < statements.size() && inFlight.size() < kRowsInFlight) send(next++);
+            while (!fault && again.empty() && next < statements.size() && sentInFlight < kRowsInFlight) send(next++);
             const int flushing = PQflush(conn);
             if (flushing < 0) fail(conn);
             if (!PQconsumeInput(conn)) fail(conn);

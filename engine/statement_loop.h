@@ -10,6 +10,8 @@
 
 namespace db {
 class Database;
+class Pipeline;
+class Query;
 }
 
 namespace engine {
@@ -54,12 +56,31 @@ using RowNumber = std::function<long long(std::size_t index)>;
 // leaves the loop with the row's number before its message. With a watch,
 // every wait on the server goes through it (see PassWatch), and the loop
 // stops when it is told to.
+// What the pipelined loop asks of the server before its first row: its
+// record statement prepared and the texts recorded before the pass read.
+// Added to a pipeline of the caller's, after the caller's own statements,
+// it shares that pipeline's round trip; the loop takes it once it has run.
+class PipelinedStart {
+public:
+    explicit PipelinedStart(db::Pipeline& pipeline);
+
+private:
+    friend void runStatementsPipelined(db::Database&, const std::vector<std::string_view>&, const NotApplied&,
+                                       const Progress&, PassWatch*, const RowNumber&, const TookEffect&,
+                                       const PipelinedStart*);
+    db::Pipeline& pipeline_;
+    db::Query& prepare_;
+    db::Query& recorded_;
+};
+
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
                            const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {});
+// Without `start`, the pipelined loop makes its own start (one round trip).
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
-                            const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {});
+                            const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {},
+                            const PipelinedStart* start = nullptr);
 
 // True for a text that could remove records of the statement log: any text
 // naming `frazeupgrade`, except the log's own CREATE TABLE, index and GRANT

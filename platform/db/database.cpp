@@ -81,6 +81,20 @@ pg::ResultPtr Database::Execute(WaitKind kind, std::string_view sql, const std::
     }
 }
 
+std::vector<pg::ResultPtr> Database::ExecutePipeline(WaitKind kind, std::string_view sql,
+                                                     const std::function<int(PGconn*)>& send, std::size_t syncs) {
+    if (!conn_)
+        throw ConnectionLost("Cannot run " + std::string(sql) + ": the database is not open",
+                             sqlstate::kConnectionClosed);
+    pg::Waiter waiter(waitHandler_, kind, this, sql);
+    try {
+        return pg::executePipeline(conn_.get(), waiter, send, syncs);
+    } catch (...) {
+        Close();  // answers may still be due: the session's state is unknown
+        throw;
+    }
+}
+
 std::string Database::transactionCommand(const char* sql) {
     pg::ResultPtr result =
         Execute(WaitKind::TransactionCommand, sql, [sql](PGconn* conn) { return PQsendQuery(conn, sql); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <libpq-fe.h>
 
@@ -118,6 +119,11 @@ public:
     // ConnectionLost when closed. For code that needs libpq's own calls (a prepared
     // statement) without waiting blind.
     pg::ResultPtr Execute(WaitKind kind, std::string_view sql, const std::function<int(PGconn*)>& send);
+    // The same for several commands sent at once in pipeline mode (see
+    // pg::executePipeline): their results in order. A fault of the
+    // connection throws, the connection closed.
+    std::vector<pg::ResultPtr> ExecutePipeline(WaitKind kind, std::string_view sql,
+                                               const std::function<int(PGconn*)>& send, std::size_t syncs);
 
     struct Target {
         std::string host, port, dbname, user, password, sslmode;

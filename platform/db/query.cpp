@@ -55,32 +55,48 @@ Param& Query::ParamByName(std::string_view name) {
     throw DbError("Parameter '" + std::string(name) + "' not found");
 }
 
-pg::ResultPtr Query::run() {
-    std::vector<const char*> values;
-    std::vector<Oid> types;
+Query::Bound Query::bound() const {
+    Bound bound;
     for (const Param& param : params_) {
         if (!param.IsBound()) throw DbError("No value for parameter '" + param.Name() + "'");
-        values.push_back(param.value()->c_str());
-        types.push_back(param.type());
+        bound.values.push_back(param.value()->c_str());
+        bound.types.push_back(param.type());
     }
-    pg::ResultPtr result = connection_.Execute(WaitKind::Statement, sql_, [&](PGconn* conn) {
-        return PQsendQueryParams(conn, positionalSql_.c_str(), static_cast<int>(values.size()), types.data(),
-                                 values.data(), nullptr, nullptr, 0);
-    });
-    switch (PQresultStatus(result.get())) {
+    return bound;
+}
+
+int Query::send(PGconn* conn, const Bound& bound) const {
+    return PQsendQueryParams(conn, positionalSql_.c_str(), static_cast<int>(bound.values.size()), bound.types.data(),
+                             bound.values.data(), nullptr, nullptr, 0);
+}
+
+std::exception_ptr Query::failureOf(const PGresult* result, const PGconn* conn) {
+    switch (PQresultStatus(result)) {
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:
         case PGRES_EMPTY_QUERY:
-            return result;
+            return nullptr;
         case PGRES_COPY_IN:
         case PGRES_COPY_OUT:
         case PGRES_COPY_BOTH:
             // Already ended by Execute; the connection is ready for more.
-            throw StatementError("COPY with the client is not supported by this access layer",
-                                 sqlstate::kFeatureNotSupported);
+            return std::make_exception_ptr(StatementError("COPY with the client is not supported by this access layer",
+                                                          sqlstate::kFeatureNotSupported));
         default:
-            std::rethrow_exception(pg::errorFromResult(result.get(), connection_.handle()));
+            return pg::errorFromResult(result, conn);
     }
+}
+
+void Query::keep(pg::ResultPtr result) {
+    result_ = PQresultStatus(result.get()) == PGRES_TUPLES_OK ? std::move(result) : nullptr;
+    row_ = 0;
+}
+
+pg::ResultPtr Query::run() {
+    const Bound values = bound();
+    pg::ResultPtr result = connection_.Execute(WaitKind::Statement, sql_, [&](PGconn* conn) { return send(conn, values); });
+    if (const std::exception_ptr failure = failureOf(result.get(), connection_.handle())) std::rethrow_exception(failure);
+    return result;
 }
 
 void Query::ExecSQL() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ private:
 };
 
 class Database;
+class Pipeline;
 
 // The query component: an SQL text with ":name" parameters, run over the
 // connection it is given, which must outlive it. A closed connection is an
@@ -90,6 +92,19 @@ public:
     Field FieldByName(std::string_view name) const;
 
 private:
+    friend class Pipeline;
+    // The bound values and their types; DbError for a parameter not bound.
+    struct Bound {
+        std::vector<const char*> values;
+        std::vector<Oid> types;
+    };
+    Bound bound() const;
+    // Sends the text with `bound` (PQsendQueryParams).
+    int send(PGconn* conn, const Bound& bound) const;
+    // The failure a result tells of, typed; nullptr for a success.
+    static std::exception_ptr failureOf(const PGresult* result, const PGconn* conn);
+    // Keeps the rows of a successful result, positioned on the first one.
+    void keep(pg::ResultPtr result);
     // Runs the text with the bound parameters; gives a successful result.
     pg::ResultPtr run();
 

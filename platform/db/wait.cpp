@@ -7,6 +7,7 @@
 
 #include "platform/db/cancel.h"
 #include "platform/db/db_error.h"
+#include "platform/db/pg_errors.h"
 #include "platform/db/socket_wait.h"
 #include "platform/db/sqlstate.h"
 
@@ -146,6 +147,40 @@ ResultPtr execute(PGconn* conn, Waiter& waiter, const std::function<int(PGconn*)
         cancelWithin(conn);
         throw;
     }
+}
+
+std::vector<ResultPtr> executePipeline(PGconn* conn, Waiter& waiter, const std::function<int(PGconn*)>& send,
+                                       std::size_t syncs) {
+    NonBlockingMode mode(conn);
+    if (PQenterPipelineMode(conn) != 1) std::rethrow_exception(errorFromResult(nullptr, conn));
+    std::vector<ResultPtr> results;
+    try {
+        if (!send(conn)) std::rethrow_exception(errorFromResult(nullptr, conn));
+        flushAll(conn, waiter);
+        bool ended = false;  // a command's results have ended: a second end means nothing more is due
+        for (std::size_t synced = 0; synced < syncs;) {
+            ResultPtr result = nextResult(conn, waiter);
+            // A lost connection gives its error once, then nothing more.
+            if (PQstatus(conn) == CONNECTION_BAD)
+                std::rethrow_exception(errorFromResult(
+                    result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR ? result.get() : nullptr, conn));
+            if (!result) {
+                if (ended) std::rethrow_exception(errorFromResult(nullptr, conn));
+                ended = true;
+                continue;
+            }
+            ended = false;
+            if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+                ++synced;
+            else
+                results.push_back(std::move(result));
+        }
+    } catch (...) {
+        cancelWithin(conn);
+        throw;
+    }
+    if (PQexitPipelineMode(conn) != 1) std::rethrow_exception(errorFromResult(nullptr, conn));
+    return results;
 }
 
 }  // namespace db::pg

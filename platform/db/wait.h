@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <libpq-fe.h>
 
@@ -82,6 +83,17 @@ private:
 // request is sent for the command, the exception goes on, and the
 // connection is in an unknown state: the caller must close it.
 ResultPtr execute(PGconn* conn, Waiter& waiter, const std::function<int(PGconn*)>& send);
+
+// The same for several commands at once in pipeline mode: `send` sends
+// them, each group ended by a synchronisation point (PQpipelineSync),
+// `syncs` of them in all. Gives every command's result in order (one a
+// command; PGRES_PIPELINE_ABORTED for one that did not run after a failure
+// in its group), with the connection out of pipeline mode again. A
+// connection that fails before every answer has come throws its error
+// (ConnectionLost), as does an exception of the wait: the caller must close
+// the connection then.
+std::vector<ResultPtr> executePipeline(PGconn* conn, Waiter& waiter, const std::function<int(PGconn*)>& send,
+                                       std::size_t syncs);
 
 }  // namespace pg
 }  // namespace db

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/pipeline.h"
 #include "tests/db/db_fixture.h"
 
 namespace {
@@ -152,6 +153,59 @@ TEST_F(QueryTest, TransactionsNeedAnOpenConnection) {
     EXPECT_THROW(database.Commit(), db::DbError);
     EXPECT_THROW(database.Rollback(), db::DbError);
     EXPECT_FALSE(database.InTransaction());
+}
+
+// Statements sent at once give what one after the other would: each its
+// own rows or typed error, each committing by itself unless joined, and a
+// joined group takes effect whole or not at all.
+TEST_F(QueryTest, APipelineRunsEachStatementAsItsOwnOrTheGroupAsOne) {
+    database.Open();
+    db::Pipeline pipeline(database);
+    db::Query& first = pipeline.add("INSERT INTO jurnal (text, numar) VALUES (:t, :n)");
+    first.ParamByName("t").SetAsString("unu");
+    first.ParamByName("n").SetAsInteger(1);
+    db::Query& duplicate = pipeline.add("INSERT INTO jurnal (text) VALUES ('unu')");
+    // A failure ends nothing but its own statement...
+    db::Query& read = pipeline.add("SELECT text, numar FROM jurnal");
+    // ...or its group, which then leaves no trace.
+    db::Query& groupFirst = pipeline.add("INSERT INTO jurnal (text) VALUES ('doi')");
+    pipeline.join();
+    db::Query& groupFailing = pipeline.add("SELECT * FROM tabela_lipsa");
+    pipeline.join();
+    db::Query& groupSkipped = pipeline.add("INSERT INTO jurnal (text) VALUES ('trei')");
+    db::Query& unbound = pipeline.add("SELECT :x AS x");
+    EXPECT_THROW(pipeline.run(), db::DbError);  // nothing is sent with a value missing
+    unbound.ParamByName("x").SetAsString("x");
+    pipeline.run();
+
+    EXPECT_FALSE(pipeline.failed(first));
+    try {
+        pipeline.check(duplicate);
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.sqlState(), "23505");
+    }
+    pipeline.check(read);
+    ASSERT_TRUE(read.Active());
+    EXPECT_EQ(read.FieldByName("text").AsString(), "unu");
+    EXPECT_EQ(read.FieldByName("numar").AsInteger(), 1);
+    for (db::Query* member : {&groupFirst, &groupFailing, &groupSkipped}) {
+        try {
+            pipeline.check(*member);
+            FAIL() << member->SQL();
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), "42P01") << member->SQL();
+        }
+    }
+    EXPECT_EQ(unbound.FieldByName("x").AsString(), "x");
+    EXPECT_EQ(count(), "1");
+    EXPECT_FALSE(database.InTransaction());
+    exec("SELECT 1");  // out of pipeline mode: the connection goes on as before
+
+    database.Close();
+    db::Pipeline closed(database);
+    closed.add("SELECT 1");
+    EXPECT_THROW(closed.run(), db::ConnectionLost);
 }
 
 }  // namespace

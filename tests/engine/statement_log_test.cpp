@@ -287,6 +287,49 @@ TEST_P(StatementLogTest, AStalledConnectionEndsThePassAndTheNextRunCompletesIt) 
               (std::vector<std::string>{"N", "Y"}));
 }
 
+// A new release's pass over a company whose rows are all recorded waits for
+// a handful of round trips however long the script is: its set-up, its
+// checks, its writes before the loop, the one row it sends, its end.
+TEST_F(EngineTest, ANewReleasesPassWaitsForAFewRoundTrips) {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t{"SELECT 1"};
+        for (int i = 1; i <= 1000; ++i) t.push_back("INSERT INTO efect VALUES (" + std::to_string(i) + ")");
+        return t;
+    }();
+    useStatements(std::vector<std::string_view>(texts.begin(), texts.end()));
+    createCompany("RO1");
+    cluster.execute("db1", "SET ROLE demo; CREATE TABLE efect (n integer)");
+    pass("RO1");
+    connection.Close();
+
+    testsupport::Relay relay(cluster.host(), cluster.port());
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO1"), false));
+        registry.WriteString("Port", std::to_string(relay.port()));
+    }
+    label = "Update la versiunea urmatoare";
+    ASSERT_TRUE(open("RO1"));
+    auto settings = [&] {
+        db::Query query(connection);
+        query.SetSQL("SELECT current_setting('synchronous_commit') || ' ' || current_setting('DateStyle') || ' ' || "
+                     "current_setting('statement_timeout') s");
+        query.Open();
+        return query.FieldByName("s").AsString();
+    };
+    const std::string before = settings();
+    relay.traffic();
+    EXPECT_EQ(runPass("RO1"), engine::PassOutcome::Completed);
+    const testsupport::Relay::Traffic traffic = relay.traffic();
+    EXPECT_LE(traffic.turns, 8);
+    EXPECT_EQ(traffic.connections, 0);
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM efect"), "1000");
+    EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate ORDER BY idlogupdate"),
+              (std::vector<std::string>{"Y", "Y"}));
+    // The session's settings are given back.
+    EXPECT_EQ(settings(), before);
+}
+
 TEST_P(StatementLogTest, ARowThatRemovesARecordMakesThatRowRunAgainInTheSamePass) {
     // However the removal is written, the removed record's row runs again.
     const std::string removals[] = {

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -33,6 +34,15 @@ Relay::Relay(const std::string& targetHost, int targetPort, std::chrono::millise
 void Relay::stall() { signalAndAwait(SIGUSR1, "stalled"); }
 
 void Relay::resume() { signalAndAwait(SIGUSR2, "resumed"); }
+
+Relay::Traffic Relay::traffic() {
+    process_.signal(SIGHUP);
+    const std::string line = process_.readLine();
+    Traffic traffic;
+    if (std::sscanf(line.c_str(), "turns %lld connections %lld", &traffic.turns, &traffic.connections) != 2)
+        throw std::runtime_error("tcp_relay answered \"" + line + "\" instead of its counts");
+    return traffic;
+}
 
 void Relay::signalAndAwait(int number, const std::string& answer) {
     process_.signal(number);

@@ -28,6 +28,16 @@ public:
     // Passes data again, what waited first. Returns once it does.
     void resume();
 
+    // What went through since the last call (or the start): the connections
+    // accepted, and the request/response turns over all of them: each time a
+    // client spoke after its server had, its first words included. A turn
+    // is a round trip the client waited for, unless it was still sending
+    // (a pipeline's later rows) when the answer came.
+    struct Traffic {
+        long long turns = 0, connections = 0;
+    };
+    Traffic traffic();
+
 private:
     void signalAndAwait(int number, const std::string& answer);
 

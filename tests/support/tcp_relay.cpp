@@ -7,7 +7,10 @@
 // socket stays open, so the kernel still acknowledges what arrives, as on a
 // network that has stopped passing data without breaking. SIGUSR2 resumes.
 // After either signal has taken effect it prints "stalled" or "resumed" on
-// a line of its own. It runs until killed.
+// a line of its own. SIGHUP prints "turns N connections M" and starts both
+// counts again: M connections accepted, and N times a client spoke after
+// its server had (its first words counted too), the request/response turns
+// in which a client waits for its server. It runs until killed.
 //
 // One thread, one poll loop: each direction keeps a queue of chunks stamped
 // with the time they may leave.
@@ -60,6 +63,7 @@ struct Pair {
     Pair(int client, int server) : up{client, server, {}, 0, false, false}, down{server, client, {}, 0, false, false} {}
     Direction up, down;
     bool broken = false;
+    bool serverSpoke = true;  // since the client last did; its first words are a turn
     bool done() const { return broken || (up.endWritten && down.endWritten); }
 };
 
@@ -88,6 +92,8 @@ int connectTo(const char* host, const char* port) {
     return fd;
 }
 
+long long turns = 0, connections = 0;
+
 // Reads what `from` has, stamping it with the time it may leave.
 void readInto(Direction& d, Pair& pair, std::chrono::milliseconds delay) {
     std::string buffer;
@@ -100,6 +106,11 @@ void readInto(Direction& d, Pair& pair, std::chrono::milliseconds delay) {
         }
         buffer.resize(static_cast<std::size_t>(got));
         if (got == 0) d.endRead = true;
+        if (got > 0 && &d == &pair.down) pair.serverSpoke = true;
+        if (got > 0 && &d == &pair.up && pair.serverSpoke) {
+            pair.serverSpoke = false;
+            ++turns;
+        }
         d.queued += buffer.size();
         d.queue.push_back(Chunk{Clock::now() + delay, std::move(buffer)});
     }
@@ -143,6 +154,7 @@ int main(int argc, char** argv) {
     sigemptyset(&signals);
     sigaddset(&signals, SIGUSR1);
     sigaddset(&signals, SIGUSR2);
+    sigaddset(&signals, SIGHUP);
     if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) die("sigprocmask");
     const int signalFd = signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
     if (signalFd < 0) die("signalfd");
@@ -185,6 +197,12 @@ int main(int argc, char** argv) {
 
         signalfd_siginfo info;
         while (read(signalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            if (info.ssi_signo == SIGHUP) {
+                std::printf("turns %lld connections %lld\n", turns, connections);
+                std::fflush(stdout);
+                turns = connections = 0;
+                continue;
+            }
             stalled = info.ssi_signo == SIGUSR1;
             std::printf(stalled ? "stalled\n" : "resumed\n");
             std::fflush(stdout);
@@ -207,6 +225,7 @@ int main(int argc, char** argv) {
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             pairs.emplace_back(client, server);
+            ++connections;
         }
         // Sockets whose peer has gone read as ready; reading and writing
         // find out, so every pair is simply tried.
