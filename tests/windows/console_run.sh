@@ -97,12 +97,15 @@ grep -q 'UPDATE finalizat cu SUCCES pentru RO3003' windows.report
 # The Windows run log: where the administrator looks, readable by its owner.
 grep -q '^Jurnalul rularii: C:\\users\\.*\\velantrix\\update.log$' windows.errors
 
-# A rerun finds the release done in every company (the Linux run's state).
-wine program/velantrix-update.exe --console >rerun.report 2>rerun.errors
+# A rerun finds the release done in every company (the Linux run's state);
+# the rows the empty databases kept as needing attention keep its status at 3.
+status=0
+wine program/velantrix-update.exe --console >rerun.report 2>rerun.errors || status=$?
+[ "$status" -eq 3 ] || { echo "the rerun ended with $status" >&2; cat rerun.report rerun.errors >&2; exit 1; }
 for entry in "${companies[@]}"; do grep -qx "UPDATE a fost deja efectuat pentru $entry" rerun.report; done
 
-# Where each company stands, as JSON.
-wine program/velantrix-update.exe --status --json >status.json
+# Where each company stands, as JSON (3: done, with rows to verify).
+wine program/velantrix-update.exe --status --json >status.json || [ $? -eq 3 ]
 python3 - status.json <<'PY'
 import json, sys
 companies = json.load(open(sys.argv[1], encoding="utf-8"))
