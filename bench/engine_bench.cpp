@@ -6,7 +6,10 @@
 // transaction. Prints medians and ratios; the machine's noise cancels out.
 // With --delay MS every connection (the engine's and psql's) goes through a
 // relay that holds each byte back MS milliseconds in each direction: the
-// cost of round trips over a network.
+// cost of round trips over a network. With --dry-run it measures instead the
+// dry run against the pass it predicts, over the same database in the same
+// round: a first pass over the older-installation fixture, and a new
+// release over it once passed.
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -21,6 +24,7 @@
 
 #include "app/windows.h"
 #include "companies/company_register.h"
+#include "engine/dry_run.h"
 #include "engine/statement_log.h"
 #include "platform/system/system.h"
 #include "tests/app/fake_application.h"
@@ -112,6 +116,37 @@ public:
         return seconds;
     }
 
+    // One dry run under a label, on the connection a pass opens; returns
+    // seconds. The rows it predicts are counted in `predicted`.
+    double dryRun(const std::string& label, std::size_t& predicted) {
+        TForm1& form = windows_.form1;
+        form.bazaDB.Close();
+        form.bazaDB.Params.Delete(0);
+        form.bazaDB.Params.Insert(0, std::string("DATABASE NAME=") + kDatabase);
+        form.bazaDB.Params.Set(1, "ODBC DSN=" + companies::numeSursaDate(kEntry));
+        if (!form.conecteazaFirma(kEntry)) throw std::runtime_error("cannot open the bench database");
+        windows_.utility.construiesteFrazeUpgrade();
+        predicted = 0;
+        const engine::DryRun run{form.bazaDB,
+                                 label,
+                                 windows_.utility.listaFraze,
+                                 [&](const engine::RowFailure&) { ++predicted; },
+                                 [&](std::size_t) { ++predicted; },
+                                 {},
+                                 {},
+                                 nullptr,
+                                 {},
+                                 {},
+                                 nullptr,
+                                 false};
+        auto start = Clock::now();
+        const engine::DryRunOutcome outcome = engine::simuleazaTrecerea(run).outcome;
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        form.bazaDB.Close();
+        if (outcome != engine::DryRunOutcome::Simulated) throw std::runtime_error("the dry run did not simulate");
+        return seconds;
+    }
+
     int rows() {
         windows_.utility.construiesteFrazeUpgrade();
         return static_cast<int>(windows_.utility.listaFraze.size());
@@ -134,15 +169,44 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
+// The dry run against the pass, per company: each dry run is followed by
+// the pass it predicts, over the same database.
+int dryRunAgainstPass(Bench& bench, int rounds) {
+    std::vector<double> firstDry, firstPass, againDry, againPass;
+    const std::size_t total = static_cast<std::size_t>(bench.rows());
+    for (int round = 0; round < rounds; ++round) {
+        bench.freshDatabase();
+        std::size_t predicted = 0;
+        firstDry.push_back(bench.dryRun("bench 1", predicted));
+        if (predicted != total) throw std::runtime_error("the dry run missed rows");
+        firstPass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 1"));
+        againDry.push_back(bench.dryRun("bench 2", predicted));
+        againPass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 2"));
+    }
+    const double a1 = median(firstPass), a2 = median(firstDry), b1 = median(againPass), b2 = median(againDry);
+    std::printf("script rows: %d, rounds: %d (medians)\n\n", bench.rows(), rounds);
+    std::printf("(a) first pass over the older-installation fixture\n");
+    std::printf("    pass (pipelined)   %7.3f s\n", a1);
+    std::printf("    dry run            %7.3f s   %.2fx the pass\n", a2, a2 / a1);
+    std::printf("(b) new release, every row already recorded\n");
+    std::printf("    pass (pipelined)   %7.3f s\n", b1);
+    std::printf("    dry run            %7.3f s   %.2fx the pass\n", b2, b2 / b1);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     int rounds = 3, delayMs = 0;
+    bool dryRun = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--delay") == 0 && i + 1 < argc)
             delayMs = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--dry-run") == 0)
+            dryRun = true;
         else
             rounds = std::max(1, std::atoi(argv[i]));
     }
     Bench bench(delayMs);
+    if (dryRun) return dryRunAgainstPass(bench, rounds);
     std::vector<double> firstPipelined, firstOneByOne, raw, againPipelined, againOneByOne;
     for (int round = 0; round < rounds; ++round) {
         // Side by side in every round, so that a noisy moment hits all of them.
