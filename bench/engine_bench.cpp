@@ -8,8 +8,9 @@
 // relay that holds each byte back MS milliseconds in each direction: the
 // cost of round trips over a network. With --dry-run it measures instead the
 // dry run against the pass it predicts, over the same database in the same
-// round: a first pass over the older-installation fixture, and a new
-// release over it once passed.
+// round: a first pass over the older-installation fixture, a new release
+// over it once passed, and a first pass over a database without the older
+// tables (many rows fail: the dry run's worst case).
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -45,10 +46,11 @@ public:
                                                           std::chrono::milliseconds(delayMs));
     }
 
-    void freshDatabase() {
+    // Without the older tables, a fifth of the rows fail for want of them.
+    void freshDatabase(bool olderTables = true) {
         cluster_.dropDatabase(kDatabase);
         cluster_.createDatabase(kDatabase);
-        cluster_.execute(kDatabase, "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
+        cluster_.execute(kDatabase, "SET ROLE demo; " + (olderTables ? testsupport::readFile(OLDER_TABLES_SQL) : "") +
                                         "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL DEFAULT "
                                         "current_timestamp, UNIQUE (fraza))");
         testsupport::writeDataSource(companies::numeSursaDate(kEntry), kDatabase);
@@ -172,7 +174,7 @@ double median(std::vector<double> v) {
 // The dry run against the pass, per company: each dry run is followed by
 // the pass it predicts, over the same database.
 int dryRunAgainstPass(Bench& bench, int rounds) {
-    std::vector<double> firstDry, firstPass, againDry, againPass;
+    std::vector<double> firstDry, firstPass, againDry, againPass, bareDry, barePass;
     const std::size_t total = static_cast<std::size_t>(bench.rows());
     for (int round = 0; round < rounds; ++round) {
         bench.freshDatabase();
@@ -182,6 +184,9 @@ int dryRunAgainstPass(Bench& bench, int rounds) {
         firstPass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 1"));
         againDry.push_back(bench.dryRun("bench 2", predicted));
         againPass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 2"));
+        bench.freshDatabase(false);
+        bareDry.push_back(bench.dryRun("bench 1", predicted));
+        barePass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 1"));
     }
     const double a1 = median(firstPass), a2 = median(firstDry), b1 = median(againPass), b2 = median(againDry);
     std::printf("script rows: %d, rounds: %d (medians)\n\n", bench.rows(), rounds);
@@ -191,6 +196,10 @@ int dryRunAgainstPass(Bench& bench, int rounds) {
     std::printf("(b) new release, every row already recorded\n");
     std::printf("    pass (pipelined)   %7.3f s\n", b1);
     std::printf("    dry run            %7.3f s   %.2fx the pass\n", b2, b2 / b1);
+    const double c1 = median(barePass), c2 = median(bareDry);
+    std::printf("(c) first pass over a database without the older tables\n");
+    std::printf("    pass (pipelined)   %7.3f s\n", c1);
+    std::printf("    dry run            %7.3f s   %.2fx the pass\n", c2, c2 / c1);
     return 0;
 }
 
