@@ -218,6 +218,35 @@ TEST_P(DryRunTest, ThePredictionHoldsWhereverRowsFail) {
     EXPECT_NE(predicted.back().index, texts.size() - 1) << "the last row would fail";
 }
 
+// A row that loses to another session (here it says so itself, on its first
+// run only: a sequence is not rolled back) runs again and takes effect, in
+// the middle of rows run together and at the start of them after a failure;
+// the rows around it count once, as in the pass.
+TEST_P(DryRunTest, ARowThatLosesOnceRunsAgainAsInThePass) {
+    loop = GetParam();
+    auto losesOnce = [](const char* sequence) {
+        return std::string("DO $$ BEGIN IF nextval('") + sequence +
+               "') = 1 THEN RAISE EXCEPTION 'pierdut' USING ERRCODE = '40001'; END IF; END $$";
+    };
+    const std::vector<std::string> texts{"SELECT 1",
+                                         "CREATE TABLE t (x integer)",
+                                         "INSERT INTO t VALUES (1)",
+                                         losesOnce("s1"),
+                                         "INSERT INTO t VALUES (2)",
+                                         "SELECT 1/0",
+                                         "INSERT INTO t VALUES (3)",
+                                         losesOnce("s2"),
+                                         "DO $$ BEGIN IF (SELECT count(*) FROM t) <> 3 THEN RAISE EXCEPTION "
+                                         "'not as the pass'; END IF; END $$"};
+    useStatements({texts.begin(), texts.end()});
+    createCompany("RO8804");
+    cluster.execute("db8804", "SET ROLE demo; CREATE SEQUENCE s1; CREATE SEQUENCE s2");
+    expectPredictionIsThePass("RO8804");
+    std::vector<std::size_t> failed;
+    for (const Row& row : predicted) failed.push_back(row.index);
+    EXPECT_EQ(failed, (std::vector<std::size_t>{5}));
+}
+
 // Another session holds the pass lock: the dry run says an update would be
 // refused, as the run would, and runs nothing.
 TEST_F(EngineTest, ADryRunTakesThePassLockAsAnUpdate) {
