@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --dry-run --jobs N [--json] [--only ENTRY]...\n"
     "       velantrix-update --rerun [--dry-run] [--jobs N] [--only ENTRY]...\n"
     "       velantrix-update --schema-check [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "\n"
@@ -166,6 +167,9 @@ constexpr const char* kUsage =
     "              report keeps each company's lines together, in the company\n"
     "              list's order, the exit status is the serial run's; implies\n"
     "              --console\n"
+    "              With --dry-run: up to N companies simulated at once, each on\n"
+    "              a connection of its own, the report in the list's order as\n"
+    "              with one\n"
     "  --jobs-per-server M\n"
     "              with --jobs: at most M of the companies under way on one\n"
     "              server (the host and port of the company's data source\n"
@@ -365,8 +369,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (options.schemaCheck && (options.status || options.pendingEntry || options.backup() || options.dryRun))
         return usageError("--schema-check goes alone");
     if (options.json && !options.status && !options.dryRun && !options.schemaCheck) return usageError("--json goes with --status or --dry-run");
-    if (options.jobs != 1 && (reading || options.backup())) return usageError("--jobs goes with the run only");
+    if (options.jobs != 1 && ((reading && !options.dryRun) || options.backup()))
+        return usageError("--jobs goes with the run only");
     if (options.jobsPerServer && !jobsGiven) return usageError("--jobs-per-server goes with --jobs");
+    if (options.jobsPerServer && options.dryRun) return usageError("--jobs-per-server goes with the run only");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError("--only goes with the run, --status or --dry-run");
     if (options.rerun && (options.status || options.pendingEntry || options.backup() || options.schemaCheck))

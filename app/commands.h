@@ -66,6 +66,11 @@ int runPending(const Options& options);
 int runDryRun(const Options& options);
 int runSchemaCheck(const Options& options);
 
+struct CompanyInProgress;
+// The progress of every company in progress, on one line (standard error):
+// "Firma 2 din 12: ENTRY  1234/6151 (20%)", joined by " | ".
+std::string progressText(const std::vector<CompanyInProgress>& active, int companies);
+
 class StopOnSignals;
 // The end of an update run on the console: the window closes (its exit step
 // runs), the run log is named, and the exit status says whether every

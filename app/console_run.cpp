@@ -16,8 +16,6 @@
 
 namespace app {
 
-namespace {
-
 // The progress of every company in progress, on one line.
 std::string progressText(const std::vector<CompanyInProgress>& active, int companies) {
     std::string text;
@@ -30,8 +28,6 @@ std::string progressText(const std::vector<CompanyInProgress>& active, int compa
     }
     return text;
 }
-
-}  // namespace
 
 int runConsole(const Options& options) {
     consolefront::ConsoleApplication app(std::cout, std::cerr);

@@ -1,11 +1,19 @@
 // What an update would do to each company database, without doing it: each
 // company's rows run inside one transaction that is rolled back.
+#include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/commands.h"
+#include "app/company_step.h"
+#include "app/console/console_frontend.h"
 #include "app/fleet_commands.h"
 #include "app/form1.h"
 #include "app/run_log.h"
@@ -51,6 +59,7 @@ struct CompanyDryRun {
     bool simulated = false;  // the rows ran (outcome Simulated)
     std::string holders;     // of the pass lock
     std::string error;       // what stopped the dry run
+    double seconds = 0;      // from its start to its end, the connection's time included
     // Its rows by class and those that need attention (bounded, as a pass keeps them).
     engine::RowTally rows;
 
@@ -73,10 +82,17 @@ struct CompanyDryRun {
     }
 };
 
+// What a company's dry run tells while it runs.
+struct DryRunWatchers {
+    engine::Progress progress;
+    std::function<void(const std::string& what)> waiting;
+};
+
 CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials& credentials,
                             const std::vector<std::string_view>& statements, const std::atomic<bool>& stop,
-                            bool rerun) {
+                            bool rerun, const DryRunWatchers& watchers) {
     const companies::Identity company = companies::identityOf(entry);
+    const auto started = std::chrono::steady_clock::now();
     CompanyDryRun c;
     c.entry = entry;
     c.database = company.database;
@@ -104,10 +120,8 @@ CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials&
         statements,
         {},
         {},
-        {},
-        [&](const std::string& what) {
-            if (!what.empty()) std::cerr << what << '\n';
-        },
+        watchers.progress,
+        watchers.waiting,
         &stop,
         [&statements](std::size_t i) { return scriptRowNumber(i, statements[i]); },
         {},
@@ -124,6 +138,7 @@ CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials&
         c.error = oneLine(error.what());
     }
     connection.Close();
+    c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return c;
 }
 
@@ -179,6 +194,149 @@ std::string jsonOf(const CompanyDryRun& c) {
     return out.str();
 }
 
+// The companies under way, for the progress line on standard error: one
+// line for all of them, at most every 200 ms on a terminal, every two
+// seconds in a log, taken away before any other line is printed. The jobs
+// report to it from their threads.
+class DryRunProgress {
+public:
+    explicit DryRunProgress(int companies)
+        : line_(std::cerr, std::chrono::milliseconds(200), std::chrono::seconds(2)), companies_(companies) {}
+
+    void started(int number, const std::string& entry) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        line_.clear();
+        std::cerr << texts::dryRunCompany(entry) << "..." << std::endl;
+        active_.push_back({number, entry, 0, 0, "", ""});
+    }
+    DryRunWatchers watchers(int number) {
+        return {[this, number](int done, int total) { reached(number, done, total); },
+                [this, number](const std::string& what) { waiting(number, what); }};
+    }
+    void ended(int number) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        std::erase_if(active_, [number](const CompanyInProgress& c) { return c.number == number; });
+        if (active_.empty()) line_.clear();
+    }
+    // Before a line of the report.
+    void clear() {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        line_.clear();
+    }
+
+private:
+    CompanyInProgress* find(int number) {
+        for (CompanyInProgress& c : active_)
+            if (c.number == number) return &c;
+        return nullptr;
+    }
+    void reached(int number, int done, int total) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        CompanyInProgress* c = find(number);
+        if (!c) return;
+        c->done = done;
+        c->total = total;
+        line_.show(progressText(active_, companies_));
+    }
+    void waiting(int number, const std::string& what) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (CompanyInProgress* c = find(number)) c->waiting = what;
+        if (what.empty()) return;
+        line_.clear();
+        std::cerr << what << '\n';
+    }
+
+    std::mutex mutex_;
+    consolefront::ProgressLine line_;
+    int companies_;
+    std::vector<CompanyInProgress> active_;
+};
+
+// The company's lines of the run log.
+DryRunJournal::Company journalOf(const CompanyDryRun& c) {
+    DryRunJournal::Company company{c.entry, c.database, c.dataSource, c.outcomeKey(), {}, c.seconds, nullptr};
+    if (!c.connection.opened && c.outcome != engine::DryRunOutcome::Interrupted)
+        company.cause = connectCause(c.connection.failures);
+    else if (!c.error.empty())
+        company.cause = c.error;
+    else if (c.outcome == engine::DryRunOutcome::LockedElsewhere)
+        company.cause = c.holders;
+    if (c.simulated && c.error.empty()) company.rows = &c.rows;
+    return company;
+}
+
+// The companies dry-run by `jobs` threads at once, each on a connection of
+// its own, taking the next company of the list as it is free; `report`
+// gets them in the list's order, each as soon as it and those before it
+// are done. After a stop no company starts.
+void dryRunSideBySide(const std::vector<std::string>& entries, int jobs, DryRunProgress& progress,
+                      const std::function<CompanyDryRun(std::size_t i)>& dryRun,
+                      const std::function<void(std::size_t i, const CompanyDryRun& c)>& report,
+                      std::atomic<bool>& stop) {
+    struct Done {
+        std::optional<CompanyDryRun> company;
+        std::exception_ptr error;  // what escaped its dry run
+    };
+    std::vector<Done> done(entries.size());
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0;
+    int working = 0;
+    std::vector<std::thread> threads;
+    auto work = [&] {
+        for (;;) {
+            std::size_t i;
+            {
+                const std::lock_guard<std::mutex> hold(mutex);
+                if (stop || next >= entries.size()) break;
+                i = next++;
+            }
+            Done result;
+            try {
+                result.company = dryRun(i);
+            } catch (...) {
+                result.error = std::current_exception();
+            }
+            {
+                const std::lock_guard<std::mutex> hold(mutex);
+                done[i] = std::move(result);
+            }
+            changed.notify_all();
+        }
+        {
+            const std::lock_guard<std::mutex> hold(mutex);
+            --working;
+        }
+        changed.notify_all();
+    };
+    // The threads end before this returns, on every way out: an error stops
+    // the companies under way.
+    struct Joined {
+        std::vector<std::thread>& threads;
+        std::atomic<bool>& stop;
+        ~Joined() {
+            if (std::uncaught_exceptions() > 0) stop = true;
+            for (std::thread& t : threads) t.join();
+        }
+    } joined{threads, stop};
+    const int count = std::min<int>(jobs, static_cast<int>(entries.size()));
+    working = count;
+    for (int t = 0; t < count; ++t) threads.emplace_back(work);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Done company;
+        {
+            std::unique_lock<std::mutex> hold(mutex);
+            changed.wait(hold, [&] { return done[i].company || done[i].error || working == 0; });
+            if (!done[i].company && !done[i].error) break;  // never started: stopped before
+            company = std::move(done[i]);
+            done[i] = {};
+        }
+        if (company.error) std::rethrow_exception(company.error);
+        progress.clear();
+        report(i, *company.company);
+    }
+}
+
 }  // namespace
 
 int runDryRun(const Options& options) {
@@ -188,27 +346,45 @@ int runDryRun(const Options& options) {
     const std::vector<std::string_view> statements = scriptTexts();
     std::atomic<bool> stop{false};
     const StopOnSignals signals(stop);
+    DryRunJournal journal(TForm1::kVersionLabel);
     if (options.json)
         std::cout << "[";
     else
         std::cout << texts::dryRunHeading(TForm1::kVersionLabel) << std::endl;
     bool allAnswered = true, attention = false;
-    for (std::size_t i = 0; i < chosen.entries.size() && !stop; ++i) {
-        std::cerr << texts::dryRunCompany(chosen.entries[i]) << "..." << std::endl;
-        // Each company is printed, and its rows let go, before the next starts.
-        const CompanyDryRun c = dryRunCompany(chosen.entries[i], credentials, statements, stop, options.rerun);
+    DryRunProgress progress(static_cast<int>(chosen.entries.size()));
+    auto dryRun = [&](std::size_t i) {
+        progress.started(static_cast<int>(i + 1), chosen.entries[i]);
+        CompanyDryRun c = dryRunCompany(chosen.entries[i], credentials, statements, stop, options.rerun,
+                                        progress.watchers(static_cast<int>(i + 1)));
+        progress.ended(static_cast<int>(i + 1));
+        return c;
+    };
+    auto report = [&](std::size_t i, const CompanyDryRun& c) {
         allAnswered = allAnswered && c.answered();
         attention = attention || c.rows.counts.needsAttention > 0;
         if (options.json)
             std::cout << (i ? ",\n " : "\n ") << jsonOf(c) << std::flush;
         else
             std::cout << textOf(c) << std::endl;
+        journal.company(journalOf(c));
+    };
+    if (options.jobs > 1) {
+        dryRunSideBySide(chosen.entries, options.jobs, progress, dryRun, report, stop);
+    } else {
+        for (std::size_t i = 0; i < chosen.entries.size() && !stop; ++i) {
+            // Each company is printed, and its rows let go, before the next starts.
+            const CompanyDryRun c = dryRun(i);
+            report(i, c);
+        }
     }
     if (options.json)
         std::cout << (chosen.entries.empty() ? "]\n" : "\n]\n");
     else
         std::cout << texts::kDryRunEnd << '\n';
     std::cout.flush();
+    journal.ended();
+    if (journal.failure()) std::cerr << texts::runLogUnwritable(journal.logPath().string(), *journal.failure()) << '\n';
     if (signals.received()) return 128 + signals.received();
     if (!allAnswered) return 1;
     return attention ? 3 : 0;

@@ -1,5 +1,6 @@
 #include "app/run_log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -433,6 +434,105 @@ void RunJournal::runEnded() {
         detail(texts::runLogAt(log_.path().string()));
         logNamed_ = true;
     }
+}
+
+namespace {
+
+// A company's outcome in the dry run's lines of the run log.
+std::string dryRunOutcomeText(const std::string& key) {
+    if (key == "simulated") return "simulata (nimic schimbat)";
+    if (key == "done") return "versiunea era deja trecuta";
+    if (key == "in_progress") return "trecere in curs din alta sesiune";
+    if (key == "not_connected") return "neconectata";
+    if (key == "interrupted") return "intrerupta la cerere";
+    return "simulare oprita de o eroare";
+}
+
+}  // namespace
+
+DryRunJournal::DryRunJournal(const std::string& versionLabel, RunLogFile log) : log_(std::move(log)) {
+    // An id as a run's: the dry run's lines are whole with grep too.
+    runId_ = sys::localTime("%Y%m%d-%H%M%S") + "-" + std::to_string(sys::currentProcessId());
+    runLock_ = log_.beginRun(failure_);
+    write({sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput simulare (--dry-run, nicio baza de date schimbata): " +
+           versionLabel});
+}
+
+DryRunJournal::~DryRunJournal() {
+    try {
+        ended();
+    } catch (...) {
+        // The dry run's own outcome matters more than its log.
+    }
+}
+
+void DryRunJournal::write(std::vector<std::string> lines) {
+    for (std::string& line : lines) line = "[" + runId_ + "] " + line;
+    std::optional<std::string> refused = log_.append(lines);
+    if (refused && !failure_) failure_ = std::move(refused);
+}
+
+void DryRunJournal::company(const Company& c) {
+    ++companies_;
+    const std::string outcome = dryRunOutcomeText(c.outcome);
+    if (c.outcome == "simulated")
+        ++simulated_;
+    else
+        outcomes_.push_back({c.entry, outcome});
+    std::string line = "simulare firma " + c.entry + ": baza " + c.database;
+    if (!c.dataSource.empty()) line += "; sursa de date " + c.dataSource;
+    line += "; rezultat: " + outcome + "; durata " + secondsText(c.seconds);
+    if (c.rows) {
+        const engine::RowCounts& n = c.rows->counts;
+        line += "; randuri: inregistrate anterior " + std::to_string(n.recordedEarlier) + ", ar avea efect " +
+                std::to_string(n.tookEffect) + ", deja aplicate " + std::to_string(n.alreadyInPlace) +
+                ", erori ale scriptului " + std::to_string(n.scriptFault) + ", cer verificare " +
+                std::to_string(n.needsAttention);
+        if (n.needsAttention > 0) {
+            attention_.push_back(c.entry + " " + std::to_string(n.needsAttention));
+            attentionRows_ += n.needsAttention;
+        }
+    }
+    if (!c.cause.empty()) line += "; cauza: " + oneLine(c.cause);
+    std::vector<std::string> lines{line};
+    if (c.rows) {
+        for (const engine::AttentionRow& row : c.rows->attention)
+            lines.push_back(
+                texts::rowNeedingAttention(row.number, texts::withSqlState(row.message, row.sqlState), row.text));
+        if (const long long more = c.rows->counts.needsAttention - static_cast<long long>(c.rows->attention.size());
+            more > 0)
+            lines.push_back(texts::moreRowsNeedingAttention(more));
+    }
+    write(std::move(lines));
+}
+
+void DryRunJournal::ended() {
+    if (ended_) return;
+    ended_ = true;
+    std::vector<std::string> lines{sys::localTime("%Y-%m-%d %H:%M:%S") + " sfarsit simulare: " +
+                                   std::to_string(simulated_) + " din " + std::to_string(companies_) +
+                                   " firme simulate; nicio baza de date nu a fost schimbata" +
+                                   (std::uncaught_exceptions() > 0 ? " (simulare intrerupta de o eroare)" : "")};
+    // The other outcomes, each with its companies, in the dry run's order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> causes;
+    for (const auto& [entry, outcome] : outcomes_) {
+        auto cause = std::find_if(causes.begin(), causes.end(), [&](const auto& c) { return c.first == outcome; });
+        if (cause == causes.end()) cause = causes.insert(causes.end(), {outcome, {}});
+        cause->second.push_back(entry);
+    }
+    for (const auto& [outcome, entries] : causes) {
+        std::string line = "  " + outcome + ": " + std::to_string(entries.size()) + " (";
+        for (std::size_t i = 0; i < entries.size(); ++i) line += (i ? ", " : "") + entries[i];
+        lines.push_back(line + ")");
+    }
+    if (!attention_.empty()) {
+        std::string line = "  randuri care ar cere verificare: " + std::to_string(attentionRows_) + " in " +
+                           std::to_string(attention_.size()) + " firme (";
+        for (std::size_t i = 0; i < attention_.size(); ++i) line += (i ? ", " : "") + attention_[i];
+        lines.push_back(line + ")");
+    }
+    write(std::move(lines));
+    runLock_ = sys::FileLock();
 }
 
 JournaledRun::JournaledRun(RunJournal& journal, const std::string& versionLabel) : journal_(journal) {

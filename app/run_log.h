@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/company_connection.h"
@@ -158,6 +159,48 @@ private:
 // The program's command line (its options; no password is ever on it), named
 // by the run log at every run's start.
 void setInvocation(std::string commandLine);
+
+// The run log's lines of a dry run (--dry-run), in the style of a run's and
+// marked as a simulation: its start, each company's outcome with its rows
+// by class (and those that need attention), its end with the outcomes
+// summed up. Nothing of it goes to the details area; the log's lock is held
+// from the start to the end, as a run holds it.
+class DryRunJournal {
+public:
+    struct Company {
+        std::string entry, database, dataSource;
+        // As the JSON report names it: "simulated", "done", "in_progress",
+        // "not_connected", "failed", "interrupted".
+        std::string outcome;
+        std::string cause;  // why it was not simulated, or ""
+        double seconds = 0;
+        const engine::RowTally* rows = nullptr;  // when its rows ran
+    };
+    explicit DryRunJournal(const std::string& versionLabel, RunLogFile log = RunLogFile(runLogPath()));
+    // The end, when ended() was not called (an error of the dry run itself).
+    ~DryRunJournal();
+    DryRunJournal(const DryRunJournal&) = delete;
+    DryRunJournal& operator=(const DryRunJournal&) = delete;
+
+    void company(const Company& company);
+    void ended();
+    const std::filesystem::path& logPath() const { return log_.path(); }
+    // Why the log could not be written (the first failure), if it could not.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+private:
+    void write(std::vector<std::string> lines);
+
+    RunLogFile log_;
+    sys::FileLock runLock_;
+    std::string runId_;
+    std::optional<std::string> failure_;
+    bool ended_ = false;
+    int companies_ = 0, simulated_ = 0;
+    std::vector<std::pair<std::string, std::string>> outcomes_;  // entry, outcome text
+    std::vector<std::string> attention_;                         // "ENTRY N"
+    long long attentionRows_ = 0;
+};
 
 // Tells the journal that a run started, and that it ended on every way out.
 class JournaledRun {

@@ -15,6 +15,12 @@
 // opening of the company connection and the pass are counted apart. The
 // round trips a pass waited for are also estimated from its times: the time
 // it took more than through the 0 ms relay, over the round trip.
+//
+// With --dry-run it measures instead the
+// dry run against the pass it predicts, over the same database in the same
+// round: a first pass over the older-installation fixture, a new release
+// over it once passed, and a first pass over a database without the older
+// tables (many rows fail: the dry run's worst case).
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -29,6 +35,7 @@
 
 #include "app/windows.h"
 #include "companies/company_register.h"
+#include "engine/dry_run.h"
 #include "engine/statement_log.h"
 #include "platform/system/system.h"
 #include "tests/app/fake_application.h"
@@ -54,11 +61,12 @@ public:
     // From the next freshDatabase on, the engine goes through this relay.
     void route(testsupport::Relay* relay) { through_ = relay; }
 
-    void freshDatabase() {
+    // Without the older tables, a fifth of the rows fail for want of them.
+    void freshDatabase(bool olderTables = true) {
         testsupport::Relay* relay = through_ ? through_ : relay_.get();
         cluster_.dropDatabase(kDatabase);
         cluster_.createDatabase(kDatabase);
-        cluster_.execute(kDatabase, "SET ROLE demo; " + testsupport::readFile(OLDER_TABLES_SQL) +
+        cluster_.execute(kDatabase, "SET ROLE demo; " + (olderTables ? testsupport::readFile(OLDER_TABLES_SQL) : "") +
                                         "; CREATE TABLE frazeupgrade (fraza text, moment TIMESTAMP NOT NULL DEFAULT "
                                         "current_timestamp, UNIQUE (fraza))");
         testsupport::writeDataSource(companies::numeSursaDate(kEntry), kDatabase);
@@ -158,6 +166,37 @@ public:
         return seconds;
     }
 
+    // One dry run under a label, on the connection a pass opens; returns
+    // seconds. The rows it predicts are counted in `predicted`.
+    double dryRun(const std::string& label, std::size_t& predicted) {
+        TForm1& form = windows_.form1;
+        form.bazaDB.Close();
+        form.bazaDB.Params.Delete(0);
+        form.bazaDB.Params.Insert(0, std::string("DATABASE NAME=") + kDatabase);
+        form.bazaDB.Params.Set(1, "ODBC DSN=" + companies::numeSursaDate(kEntry));
+        if (!form.conecteazaFirma(kEntry)) throw std::runtime_error("cannot open the bench database");
+        windows_.utility.construiesteFrazeUpgrade();
+        predicted = 0;
+        const engine::DryRun run{form.bazaDB,
+                                 label,
+                                 windows_.utility.listaFraze,
+                                 [&](const engine::RowFailure&) { ++predicted; },
+                                 [&](std::size_t) { ++predicted; },
+                                 {},
+                                 {},
+                                 nullptr,
+                                 {},
+                                 {},
+                                 nullptr,
+                                 false};
+        auto start = Clock::now();
+        const engine::DryRunOutcome outcome = engine::simuleazaTrecerea(run).outcome;
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        form.bazaDB.Close();
+        if (outcome != engine::DryRunOutcome::Simulated) throw std::runtime_error("the dry run did not simulate");
+        return seconds;
+    }
+
     int rows() {
         windows_.utility.construiesteFrazeUpgrade();
         return static_cast<int>(windows_.utility.listaFraze.size());
@@ -239,14 +278,48 @@ int roundTrips(Bench& bench, int rounds) {
 
 }  // namespace
 
+// The dry run against the pass, per company: each dry run is followed by
+// the pass it predicts, over the same database.
+int dryRunAgainstPass(Bench& bench, int rounds) {
+    std::vector<double> firstDry, firstPass, againDry, againPass, bareDry, barePass;
+    const std::size_t total = static_cast<std::size_t>(bench.rows());
+    for (int round = 0; round < rounds; ++round) {
+        bench.freshDatabase();
+        std::size_t predicted = 0;
+        firstDry.push_back(bench.dryRun("bench 1", predicted));
+        if (predicted != total) throw std::runtime_error("the dry run missed rows");
+        firstPass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 1"));
+        againDry.push_back(bench.dryRun("bench 2", predicted));
+        againPass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 2"));
+        bench.freshDatabase(false);
+        bareDry.push_back(bench.dryRun("bench 1", predicted));
+        barePass.push_back(bench.pass(engine::LoopMode::Pipeline, "bench 1"));
+    }
+    const double a1 = median(firstPass), a2 = median(firstDry), b1 = median(againPass), b2 = median(againDry);
+    std::printf("script rows: %d, rounds: %d (medians)\n\n", bench.rows(), rounds);
+    std::printf("(a) first pass over the older-installation fixture\n");
+    std::printf("    pass (pipelined)   %7.3f s\n", a1);
+    std::printf("    dry run            %7.3f s   %.2fx the pass\n", a2, a2 / a1);
+    std::printf("(b) new release, every row already recorded\n");
+    std::printf("    pass (pipelined)   %7.3f s\n", b1);
+    std::printf("    dry run            %7.3f s   %.2fx the pass\n", b2, b2 / b1);
+    const double c1 = median(barePass), c2 = median(bareDry);
+    std::printf("(c) first pass over a database without the older tables\n");
+    std::printf("    pass (pipelined)   %7.3f s\n", c1);
+    std::printf("    dry run            %7.3f s   %.2fx the pass\n", c2, c2 / c1);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     int rounds = 3, delayMs = 0;
-    bool countTurns = false;
+    bool countTurns = false, dryRun = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--delay") == 0 && i + 1 < argc)
             delayMs = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--round-trips") == 0)
             countTurns = true;
+        else if (std::strcmp(argv[i], "--dry-run") == 0)
+            dryRun = true;
         else
             rounds = std::max(1, std::atoi(argv[i]));
     }
@@ -255,6 +328,7 @@ int main(int argc, char** argv) {
         return roundTrips(bench, rounds);
     }
     Bench bench(delayMs);
+    if (dryRun) return dryRunAgainstPass(bench, rounds);
     std::vector<double> firstPipelined, firstOneByOne, raw, againPipelined, againOneByOne;
     for (int round = 0; round < rounds; ++round) {
         // Side by side in every round, so that a noisy moment hits all of them.

@@ -11,7 +11,9 @@
 // two clusters as two servers, each on a processor of its own where the
 // machine has two, 8 companies in server order and --jobs 2: the jobs
 // spread over both servers (the default share) against both on one server
-// at a time (--jobs-per-server 2, the list's order).
+// at a time (--jobs-per-server 2, the list's order); with --dry-run the
+// program's dry run (`--dry-run --jobs N`) against the run it predicts, over
+// the same 8 new companies, one at a time and two.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -142,6 +144,23 @@ public:
         return {seconds, updater.peakMemoryKilobytes()};
     }
 
+    // `velantrix-update --dry-run --jobs N` over the register; 0 or 3 (rows
+    // that need attention) is a dry run that simulated every company.
+    double dryRun(int jobs) {
+        sys::RunOptions options;
+        options.withheld.clear();
+        options.output = sys::Stream::null();
+        options.errors = getenv("BENCH_ERR") ? sys::Stream::appendTo(getenv("BENCH_ERR")) : sys::Stream::null();
+        const auto start = Clock::now();
+        sys::Child updater;
+        if (!updater.start({UPDATER, "--dry-run", "--jobs", std::to_string(jobs)}, options))
+            throw std::runtime_error("cannot start the updater: " + updater.error());
+        const int status = updater.waitForExit();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (status != 0 && status != 3) throw std::runtime_error("the dry run did not simulate all");
+        return seconds;
+    }
+
 private:
     const testsupport::TestCluster& serverOf(std::size_t company, std::size_t count) const {
         return *servers_[company * servers_.size() / std::max<std::size_t>(count, 1)];
@@ -189,15 +208,38 @@ int serversBench(int rounds) {
     return 0;
 }
 
+// The dry run against the run it predicts, per company: each dry run is
+// followed by the run over the same new companies.
+int dryRunBench(int rounds) {
+    constexpr int kCompanies = 8;
+    FleetBench bench;
+    std::map<int, std::vector<double>> dry, passed;
+    for (int round = 0; round < rounds; ++round)
+        for (int n : {1, 2}) {
+            bench.companies(kCompanies);
+            dry[n].push_back(bench.dryRun(n));
+            passed[n].push_back(bench.run(n).seconds);
+        }
+    std::printf("%d new companies, rounds: %d (medians), per company\n\n", kCompanies, rounds);
+    std::printf("| --jobs | run | dry run | dry run / run |\n|---|---|---|---|\n");
+    for (int n : {1, 2}) {
+        const double a = median(passed[n]) / kCompanies, b = median(dry[n]) / kCompanies;
+        std::printf("| %d | %.3f s | %.3f s | %.2fx |\n", n, a, b, b / a);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int rounds = 3;
     bool scaling = false;
     int memoryCompanies = 0;
-    bool servers = false;
+    bool servers = false, dryRun = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scaling") == 0) {
+        if (std::strcmp(argv[i], "--dry-run") == 0) {
+            dryRun = true;
+        } else if (std::strcmp(argv[i], "--scaling") == 0) {
             scaling = true;
         } else if (std::strcmp(argv[i], "--servers") == 0) {
             servers = true;
@@ -213,6 +255,7 @@ int main(int argc, char** argv) {
     if (processors > 2) jobs.push_back(processors);
     setenv("VELANTRIX_SYSTEM_DIR", "/nonexistent", 1);
     if (servers) return serversBench(rounds);
+    if (dryRun) return dryRunBench(rounds);
 
     FleetBench bench;
     if (memoryCompanies > 0) {

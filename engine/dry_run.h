@@ -17,8 +17,10 @@ class Database;
 
 // What a pass of the release would do to one company database, found by
 // doing it and taking it back: every row that is not recorded runs, with
-// its record, inside one transaction, each under a savepoint of its own, and
-// the transaction is rolled back at the end. The pass lock is held as an
+// its record, inside one transaction, and the transaction is rolled back at
+// the end. The rows go pipelined in chunks, each chunk under a savepoint; a
+// row that fails is taken back alone, as a pass takes it back, so that each
+// row sees what the rows before it left, as in the pass. The pass lock is held as an
 // update holds it, nothing is recorded, `logupdate` is not touched; while it
 // runs, what its rows change stays locked as during an update.
 namespace engine {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libpq-fe.h>
+
 #include <chrono>
 #include <cstddef>
 #include <exception>
@@ -75,6 +77,42 @@ void createTable(db::Database& connection, const char* table, const char* create
 // it on to `then`.
 NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowNumber& rowNumber,
                        const NotApplied& then);
+
+// The statement that records a row's text in `frazeupgrade`, prepared on the
+// connection under this name for the pipelined loops.
+inline constexpr const char* kRecordStatement = "velantrix_fraza";
+inline constexpr const char* kRecordText = "INSERT INTO frazeupgrade (fraza) VALUES ($1)";
+
+// Prepares the record statement; one prepared by an earlier pass over the
+// connection is used as it is. Outside a transaction only: a refusal inside
+// one would abort it.
+void prepareRecord(PGconn* conn);
+
+// The libpq error of the connection, thrown as the server's errors are.
+[[noreturn]] void failedOn(PGconn* conn);
+
+// Pipeline mode for a loop, left on every way out; after an error the
+// session is in an unknown state, so the connection is closed instead.
+class PipelineSession {
+public:
+    explicit PipelineSession(db::Database& connection);
+    ~PipelineSession();
+    PipelineSession(const PipelineSession&) = delete;
+    PipelineSession& operator=(const PipelineSession&) = delete;
+
+    void enter();
+    // Out of pipeline mode for a while (every result taken), for rows run
+    // one by one; enter() goes back.
+    void leave();
+    // Out of pipeline mode for good.
+    void finish();
+    PGconn* conn() const { return conn_; }
+
+private:
+    db::Database& connection_;
+    PGconn* conn_;
+    bool finished_ = false;
+};
 
 // The session settings of a pass, given back when it ends: no timeouts of
 // the database's or the role's. Sent in a pipeline of the caller's; once it

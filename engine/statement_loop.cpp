@@ -149,51 +149,51 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
     }
 }
 
+void failedOn(PGconn* conn) { std::rethrow_exception(db::pg::errorFromResult(nullptr, conn)); }
+
+void prepareRecord(PGconn* conn) {
+    db::pg::ResultPtr prepared(PQprepare(conn, kRecordStatement, kRecordText, 1, nullptr));
+    if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK) return;
+    try {
+        std::rethrow_exception(db::pg::errorFromResult(prepared.get(), conn));
+    } catch (const db::AlreadyExists&) {
+        // Already prepared by an earlier pass over this connection.
+    }
+}
+
+PipelineSession::PipelineSession(db::Database& connection) : connection_(connection), conn_(connection.handle()) {
+    if (!conn_) throw db::ConnectionLost("the connection is not open", db::sqlstate::kConnectionClosed);
+}
+
+void PipelineSession::enter() {
+    if (PQsetnonblocking(conn_, 1) != 0 || PQenterPipelineMode(conn_) != 1) failedOn(conn_);
+}
+
+void PipelineSession::leave() {
+    if (PQexitPipelineMode(conn_) != 1) failedOn(conn_);
+}
+
+PipelineSession::~PipelineSession() {
+    if (finished_) return;
+    // The server may be running a row, or waiting for a lock, on our
+    // behalf: cancelled, the session then sees the connection closed.
+    if (connection_.Connected()) db::pg::cancelWithin(conn_);
+    connection_.Close();
+}
+
+void PipelineSession::finish() {
+    if (PQexitPipelineMode(conn_) != 1 || PQsetnonblocking(conn_, 0) != 0) failedOn(conn_);
+    finished_ = true;
+}
+
 namespace {
 
-constexpr const char* kRecordStatement = "velantrix_fraza";
 // Rows sent to the server and not yet answered, at most. Rows settled here
 // do not count: a new release's pass queues them all at once, and waits
 // only for the few rows it sends.
 constexpr std::size_t kRowsInFlight = 256;
 
 using Result = db::pg::ResultPtr;
-
-[[noreturn]] void fail(PGconn* conn) { std::rethrow_exception(db::pg::errorFromResult(nullptr, conn)); }
-
-// Leaves pipeline mode on every way out; after an error the session is in
-// an unknown state, so the connection is closed instead.
-class PipelineSession {
-public:
-    PipelineSession(db::Database& connection) : connection_(connection), conn_(connection.handle()) {
-        if (!conn_) throw db::ConnectionLost("the connection is not open", db::sqlstate::kConnectionClosed);
-    }
-    void enter() {
-        if (PQsetnonblocking(conn_, 1) != 0 || PQenterPipelineMode(conn_) != 1) fail(conn_);
-    }
-    // Out of pipeline mode for a while (every result taken), for rows run
-    // one by one; enter() goes back.
-    void leave() {
-        if (PQexitPipelineMode(conn_) != 1) fail(conn_);
-    }
-    ~PipelineSession() {
-        if (finished_) return;
-        // The server may be running a row, or waiting for a lock, on our
-        // behalf: cancelled, the session then sees the connection closed.
-        if (connection_.Connected()) db::pg::cancelWithin(conn_);
-        connection_.Close();
-    }
-    void finish() {
-        if (PQexitPipelineMode(conn_) != 1 || PQsetnonblocking(conn_, 0) != 0) fail(conn_);
-        finished_ = true;
-    }
-    PGconn* conn() const { return conn_; }
-
-private:
-    db::Database& connection_;
-    PGconn* conn_;
-    bool finished_ = false;
-};
 
 struct RowInFlight {
     std::size_t index;
@@ -347,12 +347,12 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
         if (i > 0) {
             const char* values[1] = {text.c_str()};
-            if (!PQsendQueryPrepared(conn, kRecordStatement, 1, values, nullptr, nullptr, 0)) fail(conn);
+            if (!PQsendQueryPrepared(conn, kRecordStatement, 1, values, nullptr, nullptr, 0)) failedOn(conn);
         }
-        if (!PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) fail(conn);
+        if (!PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) failedOn(conn);
         // The synchronisation point closes the row's implicit transaction:
         // record and statement commit together or roll back together.
-        if (!PQpipelineSync(conn)) fail(conn);
+        if (!PQpipelineSync(conn)) failedOn(conn);
         inFlight.push_back({i, true, {}});
         ++sentInFlight;
     };
@@ -411,14 +411,14 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             if (!again.empty() && inFlight.empty() && !fault) runAgain();
             while (!fault && again.empty() && next < statements.size() && sentInFlight < kRowsInFlight) send(next++);
             const int flushing = PQflush(conn);
-            if (flushing < 0) fail(conn);
-            if (!PQconsumeInput(conn)) fail(conn);
+            if (flushing < 0) failedOn(conn);
+            if (!PQconsumeInput(conn)) failedOn(conn);
             const std::size_t before = done;
             drain();
-            if (PQstatus(conn) == CONNECTION_BAD) fail(conn);
+            if (PQstatus(conn) == CONNECTION_BAD) failedOn(conn);
             if ((done != before || inFlight.empty()) && flushing == 0) continue;
 
-            if (PQsocket(conn) < 0) fail(conn);
+            if (PQsocket(conn) < 0) failedOn(conn);
             const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
             // Data that arrives, or a send that moves on, shows the connection alive.
             if (ready & (POLLIN | POLLOUT)) {

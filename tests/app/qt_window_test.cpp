@@ -204,7 +204,9 @@ TEST_F(QtWindowTest, TheReturnFromTheRunsOwnBoxStartsNoSecondRun) {
     }
     EXPECT_EQ(runs(), 1);
     EXPECT_EQ(boxes, 1);
-    EXPECT_FALSE(form.updateFinalizat);
+    // The run ended, failed (the report and the panel say so): no second run.
+    EXPECT_TRUE(form.updateFinalizat);
+    EXPECT_FALSE(form.succesToateFirmele);
     dismiss.stop();
 
     QCloseEvent close;

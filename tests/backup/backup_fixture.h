@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <set>
 #include <sstream>
 #include <string>
@@ -88,6 +90,17 @@ inline bool groupAlive(pid_t group) {
         if (fields >> state >> parent >> pgrp && pgrp == group && state != 'Z' && state != 'X') return true;
     }
     return false;
+}
+
+// A process sent SIGKILL takes a moment to be gone on a busy machine: true
+// as soon as the group has no running process, false after `limit`.
+inline bool groupEndsWithin(pid_t group, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (groupAlive(group)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 inline std::vector<std::string> readLines(const fs::path& file) {

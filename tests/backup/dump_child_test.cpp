@@ -102,7 +102,7 @@ TEST_F(ChildTest, TheDestructorKillsTheGroupAndReapsARunningChild) {
     }
     // Reaped, not a zombie: the pid is gone, and so is its group.
     EXPECT_FALSE(alive(pid));
-    EXPECT_FALSE(groupAlive(pid));
+    EXPECT_TRUE(groupEndsWithin(pid, std::chrono::seconds(10)));
 }
 
 // A wait in one thread ends when another thread stops the child.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/dry_run.h"
@@ -182,6 +183,69 @@ INSTANTIATE_TEST_SUITE_P(BothLoops, DryRunTest,
                          [](const ::testing::TestParamInfo<engine::LoopMode>& info) {
                              return info.param == engine::LoopMode::Pipeline ? "Pipelined" : "OneByOne";
                          });
+
+// Failures anywhere among the rows run together: the first row, rows in the
+// middle and in runs, a record refused (a text repeated), rows that fail for
+// want of an earlier failed one. Each row's effect counts once: the last row
+// takes effect only when the table holds exactly what the pass leaves in it.
+TEST_P(DryRunTest, ThePredictionHoldsWhereverRowsFail) {
+    loop = GetParam();
+    std::vector<std::string> texts{"SELECT 1/0", "CREATE TABLE t (x integer)"};
+    int inserted = 0;
+    for (int k = 0; k < 90; ++k) {
+        if (k % 7 == 3 || (k >= 40 && k < 46)) {
+            texts.push_back("SELECT " + std::to_string(k) + "/0");
+        } else if (k % 11 == 5) {
+            texts.push_back(texts[texts.size() - 3]);  // refused at its record, when it is not itself a failure
+        } else if (k == 60) {
+            texts.push_back("INSERT INTO u VALUES (1)");  // u is made by no row
+        } else {
+            texts.push_back("INSERT INTO t VALUES (" + std::to_string(k) + ")");
+        }
+    }
+    texts.push_back("CREATE TABLE t (x integer)");
+    // The rows that took effect in the pass, counted from the texts: an
+    // insertion whose text came earlier is refused.
+    std::set<std::string> seen;
+    for (const std::string& text : texts)
+        if (seen.insert(text).second && text.rfind("INSERT INTO t", 0) == 0) ++inserted;
+    texts.push_back("DO $$ BEGIN IF (SELECT count(*) FROM t) <> " + std::to_string(inserted) +
+                    " THEN RAISE EXCEPTION 'not as the pass'; END IF; END $$");
+    useStatements({texts.begin(), texts.end()});
+    createCompany("RO8803");
+    expectPredictionIsThePass("RO8803");
+    ASSERT_FALSE(predicted.empty());
+    EXPECT_NE(predicted.back().index, texts.size() - 1) << "the last row would fail";
+}
+
+// A row that loses to another session (here it says so itself, on its first
+// run only: a sequence is not rolled back) runs again and takes effect, in
+// the middle of rows run together and at the start of them after a failure;
+// the rows around it count once, as in the pass.
+TEST_P(DryRunTest, ARowThatLosesOnceRunsAgainAsInThePass) {
+    loop = GetParam();
+    auto losesOnce = [](const char* sequence) {
+        return std::string("DO $$ BEGIN IF nextval('") + sequence +
+               "') = 1 THEN RAISE EXCEPTION 'pierdut' USING ERRCODE = '40001'; END IF; END $$";
+    };
+    const std::vector<std::string> texts{"SELECT 1",
+                                         "CREATE TABLE t (x integer)",
+                                         "INSERT INTO t VALUES (1)",
+                                         losesOnce("s1"),
+                                         "INSERT INTO t VALUES (2)",
+                                         "SELECT 1/0",
+                                         "INSERT INTO t VALUES (3)",
+                                         losesOnce("s2"),
+                                         "DO $$ BEGIN IF (SELECT count(*) FROM t) <> 3 THEN RAISE EXCEPTION "
+                                         "'not as the pass'; END IF; END $$"};
+    useStatements({texts.begin(), texts.end()});
+    createCompany("RO8804");
+    cluster.execute("db8804", "SET ROLE demo; CREATE SEQUENCE s1; CREATE SEQUENCE s2");
+    expectPredictionIsThePass("RO8804");
+    std::vector<std::size_t> failed;
+    for (const Row& row : predicted) failed.push_back(row.index);
+    EXPECT_EQ(failed, (std::vector<std::size_t>{5}));
+}
 
 // Another session holds the pass lock: the dry run says an update would be
 // refused, as the run would, and runs nothing.

@@ -610,7 +610,7 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         {"--status", "--password-stdin"},
         {"--only"},
         {"--dry-run", "--status"},
-        {"--dry-run", "--jobs", "2"},
+        {"--dry-run", "--jobs", "2", "--jobs-per-server", "1"},
         {"--dry-run", "--pending", "RO1"},
         {"--dry-run", "--pg-dump", "/bin/true"},
         {"--console", "--jobs-per-server", "2"},
@@ -814,6 +814,81 @@ TEST_F(FleetTest, TheDryRunReportsEachCompanyAndChangesNothing) {
         << text.out;
     EXPECT_NE(text.out.find("nicio baza de date nu a fost schimbata"), std::string::npos) << text.out;
     EXPECT_NE(done.out.find("RO7702: versiunea este deja trecuta"), std::string::npos) << done.out;
+}
+
+// --dry-run --jobs 2 over companies in every state gives the report of one
+// at a time, text and JSON, in the register's order; the run log holds each
+// dry run as a simulation: its start, each company with its outcome and its
+// rows by class, its end.
+TEST_F(FleetTest, TwoDryRunsAtOnceReportAsOneAtATimeAndTheLogSaysSimulation) {
+    const std::string duplicates =
+        "; INSERT INTO coeficienti (procent, descrcoef) VALUES (1, 'd'), (2, 'd'), (3, NULL)";
+    createOlderCompany("RO7721", duplicates);  // rows that need attention
+    createOlderCompany("RO7722");              // done
+    createOlderCompany("RO7724");              // another session holds its pass lock
+    createCompany("RO7725");                   // new: no tables of the application
+    for (const char* entry : {"RO7721", "RO7722", "RO7723", "RO7724", "RO7725"}) registerCompany(entry);
+    // RO7723 has no data source record.
+    pass("RO7722");
+    connection.Close();
+    Session holder(cluster, "db7724", "alt-updater");
+    holder.execute("SELECT pg_advisory_lock(7381942051)");
+
+    const Finished text1 = updater({"--dry-run"});
+    const Finished text2 = updater({"--dry-run", "--jobs", "2"});
+    const Finished json1 = updater({"--dry-run", "--json"});
+    const Finished json2 = updater({"--dry-run", "--json", "--jobs", "3"});
+    EXPECT_EQ(text1.status, 1) << text1.err;
+    EXPECT_EQ(text2.status, 1) << text2.err;
+    EXPECT_EQ(json1.status, 1) << json1.err;
+    EXPECT_EQ(json2.status, 1) << json2.err;
+    EXPECT_EQ(text2.out, text1.out);
+    EXPECT_EQ(json2.out, json1.out);
+    std::size_t at = 0;
+    for (const char* entry : {"RO7721", "RO7722", "RO7723", "RO7724", "RO7725"}) {
+        const std::size_t found = text2.out.find(std::string(entry) + ": ", at);
+        ASSERT_NE(found, std::string::npos) << entry << "\n" << text2.out;
+        at = found;
+    }
+    EXPECT_NE(objectOf(json2.out, "RO7725").find("\"outcome\": \"simulated\""), std::string::npos) << json2.out;
+    // Each company under way shows on the progress line.
+    EXPECT_NE(text2.err.find("Firma 1 din 5: RO7721  "), std::string::npos) << text2.err;
+
+    // Four dry runs, each whole in the log under its own id.
+    const std::string log = testsupport::readFile(store.path() / "update.log");
+    std::istringstream lines(log);
+    std::map<std::string, std::vector<std::string>> runs;  // id: its lines without it
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind("[", 0), 0u) << line;
+        const std::size_t close = line.find("] ");
+        runs[line.substr(1, close - 1)].push_back(line.substr(close + 2));
+    }
+    ASSERT_EQ(runs.size(), 4u) << log;
+    for (const auto& [id, run] : runs) {
+        ASSERT_GE(run.size(), 7u) << id;
+        EXPECT_NE(run.front().find(" inceput simulare (--dry-run, nicio baza de date schimbata): "), std::string::npos)
+            << run.front();
+        std::string companies;
+        for (const std::string& line : run)
+            if (line.rfind("simulare firma ", 0) == 0) companies += line.substr(15, 6) + " ";
+        EXPECT_EQ(companies, "RO7721 RO7722 RO7723 RO7724 RO7725 ") << log;
+    }
+    auto has = [&](const std::string& part) { EXPECT_NE(log.find(part), std::string::npos) << part << "\n" << log; };
+    has("simulare firma RO7721: baza db7721; sursa de date ");
+    has("; rezultat: simulata (nimic schimbat); durata ");
+    has(", ar avea efect ");
+    has("  rand 17 cere verificare: ");
+    has("simulare firma RO7722: baza db7722; sursa de date ");
+    has("; rezultat: versiunea era deja trecuta; durata ");
+    has("simulare firma RO7723: baza db7723; rezultat: neconectata; durata ");
+    has("; rezultat: trecere in curs din alta sesiune; durata ");
+    has("; cauza: alt-updater");
+    has(" sfarsit simulare: 2 din 5 firme simulate; nicio baza de date nu a fost schimbata");
+    has("  randuri care ar cere verificare: ");
+    EXPECT_EQ(log.find("inceput rulare"), std::string::npos) << log;
+    // Nothing recorded anywhere.
+    EXPECT_EQ(value("RO7721", "SELECT count(*) FROM frazeupgrade"), "0");
+    EXPECT_EQ(value("RO7725", "SELECT count(*) FROM frazeupgrade"), "0");
 }
 
 // A new release over 40 companies whose every row was recorded earlier: the
