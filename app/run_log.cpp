@@ -216,6 +216,10 @@ void RunJournal::write(std::vector<std::string> lines) {
 }
 
 namespace {
+// A run's id: its start and the process, unique among the runs of this
+// machine (the window's later runs add their number).
+std::string newRunId() { return sys::localTime("%Y%m%d-%H%M%S") + "-" + std::to_string(sys::currentProcessId()); }
+
 std::string& invocation() {
     static std::string commandLine;
     return commandLine;
@@ -237,7 +241,7 @@ void RunJournal::runStarted(const std::string& versionLabel) {
     details_.Lines.Clear();
     // Unique among the runs of this machine: its start, the process, and
     // which run of the process (the window may run again).
-    runId_ = sys::localTime("%Y%m%d-%H%M%S") + "-" + std::to_string(sys::currentProcessId());
+    runId_ = newRunId();
     if (++runsStarted_ > 1) runId_ += "-" + std::to_string(runsStarted_);
     std::optional<std::string> failure;
     runLock_ = log_.beginRun(failure);
@@ -452,7 +456,7 @@ std::string dryRunOutcomeText(const std::string& key) {
 
 DryRunJournal::DryRunJournal(const std::string& versionLabel, RunLogFile log) : log_(std::move(log)) {
     // An id as a run's: the dry run's lines are whole with grep too.
-    runId_ = sys::localTime("%Y%m%d-%H%M%S") + "-" + std::to_string(sys::currentProcessId());
+    runId_ = newRunId();
     runLock_ = log_.beginRun(failure_);
     write({sys::localTime("%Y-%m-%d %H:%M:%S") + " inceput simulare (--dry-run, nicio baza de date schimbata): " +
            versionLabel});

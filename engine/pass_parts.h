@@ -83,11 +83,6 @@ NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowN
 inline constexpr const char* kRecordStatement = "velantrix_fraza";
 inline constexpr const char* kRecordText = "INSERT INTO frazeupgrade (fraza) VALUES ($1)";
 
-// Prepares the record statement; one prepared by an earlier pass over the
-// connection is used as it is. Outside a transaction only: a refusal inside
-// one would abort it.
-void prepareRecord(PGconn* conn);
-
 // The libpq error of the connection, thrown as the server's errors are.
 [[noreturn]] void failedOn(PGconn* conn);
 

@@ -151,16 +151,6 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
 
 void failedOn(PGconn* conn) { std::rethrow_exception(db::pg::errorFromResult(nullptr, conn)); }
 
-void prepareRecord(PGconn* conn) {
-    db::pg::ResultPtr prepared(PQprepare(conn, kRecordStatement, kRecordText, 1, nullptr));
-    if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK) return;
-    try {
-        std::rethrow_exception(db::pg::errorFromResult(prepared.get(), conn));
-    } catch (const db::AlreadyExists&) {
-        // Already prepared by an earlier pass over this connection.
-    }
-}
-
 PipelineSession::PipelineSession(db::Database& connection) : connection_(connection), conn_(connection.handle()) {
     if (!conn_) throw db::ConnectionLost("the connection is not open", db::sqlstate::kConnectionClosed);
 }

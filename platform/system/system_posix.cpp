@@ -258,6 +258,8 @@ std::optional<std::string> OwnFile::open(const std::filesystem::path& file, Writ
             fd.reset(::openat(folder.get(), leaf.c_str(), flags));
             if (fd.get() < 0 && errno == ENOENT) continue;
         } else if (errno == ENOENT) {
+            // O_EXCL with O_CREAT follows no link and opens nothing that is
+            // there: only a new regular file of ours comes out of it.
             fd.reset(::openat(folder.get(), leaf.c_str(), flags | O_CREAT | O_EXCL, 0600));
             made = fd.get() >= 0;
             if (fd.get() < 0 && errno == EEXIST && mode != WriteMode::New) continue;
@@ -668,8 +670,13 @@ bool Child::start(const std::vector<std::string>& argv, const RunOptions& option
         if (terminalOurs.get() < 0 || ::grantpt(terminalOurs.get()) != 0 || ::unlockpt(terminalOurs.get()) != 0 ||
             ::ptsname_r(terminalOurs.get(), name, sizeof name) != 0)
             return fail(StartFailure::Other, std::string("terminal: ") + std::strerror(errno));
-        terminalChild.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+        // The name the master gave, opened only if it still is that terminal:
+        // no link followed, nothing but a terminal device taken.
+        terminalChild.reset(::open(name, O_RDWR | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
         if (terminalChild.get() < 0) return fail(StartFailure::Other, std::string("terminal: ") + std::strerror(errno));
+        struct stat slave {};
+        if (::fstat(terminalChild.get(), &slave) != 0 || !S_ISCHR(slave.st_mode) || !::isatty(terminalChild.get()))
+            return fail(StartFailure::Other, std::string("terminal: ") + name + " nu este un terminal");
         for (Fd& end : childEnds) end.reset();
         for (Fd& end : ourEnds) end.reset();
     }
