@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -76,8 +77,15 @@ TEST_F(QtWindowUse, TheExitButtonDuringARunAsksWhetherToStop) {
         answered = false;
         ui::application().Post([&, stop] {
             click(widget(form.iesireBB));
-            QTimer::singleShot(100, [&, stop] {
+            // The box is answered once it is up: looked for every 50 ms, at
+            // most 5 s, as a busy machine may take its time to show it.
+            auto* look = new QTimer;
+            auto looks = std::make_shared<int>(0);
+            QObject::connect(look, &QTimer::timeout, [&, stop, look, looks] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box && ++*looks < 100) return;
+                look->stop();
+                look->deleteLater();
                 if (box) {
                     Asked one{box->text().toStdString(), {}};
                     for (QAbstractButton* button : box->buttons()) one.buttons << button->text();
@@ -86,8 +94,9 @@ TEST_F(QtWindowUse, TheExitButtonDuringARunAsksWhetherToStop) {
                 }
                 answered = true;
             });
+            look->start(50);
         });
-        for (int i = 0; i < 500 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 1000 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
     QWidget* window = showAndRun();
     ASSERT_EQ(asked.size(), 2u);
