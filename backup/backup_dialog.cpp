@@ -161,38 +161,49 @@ TbackupDatabaseFM::TbackupDatabaseFM()
     clientHeight = 529;
     centred = true;
 
+    // A fixed size: the controls are placed, not laid out.
+    borderStyle = ui::BorderStyle::Dialog;
+    clientHeight = 577;
     Label1.bounds = {16, 12, 0, 0};
-    caleFisierDumpEB.bounds = {16, 32, 801, 21};
+    caleFisierDumpEB.bounds = {16, 32, 761, 21};
     caleFisierDumpEB.SetText(backup::defaultDumpToolPath().string());
     caleFisierDumpEB.OnClick = [this] { caleFisierDumpEBClick(); };
-    OpenDialog1 = {"dump file", "pg_dump"};
-    Panel1.bounds = {8, 66, 817, 3};
-    Label6.bounds = {16, 80, 0, 0};
-    bazaCB.bounds = {16, 100, 233, 21};
+    caleBB.bounds = {785, 32, 32, 21};
+    caleBB.OnClick = [this] { caleFisierDumpEBClick(); };
+    OpenDialog1 = {backup::texts::kToolFilterDescription, backup::texts::kToolFilterPattern};
+    Label4.bounds = {16, 62, 0, 0};
+    dosarEB.bounds = {16, 80, 761, 21};
+    dosarBB.bounds = {785, 80, 32, 21};
+    dosarBB.OnClick = [this] { dosarBBClick(); };
+    // Everything below the two paths as it was, 48 pixels lower.
+    constexpr int kLower = 48;
+    Panel1.bounds = {8, 66 + kLower, 817, 3};
+    Label6.bounds = {16, 80 + kLower, 0, 0};
+    bazaCB.bounds = {16, 100 + kLower, 233, 21};
     bazaCB.font.bold = false;
-    Label3.bounds = {272, 80, 545, 41};
+    Label3.bounds = {272, 80 + kLower, 545, 41};
     Label3.font.color = ui::kRed;
     Label3.wordWrap = true;
-    Panel2.bounds = {8, 132, 817, 3};
-    BitBtn1.bounds = {16, 146, 297, 33};
+    Panel2.bounds = {8, 132 + kLower, 817, 3};
+    BitBtn1.bounds = {16, 146 + kLower, 297, 33};
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
-    anulareBB.bounds = {328, 146, 113, 33};
+    anulareBB.bounds = {328, 146 + kLower, 113, 33};
     anulareBB.SetEnabled(false);
     anulareBB.OnClick = [this] { anulareBBClick(); };
-    progresLL.bounds = {456, 156, 361, 17};
+    progresLL.bounds = {456, 156 + kLower, 361, 17};
     progresLL.font.bold = false;
-    Label2.bounds = {16, 192, 0, 0};
-    rezultatMM.bounds = {16, 210, 801, 263};
+    Label2.bounds = {16, 192 + kLower, 0, 0};
+    rezultatMM.bounds = {16, 210 + kLower, 801, 263};
     rezultatMM.readOnly = true;
     rezultatMM.verticalScrollBar = true;
     rezultatMM.wordWrap = false;
     rezultatMM.font.color = ui::kRed;
-    cmdBB.bounds = {16, 486, 233, 33};
+    cmdBB.bounds = {16, 486 + kLower, 233, 33};
     cmdBB.hasGlyph = true;
     cmdBB.glyph = ui::Glyph::Terminal;
     cmdBB.SetVisible(false);
     cmdBB.OnClick = [this] { cmdBBClick(); };
-    BitBtn2.bounds = {704, 486, 113, 33};
+    BitBtn2.bounds = {704, 486 + kLower, 113, 33};
     BitBtn2.hasGlyph = true;
     BitBtn2.glyph = ui::Glyph::Close;
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
@@ -212,6 +223,17 @@ void TbackupDatabaseFM::FormShow() {
         ui::application().MessageBox(notice.text, notice.caption, notice.error ? ui::MB_ICONERROR : ui::MB_OK);
     if (schimbaBazaCurenta) schimbaBazaCurenta("db0000000");
     cmdBB.SetVisible(false);
+    if (dosarEB.Text().empty()) {
+        std::error_code ec;
+        const fs::path folder = dosarDestinatie.empty() ? fs::current_path(ec) : fs::absolute(dosarDestinatie, ec);
+        dosarEB.SetText(folder.string());
+    }
+}
+
+void TbackupDatabaseFM::dosarBBClick() {
+    if (ruleaza_) return;
+    if (auto folder = ui::application().ChooseFolder(backup::texts::kChooseFolderCaption, dosarEB.Text()))
+        dosarEB.SetText(*folder);
 }
 
 void TbackupDatabaseFM::caleFisierDumpEBClick() {
@@ -239,6 +261,8 @@ void TbackupDatabaseFM::BitBtn1Click() {
     if (!tool || !fs::exists(*tool, ec) || fs::is_directory(*tool, ec)) {
         ui::application().MessageBox(backup::texts::kToolMissing, backup::texts::kToolMissingCaption,
                                      ui::MB_ICONWARNING);
+        // The window's advice: a terminal run names its tool with --pg-dump.
+        if (!consola) rezultatMM.Lines.Add(backup::texts::kInstallTool);
         caleFisierDumpEB.SetFocus();
         return;
     }
@@ -303,7 +327,8 @@ std::string TbackupDatabaseFM::sursaFolosita() const {
 void TbackupDatabaseFM::setRuleaza(bool ruleaza) {
     ruleaza_ = ruleaza;
     for (ui::Control* control :
-         std::initializer_list<ui::Control*>{&BitBtn1, &cmdBB, &BitBtn2, &caleFisierDumpEB, &bazaCB})
+         std::initializer_list<ui::Control*>{&BitBtn1, &cmdBB, &BitBtn2, &caleFisierDumpEB, &caleBB, &dosarEB,
+                                            &dosarBB, &bazaCB})
         control->SetEnabled(!ruleaza);
     anulareBB.SetEnabled(ruleaza);
     if (!ruleaza) progresLL.SetCaption("");
@@ -346,7 +371,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     backup::DumpRequest request;
     request.tool = unealtaDump_.empty() ? fs::path(caleFisierDumpEB.Text()) : unealtaDump_;
     request.database = numeBaza;
-    request.folder = dosarDestinatie;
+    request.folder = dosarEB.Text().empty() ? dosarDestinatie : fs::path(dosarEB.Text());
     request.user = utilizatorAdministrator ? utilizatorAdministrator() : std::string();
     request.password = companies::trim(parolaAdministrator ? parolaAdministrator() : std::string());
     request.custom = formatDump == FormatDump::Custom;

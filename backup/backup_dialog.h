@@ -22,6 +22,12 @@ public:
 
     ui::Label Label1{"Label1", this, backup::texts::kToolLabel};
     ui::Edit caleFisierDumpEB{"caleFisierDumpEB", this};
+    // Opens the file picker, as a click in the path field does.
+    ui::Button caleBB{"caleBB", this, backup::texts::kBrowseButton};
+    ui::Label Label4{"Label4", this, backup::texts::kFolderLabel};
+    // The folder the copies go to; typed or chosen with the button beside it.
+    ui::Edit dosarEB{"dosarEB", this};
+    ui::Button dosarBB{"dosarBB", this, backup::texts::kBrowseButton};
     ui::Panel Panel1{"Panel1", this};
     ui::Label Label6{"Label6", this, backup::texts::kCompanyListLabel};
     ui::ComboBox bazaCB{"bazaCB", this};
@@ -49,7 +55,9 @@ public:
     std::function<std::string()> parolaAdministrator;
     std::function<void(const std::string& database)> schimbaBazaCurenta;
 
-    // The folder backups go to; empty: the current folder.
+    // The folder backups go to when the folder field is empty (a terminal
+    // run, which never shows the dialog); empty: the current folder. The
+    // field starts with it when the dialog is shown.
     std::filesystem::path dosarDestinatie;
 
     // The outcome of the last press of the backup button: nothing when no
@@ -79,6 +87,7 @@ public:
     // Event handlers.
     void FormShow();
     void caleFisierDumpEBClick();
+    void dosarBBClick();
     void BitBtn1Click();
     void cmdBBClick();
     void BitBtn2Click();

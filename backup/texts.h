@@ -20,6 +20,27 @@ inline constexpr const char* kToolMissing =
     "Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\r\nSelectati calea corecta spre "
     "fisierul pg_dump.exe ";
 inline constexpr const char* kToolMissingCaption = "ATENTIONARE";
+// What to do when the dump tool is not where the field says, in the result box.
+#ifdef _WIN32
+inline constexpr const char* kInstallTool =
+    "Fisierul pg_dump.exe vine cu PostgreSQL pentru Windows (componenta Command Line Tools, de pe "
+    "www.postgresql.org); dupa instalare alegeti-l cu butonul ... de langa cale.";
+#else
+inline constexpr const char* kInstallTool =
+    "Programul pg_dump vine cu clientul PostgreSQL (pachetul postgresql-client: sudo apt install "
+    "postgresql-client); dupa instalare alegeti-l cu butonul ... de langa cale.";
+#endif
+// The file picker's one filter: the dump tool's own file name.
+inline constexpr const char* kToolFilterDescription = "pg_dump";
+#ifdef _WIN32
+inline constexpr const char* kToolFilterPattern = "pg_dump.exe";
+#else
+inline constexpr const char* kToolFilterPattern = "pg_dump";
+#endif
+// The folder the copies go to, and the buttons that open the pickers.
+inline constexpr const char* kFolderLabel = "Dosarul in care se salveaza copia bazei de date";
+inline constexpr const char* kBrowseButton = "...";
+inline constexpr const char* kChooseFolderCaption = "Alegeti dosarul in care se salveaza copia";
 inline constexpr const char* kNotSaved = "Baza de date nu a fost salvata! ";
 inline constexpr const char* kNotSavedCaption = "ATENTIONARE";
 

@@ -522,6 +522,13 @@ std::optional<std::string> QtApplication::OpenFile(const std::string& filterDesc
     return QFileInfo(file).absoluteFilePath().toStdString();
 }
 
+std::optional<std::string> QtApplication::ChooseFolder(const std::string& caption, const std::string& startFolder) {
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString::fromStdString(caption),
+                                                             QString::fromStdString(startFolder));
+    if (folder.isEmpty()) return std::nullopt;
+    return QFileInfo(folder).absoluteFilePath().toStdString();
+}
+
 bool QtApplication::Confirm(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());

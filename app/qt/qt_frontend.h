@@ -69,6 +69,7 @@ public:
     int ShowModal(ui::Form& form) override;
     std::optional<std::string> OpenFile(const std::string& filterDescription, const std::string& pattern,
                                         const std::string& startPath) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& startFolder) override;
     bool Confirm(const std::string& text, const std::string& caption) override;
     void ShowException(const std::exception& error) override;
     void Post(std::function<void()> task) override;

@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shobjidl.h>
 
 #undef MessageBox
 
@@ -804,6 +805,49 @@ std::optional<std::string> Win32Application::OpenFile(const std::string& filterD
     if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
     file.resize(std::wcslen(file.c_str()));
     return narrow(file);
+}
+
+std::optional<std::string> Win32Application::ChooseFolder(const std::string& caption, const std::string& startFolder) {
+    memoBatch().flush();
+    // The system's own folder picker; COM for as long as it is up.
+    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    struct ComScope {
+        bool ours;
+        ~ComScope() {
+            if (ours) ::CoUninitialize();
+        }
+    } scope{SUCCEEDED(com)};
+    IFileOpenDialog* dialog = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+                                  reinterpret_cast<void**>(&dialog))))
+        return std::nullopt;
+    struct Release {
+        IUnknown* object;
+        ~Release() {
+            if (object) object->Release();
+        }
+    } releaseDialog{dialog};
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    // The current folder stays the one the program started in.
+    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST | FOS_NOCHANGEDIR);
+    dialog->SetTitle(widen(caption).c_str());
+    IShellItem* start = nullptr;
+    if (!startFolder.empty() &&
+        SUCCEEDED(::SHCreateItemFromParsingName(widen(startFolder).c_str(), nullptr, IID_IShellItem,
+                                                reinterpret_cast<void**>(&start)))) {
+        dialog->SetFolder(start);
+        start->Release();
+    }
+    if (FAILED(dialog->Show(hwnd(ownerWindow())))) return std::nullopt;
+    IShellItem* chosen = nullptr;
+    if (FAILED(dialog->GetResult(&chosen))) return std::nullopt;
+    const Release releaseChosen{chosen};
+    wchar_t* path = nullptr;
+    if (FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path)) || !path) return std::nullopt;
+    std::string folder = narrow(path);
+    ::CoTaskMemFree(path);
+    return folder;
 }
 
 void Win32Application::Post(std::function<void()> task) {

@@ -87,6 +87,7 @@ public:
     int ShowModal(ui::Form& form) override;
     std::optional<std::string> OpenFile(const std::string& filterDescription, const std::string& pattern,
                                         const std::string& startPath) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& startFolder) override;
     bool Confirm(const std::string& text, const std::string& caption) override;
     // The window's box in the program's language (the console keeps "Error: ").
     void ShowException(const std::exception& error) override;

@@ -36,6 +36,11 @@ public:
         (void)filterDescription, (void)pattern, (void)startPath;
         return std::nullopt;
     }
+    // The folder picker: the chosen folder's full path, or nothing when cancelled.
+    virtual std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& startFolder) {
+        (void)caption, (void)startFolder;
+        return std::nullopt;
+    }
     // A question with the answers Yes and No: true for Yes. Where nobody can
     // be asked (a terminal run), the answer is Yes.
     virtual bool Confirm(const std::string& text, const std::string& caption) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,8 +31,14 @@ public:
         questions.push_back({text, caption, 0});
         return answerYes;
     }
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& startFolder) override {
+        folderPickers.push_back({startFolder, caption, 0});
+        return folderChosen;
+    }
     std::vector<Box> boxes;
     std::vector<Box> questions;  // asked with Confirm
+    std::vector<Box> folderPickers;  // the start folder and caption of each
+    std::optional<std::string> folderChosen;  // the folder picker's answer  // asked with Confirm
     bool answerYes = true;
     std::vector<std::string> modal;
 };

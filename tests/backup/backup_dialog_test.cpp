@@ -25,7 +25,8 @@ TEST_F(BackupTest, StartsWithItsComponentsAndStates) {
     EXPECT_EQ(dialog.Name(), "backupDatabaseFM");
     EXPECT_EQ(dialog.Caption(), "Backup baza de date");
     EXPECT_EQ(dialog.clientWidth, 833);
-    EXPECT_EQ(dialog.clientHeight, 529);
+    EXPECT_EQ(dialog.clientHeight, 577);
+    EXPECT_EQ(dialog.borderStyle, ui::BorderStyle::Dialog);
     EXPECT_TRUE(dialog.centred);
     EXPECT_EQ(dialog.Label1.Caption(), "Selectati calea spre fisierul pg_dump.exe");
     EXPECT_EQ(dialog.Label6.Caption(), "Lista firme");
@@ -33,7 +34,12 @@ TEST_F(BackupTest, StartsWithItsComponentsAndStates) {
     EXPECT_EQ(dialog.BitBtn1.Caption(), "Salveaza baza de date (backup)");
     EXPECT_EQ(dialog.cmdBB.Caption(), "Deschide command prompt");
     EXPECT_EQ(dialog.BitBtn2.Caption(), "IESIRE");
-    EXPECT_EQ(dialog.OpenDialog1.filterDescription, "dump file");
+    EXPECT_EQ(dialog.Label4.Caption(), "Dosarul in care se salveaza copia bazei de date");
+    EXPECT_EQ(dialog.caleBB.Caption(), "...");
+    EXPECT_EQ(dialog.dosarBB.Caption(), "...");
+    EXPECT_TRUE(dialog.dosarEB.Text().empty());
+    // The picker shows the dump tool's own file, by its name on this system.
+    EXPECT_EQ(dialog.OpenDialog1.filterDescription, "pg_dump");
     EXPECT_EQ(dialog.OpenDialog1.filterPattern, "pg_dump");
     EXPECT_EQ(dialog.font, (ui::Font{"MS Sans Serif", -11, true, ui::kNavy}));
     EXPECT_EQ(dialog.Label1.font, dialog.font);
@@ -117,6 +123,31 @@ TEST_F(BackupTest, SavesTheSelectedCompanyIntoAFileThatRestores) {
     cluster.dropDatabase("restaurat");
 }
 
+// The folder field starts with the folder copies went to so far (the
+// current one); a folder typed or chosen there takes the copy instead.
+TEST_F(BackupTest, SavesIntoTheFolderOfItsField) {
+    addCompany("RO123456");
+    open();
+    EXPECT_EQ(dialog.dosarEB.Text(), work.path().string());
+    const fs::path chosen = tools.path() / "copii de siguranta";
+    fs::create_directories(chosen);
+    app.folderChosen = chosen.string();
+    dialog.dosarBB.Click();
+    EXPECT_EQ(dialog.dosarEB.Text(), chosen.string());
+    select("RO123456");
+    dialog.BitBtn1.Click();
+
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(dialog.dosarBackup(), chosen);
+    EXPECT_TRUE(fs::is_regular_file(chosen / dialog.fisierBackup)) << dialog.fisierBackup;
+    EXPECT_TRUE(work.names().empty());
+    EXPECT_EQ(report().front(), backup::texts::saved("db123456", dialog.fisierBackup, chosen.string()));
+    // Cancelled, the picker changes nothing.
+    app.folderChosen.reset();
+    dialog.dosarBB.Click();
+    EXPECT_EQ(dialog.dosarEB.Text(), chosen.string());
+}
+
 struct FailureCase {
     const char* name;
     const char* entry;
@@ -184,7 +215,8 @@ TEST_F(BackupTest, AMissingDumpToolStopsBeforeAnyCommand) {
         dialog.caleFisierDumpEB.SetText(path);
         dialog.BitBtn1.SetFocus();
         dialog.BitBtn1.Click();
-        EXPECT_TRUE(report().empty());
+        // The report says where the tool comes from.
+        EXPECT_EQ(report(), (std::vector<std::string>{backup::texts::kInstallTool}));
         ASSERT_EQ(app.boxes.size(), 1u);
         EXPECT_EQ(app.boxes[0].text,
                   "Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\r\nSelectati calea corecta "

@@ -83,7 +83,7 @@ TEST_F(QtBackupDialog, ShowsItsComponentsAndTheFailureState) {
     whileShown([&] {
         QWidget* window = app.view(windows.backup)->window();
         EXPECT_EQ(window->windowTitle(), "Backup baza de date");
-        EXPECT_EQ(window->size(), QSize(833, 529));
+        EXPECT_EQ(window->size(), QSize(833, 577));
         EXPECT_EQ(widget<QLabel>(windows.backup.Label1)->text(), "Selectati calea spre fisierul pg_dump.exe");
         EXPECT_TRUE(widget<QLabel>(windows.backup.Label3)->wordWrap());
         auto* list = widget<QComboBox>(windows.backup.bazaCB);
@@ -143,7 +143,7 @@ TEST_F(QtBackupDialog, AClickInThePathBoxPicksTheToolWithTheFileDialog) {
             static_cast<QDialog*>(files)->accept();  // public there, protected here
         });
         click();
-        EXPECT_EQ(filter, "dump file (pg_dump)");
+        EXPECT_EQ(filter, "pg_dump (pg_dump)");
         EXPECT_EQ(windows.backup.caleFisierDumpEB.Text(), tool.string());
         EXPECT_EQ(widget<QLineEdit>(windows.backup.caleFisierDumpEB)->text().toStdString(), tool.string());
         // The current folder stays where the program started: backups go there.
@@ -176,6 +176,36 @@ TEST_F(QtBackupDialog, TheFileDialogStartsInTheToolsFolderAndTheCurrentFolderSta
     setenv("PATH", previousPath.c_str(), 1);
     EXPECT_EQ(started, bin.string());
     EXPECT_EQ(windows.backup.caleFisierDumpEB.Text(), (bin / "pg_dump").string());
+    EXPECT_EQ(fs::current_path(), work.path());
+}
+
+// The button beside the folder opens the folder picker where the field
+// points; the folder chosen fills the field, and the current folder stays.
+TEST_F(QtBackupDialog, TheFolderButtonPicksTheFolderOfTheCopies) {
+    const fs::path chosen = tools.path() / "copii";
+    fs::create_directories(chosen);
+    std::string started, title;
+    bool foldersOnly = false;
+    whileShown([&] {
+        EXPECT_EQ(windows.backup.dosarEB.Text(), work.path().string());
+        whenModal([&](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(files, nullptr);
+            started = files->directory().absolutePath().toStdString();
+            title = files->windowTitle().toStdString();
+            foldersOnly = files->fileMode() == QFileDialog::Directory;
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(chosen.string()));
+            static_cast<QDialog*>(files)->accept();
+        });
+        widget<QPushButton>(windows.backup.dosarBB)->click();
+        EXPECT_EQ(widget<QLineEdit>(windows.backup.dosarEB)->text().toStdString(), chosen.string());
+    });
+    EXPECT_EQ(started, work.path().string());
+    EXPECT_EQ(title, "Alegeti dosarul in care se salveaza copia");
+    EXPECT_TRUE(foldersOnly);
+    EXPECT_EQ(windows.backup.dosarEB.Text(), chosen.string());
     EXPECT_EQ(fs::current_path(), work.path());
 }
 
@@ -316,7 +346,9 @@ TEST_F(QtBackupDialog, TabFollowsWhatIsSeen) {
     whileShown([&] {
         QWidget* window = app.view(windows.backup)->window();
         QApplication::setActiveWindow(window);
-        const std::vector<const ui::Control*> expected{&windows.backup.caleFisierDumpEB, &windows.backup.bazaCB,
+        const std::vector<const ui::Control*> expected{&windows.backup.caleFisierDumpEB, &windows.backup.caleBB,
+                                                       &windows.backup.dosarEB, &windows.backup.dosarBB,
+                                                       &windows.backup.bazaCB,
                                                        &windows.backup.BitBtn1, &windows.backup.rezultatMM,
                                                        &windows.backup.BitBtn2};
         app.view(windows.backup)->widgetFor(expected.front())->setFocus(Qt::TabFocusReason);

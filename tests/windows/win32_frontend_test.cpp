@@ -309,6 +309,31 @@ TEST_F(Win32FrontendTest, TheOpenFileDialog) {
     std::filesystem::remove_all(folder);
 }
 
+// The folder picker gives the chosen folder's full path, or nothing when
+// cancelled; the current folder stays.
+TEST_F(Win32FrontendTest, TheFolderPicker) {
+    app.showMain(form);
+    spin(app, 100);
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velantrix-folder-" + std::to_string(::GetCurrentProcessId()));
+    std::filesystem::create_directories(folder / "copii");
+    std::optional<std::string> chosen;
+    {
+        BoxAnswerer pick(IDOK, (folder / "copii").wstring());
+        chosen = app.ChooseFolder("Alegeti dosarul", folder.string());
+        EXPECT_TRUE(pick.answered());
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(std::filesystem::equivalent(*chosen, folder / "copii")) << *chosen;
+    {
+        BoxAnswerer cancel(IDCANCEL);
+        EXPECT_FALSE(app.ChooseFolder("Alegeti dosarul", folder.string()));
+    }
+    EXPECT_EQ(std::filesystem::current_path(), here);
+    std::filesystem::remove_all(folder);
+}
+
 // The close box asks the model; a model timer runs on the message loop and
 // may close the window, which ends the loop.
 TEST_F(Win32FrontendTest, CloseBoxAndTimer) {
