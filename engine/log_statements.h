@@ -114,4 +114,36 @@ inline constexpr const char* kReadAttention =
     "WHERE l.versiuneupdate = :pversiuneUpdate AND NOT EXISTS (SELECT 1 FROM frazeupgrade f WHERE f.fraza = l.fraza) "
     "ORDER BY l.nrrand";
 
+// The rows that did not take effect as their own failure, each with the
+// server's code, message and where it found the fault: those of the pass of
+// a release that is still open are not run again when the pass goes on (a
+// clean pass would not have run them twice); those of the last pass that
+// completed (incheiat) tell the next pass which rows are likely to fail.
+inline constexpr const char* kCreateWithoutEffect =
+    "CREATE TABLE logfaraefect (versiuneupdate VARCHAR(254) NOT NULL, nrrand INTEGER NOT NULL, "
+    "sqlstate VARCHAR(5), mesaj TEXT NOT NULL, fraza TEXT NOT NULL, larecord BOOLEAN NOT NULL DEFAULT false, "
+    "pozitie INTEGER NOT NULL DEFAULT 0, incheiat BOOLEAN NOT NULL DEFAULT false, "
+    "moment TIMESTAMP NOT NULL DEFAULT current_timestamp)";
+inline constexpr const char* kGrantsWithoutEffect[] = {
+    "GRANT ALL PRIVILEGES                 ON TABLE logfaraefect TO GROUP grupadmin WITH GRANT OPTION",
+    "GRANT SELECT, INSERT, DELETE, UPDATE ON TABLE logfaraefect TO GROUP gruppreluare",
+    "GRANT SELECT                         ON TABLE logfaraefect TO GROUP grupvizualizare",
+};
+inline constexpr const char* kProbeWithoutEffect =
+    "select length(cast(a as varchar(200))) existaTabela from (SELECT (to_regclass('logfaraefect')) a) d";
+inline constexpr const char* kReadWithoutEffect =
+    "SELECT versiuneupdate, nrrand, coalesce(sqlstate, '') sqlstate, mesaj, fraza, larecord, pozitie, incheiat "
+    "FROM logfaraefect";
+inline constexpr const char* kRememberWithoutEffect =
+    "INSERT INTO logfaraefect (versiuneupdate, nrrand, sqlstate, mesaj, fraza, larecord, pozitie) "
+    "VALUES (:pversiuneUpdate, :pnrrand, :psqlstate, :pmesaj, :pfraza, :plarecord, :ppozitie)";
+// A release passed again runs every unrecorded row once more.
+inline constexpr const char* kForgetWithoutEffectOf =
+    "DELETE FROM logfaraefect WHERE versiuneupdate = :pversiuneUpdate";
+// Once a pass completes, its rows replace those of earlier passes.
+inline constexpr const char* kForgetWithoutEffectBefore =
+    "DELETE FROM logfaraefect WHERE versiuneupdate <> :pversiuneUpdate OR incheiat";
+inline constexpr const char* kCloseWithoutEffect =
+    "UPDATE logfaraefect SET incheiat = true WHERE versiuneupdate = :pversiuneUpdate";
+
 }  // namespace engine::sql

@@ -82,6 +82,8 @@ NotApplied sortingRows(const ScriptObjects& objects, RowTally* tally, const RowN
 // connection under this name for the pipelined loops.
 inline constexpr const char* kRecordStatement = "velantrix_fraza";
 inline constexpr const char* kRecordText = "INSERT INTO frazeupgrade (fraza) VALUES ($1)";
+// The statement that keeps a row in logfaraefect (sql::kRememberWithoutEffect).
+inline constexpr const char* kRememberStatement = "velantrix_faraefect";
 
 // The libpq error of the connection, thrown as the server's errors are.
 [[noreturn]] void failedOn(PGconn* conn);

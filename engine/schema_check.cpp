@@ -16,7 +16,7 @@ namespace {
 
 // The tables the updater keeps for itself: their presence and contents
 // differ between companies by design.
-const std::string kOwnTables = "('frazeupgrade', 'logupdate', 'logverificare')";
+const std::string kOwnTables = "('frazeupgrade', 'logupdate', 'logverificare', 'logfaraefect')";
 
 // The relations of the public schema that are compared: not the updater's
 // own tables, nor what an extension brought.

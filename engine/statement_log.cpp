@@ -198,6 +198,7 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     db::Query& count = checks.add(sql::kCountPasses);
     count.ParamByName("pversiuneUpdate").SetAsString(trimmed(label));
     db::Query& privileges = checks.add(sql::kPrivileges);
+    db::Query& withoutEffect = checks.add(sql::kProbeWithoutEffect);
     checks.run();
     checks.check(closeDead);
     checks.check(count);
@@ -220,6 +221,9 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
 
     checkPrivileges(checks, privileges);
     if (pass.beforeWriting) pass.beforeWriting();
+    // Where the rows that fail as their own are kept: made once, by the first pass that runs.
+    const bool keptBefore = relationExists(checks, withoutEffect);
+    if (!keptBefore) createTable(connection, "logfaraefect", sql::kCreateWithoutEffect, sql::kGrantsWithoutEffect);
     // The records of the rows that run on every pass go, and the pass's row
     // comes, together or not at all; then the loop's session and its start.
     db::Pipeline start(connection);
@@ -238,8 +242,14 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     // record together with its effect, so the row simply runs again.
     db::Query& asynchronousCommit = start.add(sql::kAsynchronousCommit);
     db::Query& dayFirstDates = start.add(sql::kDayFirstDates);
+    // The rows kept by earlier passes; a release passed again runs them all once more.
+    db::Query* keptRows = keptBefore ? &start.add(sql::kReadWithoutEffect) : nullptr;
+    if (again && keptBefore) start.add(sql::kForgetWithoutEffectOf).ParamByName("pversiuneUpdate").SetAsString(label);
     std::optional<PipelinedStart> loopStart;
-    if (pass.loop == LoopMode::Pipeline) loopStart.emplace(start);
+    if (pass.loop == LoopMode::Pipeline) {
+        loopStart.emplace(start);
+        loopStart->remembering();
+    }
     start.run();
     if (!start.failed(asynchronousCommit)) state.took(sql::kSynchronousCommit);
     if (!start.failed(dayFirstDates)) state.took(sql::kResetDateStyle);
@@ -253,6 +263,8 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     }
     start.check(asynchronousCommit);
     start.check(dayFirstDates);
+    if (keptRows) start.check(*keptRows);
+    const RowMemory memory = readRowMemory(keptRows, label, again);
 
     // Every row of this pass that needs attention, kept in the database when it ends.
     std::vector<KeptRow> kept;
@@ -270,10 +282,10 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         };
         if (loopStart)
             runStatementsPipelined(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
-                                   pass.rowNumber, tookEffect, &*loopStart);
+                                   pass.rowNumber, tookEffect, &*loopStart, &memory);
         else
             runStatementsOneByOne(pass.connection, pass.statements, notApplied, watch.progress(), &watch,
-                                  pass.rowNumber, tookEffect);
+                                  pass.rowNumber, tookEffect, &memory);
     }
 
     // Made durable by the end mark's commit, with every row before it.
@@ -289,6 +301,13 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
         ending.join();
         forget = &ending.add(sql::kForgetAttention);
     }
+    // This pass's rows without effect replace those of the passes before.
+    ending.join();
+    db::Query& forgetBefore = ending.add(sql::kForgetWithoutEffectBefore);
+    forgetBefore.ParamByName("pversiuneUpdate").SetAsString(label);
+    ending.join();
+    db::Query& closeKept = ending.add(sql::kCloseWithoutEffect);
+    closeKept.ParamByName("pversiuneUpdate").SetAsString(label);
     db::Query* endMark = nullptr;
     if (!again) {
         ending.join();
@@ -303,6 +322,8 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     state.settle(ending);
     ending.check(durable);
     if (forget) ending.check(*forget);
+    ending.check(forgetBefore);
+    ending.check(closeKept);
     if (endMark) ending.check(*endMark);
     // No end mark for a release passed again: what it found is kept with a
     // durable commit of its own.

@@ -87,12 +87,32 @@ void rollBack(db::Database& connection, std::optional<Transaction>& transaction)
         connection.Rollback();
 }
 
+// Keeps a row that failed as its own in logfaraefect, committed before the
+// next row runs: a pass that goes on after a fault does not run it again.
+void rememberNow(db::Database& connection, const RowMemory& memory, const RowFailure& row, long long number) {
+    db::Query keep(connection);
+    keep.SetSQL(sql::kRememberWithoutEffect);
+    keep.ParamByName("pversiuneUpdate").SetAsString(memory.release);
+    keep.ParamByName("pnrrand").SetAsInteger(number);
+    keep.ParamByName("psqlstate").SetAsString(row.sqlState.substr(0, 5));
+    keep.ParamByName("pmesaj").SetAsString(row.message);
+    keep.ParamByName("pfraza").SetAsString(std::string(row.text));
+    keep.ParamByName("plarecord").SetAsString(row.atRecord ? "t" : "f");
+    keep.ParamByName("ppozitie").SetAsInteger(row.position);
+    keep.ExecSQL();
+}
+
+long long numberOf(std::size_t index, const RowNumber& rowNumber) {
+    return rowNumber ? rowNumber(index) : static_cast<long long>(index);
+}
+
 // One row in its own transaction together with its record (none for row 0).
-// The row's own failure goes to `notApplied`; a conflict with another
-// session runs it again; a fault of the environment ends the pass, naming
-// the row (a stop asked for ends it as Interrupted).
+// The row's own failure goes to `notApplied` (and into the memory); a
+// conflict with another session runs it again; a fault of the environment
+// ends the pass, naming the row (a stop asked for ends it as Interrupted).
 void runRow(db::Database& connection, db::Query& record, db::Query& statement, std::size_t i, std::string_view text,
-            const NotApplied& notApplied, PassWatch* watch, const RowNumber& rowNumber, const TookEffect& tookEffect) {
+            const NotApplied& notApplied, PassWatch* watch, const RowNumber& rowNumber, const TookEffect& tookEffect,
+            const RowMemory* memory) {
     const std::string owned(text);
     for (int attempt = 1;; ++attempt) {
         std::optional<Transaction> transaction;
@@ -112,11 +132,14 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
             return;
         } catch (db::DbError& error) {
             switch (rowFailureKind(std::current_exception(), text, atRecord)) {
-                case RowFailureKind::Own:
-                    notApplied(
-                        {i, text, error.sqlState(), error.what(), atRecord, RowClass::NeedsAttention, error.position()});
+                case RowFailureKind::Own: {
+                    const RowFailure row{i,        text, error.sqlState(), error.what(), atRecord,
+                                         RowClass::NeedsAttention, error.position()};
                     rollBack(connection, transaction);
+                    if (memory && !atRecord) rememberNow(connection, *memory, row, numberOf(i, rowNumber));
+                    notApplied(row);
                     return;
+                }
                 case RowFailureKind::Conflict:
                     if (attempt < kConflictTries) {
                         rollBack(connection, transaction);
@@ -134,19 +157,56 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
     }
 }
 
+// A row the memory has as failed in this release's open pass, as kept.
+RowFailure keptRow(std::size_t i, std::string_view text, const KeptFailure& kept) {
+    return {i, text, kept.sqlState, kept.message, kept.atRecord, RowClass::NeedsAttention, kept.position};
+}
+
+const KeptFailure* failedThisPass(const RowMemory* memory, std::size_t i, const std::string& text) {
+    if (!memory || i == 0) return nullptr;
+    const auto found = memory->failedThisPass.find(text);
+    return found == memory->failedThisPass.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
-                           const RowNumber& rowNumber, const TookEffect& tookEffect) {
+                           const RowNumber& rowNumber, const TookEffect& tookEffect, const RowMemory* memory) {
     db::Query record(connection), statement(connection);
     record.SetSQL(sql::kRecord);
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
+    std::string text;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         if (watch) watch->checkStop();
-        runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect);
+        text.assign(statements[i]);
+        if (const KeptFailure* kept = failedThisPass(memory, i, text))
+            notApplied(keptRow(i, statements[i], *kept));
+        else
+            runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect, memory);
         throttle.update(static_cast<int>(i + 1));
     }
+}
+
+RowMemory readRowMemory(db::Query* rows, std::string release, bool again) {
+    RowMemory memory;
+    memory.release = std::move(release);
+    if (!rows || !rows->Active()) return memory;
+    db::Query& kept = *rows;
+    for (; !kept.Eof(); kept.Next()) {
+        std::string text = kept.FieldByName("fraza").AsString();
+        if (!again && kept.FieldByName("versiuneupdate").AsString() == memory.release &&
+            kept.FieldByName("incheiat").AsString() != "t")
+            memory.failedThisPass.emplace(std::move(text),
+                                          KeptFailure{kept.FieldByName("nrrand").AsInteger(),
+                                                      kept.FieldByName("sqlstate").AsString(),
+                                                      kept.FieldByName("mesaj").AsString(),
+                                                      kept.FieldByName("larecord").AsString() == "t",
+                                                      static_cast<int>(kept.FieldByName("pozitie").AsInteger())});
+        else
+            memory.failedBefore.insert(std::move(text));
+    }
+    return memory;
 }
 
 void failedOn(PGconn* conn) { std::rethrow_exception(db::pg::errorFromResult(nullptr, conn)); }
@@ -182,18 +242,34 @@ namespace {
 // do not count: a new release's pass queues them all at once, and waits
 // only for the few rows it sends.
 constexpr std::size_t kRowsInFlight = 256;
+// Rows between two synchronisation points: a failure holds back the rest of
+// its segment and every segment after it at the cost of one error each.
+constexpr int kRowsPerSegment = 32;
 
 using Result = db::pg::ResultPtr;
 
-struct RowInFlight {
-    std::size_t index;
-    bool sent;  // false: settled here, without the server
-    std::exception_ptr error;  // the row's first error, if any
-    bool errorAtRecord = false;  // that error came from the row's record (or it was settled here)
-    int results = 0;             // results of the row taken so far
-};
-
 constexpr const char* kUniqueViolation = "23505";
+constexpr const char* kInFailedTransaction = "25P02";
+
+// What went out for one row, or for the loop's own statements (keeping a
+// row in logfaraefect, ending a transaction a failure left open).
+struct Item {
+    std::size_t index = 0;
+    bool own = false;      // the loop's own statements, not a row
+    bool sent = false;     // a row sent to the server (else settled here)
+    bool chained = false;  // in a transaction of its own: its failure holds back every later row
+    int queries = 0;       // queries sent for it
+    int results = 0;       // their results taken so far
+    int recordAt = -1;     // which of them is the row's record, -1 none
+    bool sync = false;     // its segment ends with it
+    bool synced = false;
+    std::exception_ptr error;  // the first error, if any
+    bool errorAtRecord = false;
+    bool heldBack = false;                  // not run: a failure before it held it back
+    const KeptFailure* kept = nullptr;      // settled here as failed in this release's open pass
+    std::vector<RowFailure> keeping;        // the loop's own: the rows it keeps in logfaraefect
+    bool complete() const { return !sent || (results == queries && (!sync || synced)); }
+};
 
 // The texts recorded before the pass. A row whose text is among them would
 // be refused at its record, so it is settled without a round trip: the
@@ -206,12 +282,18 @@ std::unordered_set<std::string> recordedTexts(const db::Pipeline& pipeline, db::
     return texts;
 }
 
+void send(PGconn* conn, const char* sql) {
+    if (!PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)) failedOn(conn);
+}
+
 }  // namespace
 
 PipelinedStart::PipelinedStart(db::Pipeline& pipeline)
     : pipeline_(pipeline),
       prepare_(pipeline.prepare(kRecordStatement, sql::kRecord)),
       recorded_(pipeline.add("SELECT fraza FROM frazeupgrade")) {}
+
+void PipelinedStart::remembering() { prepareRemember_ = &pipeline_.prepare(kRememberStatement, sql::kRememberWithoutEffect); }
 
 bool mayRemoveRecords(std::string_view text) {
     auto sameLetter = [](char a, char b) {
@@ -233,125 +315,284 @@ bool mayRemoveRecords(std::string_view text) {
     return true;
 }
 
+// Each row runs in a transaction of its own, committed by itself. Rows go
+// out many at a time, in segments between synchronisation points, each row
+// between BEGIN and COMMIT: when one fails, the server skips the rest of its
+// segment, and the transaction it leaves failed makes every later segment
+// fail at its first statement, until the loop has read the failure. So no
+// row commits after a row whose failure is not yet understood: the loop
+// ends the failed transaction, keeps a row that failed as its own in
+// logfaraefect, runs a row that lost to another session again, or ends the
+// pass on a fault of the environment, and only then sends the rows held
+// back, in their order. A row that failed as its own in the pass before is
+// likely to fail again and sent apart instead (its own transaction closed by
+// its segment's end), so that its failure holds nothing back: only for such
+// a row can a later row commit before its failure is read.
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress, PassWatch* watch,
-                            const RowNumber& rowNumber, const TookEffect& tookEffect, const PipelinedStart* start) {
+                            const RowNumber& rowNumber, const TookEffect& tookEffect, const PipelinedStart* start,
+                            const RowMemory* memory) {
     std::optional<db::Pipeline> own;
     std::optional<PipelinedStart> ownStart;
     if (!start) {
         own.emplace(connection);
         start = &ownStart.emplace(*own);
+        if (memory) ownStart->remembering();
         own->run();
     }
-    try {
-        start->pipeline_.check(start->prepare_);
-    } catch (const db::AlreadyExists&) {
-        // Already prepared by an earlier pass over this connection.
+    for (db::Query* prepared : {&start->prepare_, start->prepareRemember_}) {
+        if (!prepared) continue;
+        try {
+            start->pipeline_.check(*prepared);
+        } catch (const db::AlreadyExists&) {
+            // Already prepared by an earlier pass over this connection.
+        }
     }
+    if (memory && !start->prepareRemember_) memory = nullptr;
     std::unordered_set<std::string> recorded = recordedTexts(start->pipeline_, start->recorded_);
     PipelineSession session(connection);
     PGconn* conn = session.conn();
     session.enter();
     ProgressThrottle throttle(progress, static_cast<int>(statements.size()));
-    std::deque<RowInFlight> inFlight;
+    std::deque<Item> inFlight;
     std::size_t sentInFlight = 0;
+    int segmentRows = 0;       // rows in the segment not closed yet
+    bool segmentOpen = false;  // statements sent since the last synchronisation point
     // What a row settled here reports; one for all of them.
     const std::exception_ptr alreadyRecorded = std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation));
     std::size_t next = 0, done = 0;
     std::string text;
-    // After a row lost to another session, it and every later row that
-    // failed run again one by one, in order, once the rows in flight are in:
-    // a later row may have failed only for want of the first.
+    // Rows to send before `next`, in their order: those a failure held back.
+    std::deque<std::size_t> pending;
+    // Rows held back by the failure being dealt with, in their order.
+    std::vector<std::size_t> heldBack;
+    // A failed row of its own transaction holds back every later one until
+    // the loop has ended that transaction and dealt with the failure.
+    struct Holding {
+        std::size_t index;
+        RowFailureKind kind;
+        std::optional<RowFailure> keep;  // a row's own failure, to keep in logfaraefect
+    };
+    std::optional<Holding> holding;
+    // Rows sent apart that lost to another session: they run again one by
+    // one, with every later row that failed, once the rows in flight are in.
     std::vector<std::size_t> again;
-    // The first fault of the environment: it ends the pass once the rows in
-    // flight are in.
+    // Rows sent apart that failed as their own, to keep in logfaraefect.
+    std::vector<RowFailure> toKeep;
+    // The first fault of the environment: it ends the pass.
     std::exception_ptr fault;
     // A lost connection met at a row's result names that row already.
     bool rowNamed = false;
+    // A failed transaction is left open by the server: ended before anything else.
+    bool transactionFailed = false;
 
-    auto settle = [&](const RowInFlight& row) {
-        if (row.error && row.sent && !again.empty()) {
-            again.push_back(row.index);
-        } else if (row.error) {
-            try {
-                std::rethrow_exception(row.error);
-            } catch (db::ConnectionLost& error) {
-                // Nothing more comes in: the pass ends here.
-                if (watch) watch->checkStop();
-                error.prefix(rowContext(row.index, rowNumber));
-                rowNamed = true;
-                throw;
-            } catch (db::DbError& error) {
-                switch (rowFailureKind(row.error, statements[row.index], row.errorAtRecord)) {
-                    case RowFailureKind::Own:
-                        notApplied({row.index, statements[row.index], error.sqlState(), error.what(),
-                                    row.errorAtRecord, RowClass::NeedsAttention, error.position()});
-                        break;
-                    case RowFailureKind::Conflict:
-                        again.push_back(row.index);
-                        break;
-                    case RowFailureKind::Environment:
-                        if (watch) watch->checkStop();  // our own stop cancelled it
-                        // The server is there: the rows in flight are let in
-                        // first, so that the session ends the pass in a known state.
-                        if (!fault) {
-                            error.prefix(rowContext(row.index, rowNumber));
-                            fault = std::current_exception();
-                        }
-                        break;
-                }
-            }
-        } else if (tookEffect) {
-            tookEffect(row.index);
-        }
+    auto report = [&](const RowFailure& row) {
+        notApplied(row);
         throttle.update(static_cast<int>(++done));
     };
-    auto runAgain = [&] {
+    // The synchronisation point ends the segment: with the row sent last when
+    // it is the last thing sent (the commit of a row sent apart belongs to it).
+    auto closeSegment = [&] {
+        if (!segmentOpen) return;
+        if (!PQpipelineSync(conn)) failedOn(conn);
+        segmentOpen = false;
+        segmentRows = 0;
+        Item& last = inFlight.back();
+        if (last.sent && !last.own && !last.sync) {
+            last.sync = true;
+        } else {
+            Item end;
+            end.own = end.sent = end.sync = true;
+            inFlight.push_back(end);
+        }
+    };
+    // The loop's own statements in a segment of their own: ending a failed
+    // transaction, keeping rows in logfaraefect.
+    auto sendOwn = [&](bool rollBack, const std::vector<RowFailure>& rows) {
+        closeSegment();
+        Item item;
+        item.own = item.sent = true;
+        if (rollBack) {
+            send(conn, "ROLLBACK");
+            ++item.queries;
+        }
+        segmentOpen = segmentOpen || item.queries > 0;
+        for (const RowFailure& row : rows) {
+            const std::string number = std::to_string(numberOf(row.index, rowNumber));
+            const std::string position = std::to_string(row.position);
+            const std::string sqlState = row.sqlState.substr(0, 5);
+            const std::string rowText(row.text);
+            const char* values[7] = {memory->release.c_str(), number.c_str(), sqlState.c_str(), row.message.c_str(),
+                                     rowText.c_str(), row.atRecord ? "t" : "f", position.c_str()};
+            if (!PQsendQueryPrepared(conn, kRememberStatement, 7, values, nullptr, nullptr, 0)) failedOn(conn);
+            ++item.queries;
+        }
+        item.keeping = rows;
+        if (!item.queries) return;
+        inFlight.push_back(item);
+        segmentOpen = true;
+        closeSegment();
+    };
+
+    auto settle = [&](const Item& item) {
+        if (item.own) {
+            // Sent while a row's failure was on its way: kept once it is dealt with.
+            if (item.heldBack)
+                toKeep.insert(toKeep.end(), item.keeping.begin(), item.keeping.end());
+            else if (item.error && !fault)
+                fault = item.error;
+            return;
+        }
+        // Held back, or after a row that held it back: it goes again, in its order.
+        if (holding || item.heldBack) {
+            heldBack.push_back(item.index);
+            return;
+        }
+        if (!item.sent) {
+            if (item.kept)
+                report(keptRow(item.index, statements[item.index], *item.kept));
+            else
+                report({item.index, statements[item.index], kUniqueViolation, kAlreadyRecorded, true,
+                        RowClass::NeedsAttention, 0});
+            return;
+        }
+        if (!item.error) {
+            if (tookEffect) tookEffect(item.index);
+            throttle.update(static_cast<int>(++done));
+            return;
+        }
+        if (item.chained) transactionFailed = true;  // by the server, until ended
+        if (!again.empty()) {
+            again.push_back(item.index);
+            return;
+        }
+        try {
+            std::rethrow_exception(item.error);
+        } catch (db::ConnectionLost& error) {
+            // Nothing more comes in: the pass ends here.
+            if (watch) watch->checkStop();
+            error.prefix(rowContext(item.index, rowNumber));
+            rowNamed = true;
+            throw;
+        } catch (db::DbError& error) {
+            const RowFailureKind kind = rowFailureKind(item.error, statements[item.index], item.errorAtRecord);
+            const RowFailure row{item.index,           statements[item.index], error.sqlState(), error.what(),
+                                 item.errorAtRecord, RowClass::NeedsAttention, error.position()};
+            if (item.chained) holding = Holding{item.index, kind, {}};
+            switch (kind) {
+                case RowFailureKind::Own:
+                    if (memory && !item.errorAtRecord) {
+                        if (holding)
+                            holding->keep = row;
+                        else
+                            toKeep.push_back(row);
+                    }
+                    report(row);
+                    break;
+                case RowFailureKind::Conflict:
+                    if (!holding) again.push_back(item.index);
+                    break;
+                case RowFailureKind::Environment:
+                    if (watch) watch->checkStop();  // our own stop cancelled it
+                    if (!fault) {
+                        error.prefix(rowContext(item.index, rowNumber));
+                        fault = std::current_exception();
+                    }
+                    break;
+            }
+        }
+    };
+    // Completed items leave the queue in order.
+    auto settleComplete = [&] {
+        while (!inFlight.empty() && inFlight.front().complete()) {
+            const Item item = inFlight.front();
+            inFlight.pop_front();
+            if (item.sent && !item.own) --sentInFlight;
+            settle(item);
+        }
+    };
+
+    auto sendRow = [&](std::size_t i) {
+        text.assign(statements[i]);
+        Item item;
+        item.index = i;
+        if (i > 0 && recorded.count(text)) {
+            inFlight.push_back(item);
+            return;
+        }
+        if ((item.kept = failedThisPass(memory, i, text))) {
+            inFlight.push_back(item);
+            return;
+        }
+        if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
+        item.sent = true;
+        item.chained = !(memory && memory->failedBefore.count(text));
+        if (item.chained) {
+            send(conn, "BEGIN");
+            ++item.queries;
+        } else {
+            // Apart: the segment so far goes first, and the row's own ends with it.
+            closeSegment();
+        }
+        if (i > 0) {
+            const char* values[1] = {text.c_str()};
+            if (!PQsendQueryPrepared(conn, kRecordStatement, 1, values, nullptr, nullptr, 0)) failedOn(conn);
+            item.recordAt = item.queries++;
+        }
+        if (!PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) failedOn(conn);
+        ++item.queries;
+        if (item.chained) {
+            send(conn, "COMMIT");
+            ++item.queries;
+        }
+        inFlight.push_back(item);
+        segmentOpen = true;
+        ++sentInFlight;
+        // The synchronisation point closes a row sent apart: record and
+        // statement commit together or roll back together.
+        if (!item.chained || ++segmentRows >= kRowsPerSegment) closeSegment();
+    };
+    auto sendRows = [&] {
+        while (!holding && !transactionFailed && !fault && again.empty() && sentInFlight < kRowsInFlight) {
+            if (!pending.empty()) {
+                sendRow(pending.front());
+                pending.pop_front();
+            } else if (next < statements.size()) {
+                sendRow(next++);
+            } else {
+                break;
+            }
+        }
+        if (!holding && !transactionFailed && !toKeep.empty()) {
+            sendOwn(false, toKeep);
+            toKeep.clear();
+        }
+        closeSegment();
+    };
+    auto runOneByOne = [&](const std::vector<std::size_t>& rows) {
         session.leave();
         db::Query record(connection), statement(connection);
         record.SetSQL(sql::kRecord);
         try {
-            for (std::size_t i : again)
-                runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect);
+            for (std::size_t i : rows)
+                runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber,
+                       [&](std::size_t index) {
+                           if (tookEffect) tookEffect(index);
+                       },
+                       memory);
         } catch (const db::ConnectionLost&) {
             rowNamed = true;  // the row's own step named it
             throw;
         }
-        again.clear();
+        done += rows.size();
+        throttle.update(static_cast<int>(done));
         session.enter();
     };
-    // Rows settled here leave the queue as soon as every row before them has.
-    auto settleLocalRows = [&] {
-        while (!inFlight.empty() && !inFlight.front().sent) {
-            settle(inFlight.front());
-            inFlight.pop_front();
-        }
-    };
 
-    auto send = [&](std::size_t i) {
-        text.assign(statements[i]);
-        if (i > 0 && recorded.count(text)) {
-            inFlight.push_back({i, false, alreadyRecorded, true});
-            return;
-        }
-        if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
-        if (i > 0) {
-            const char* values[1] = {text.c_str()};
-            if (!PQsendQueryPrepared(conn, kRecordStatement, 1, values, nullptr, nullptr, 0)) failedOn(conn);
-        }
-        if (!PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) failedOn(conn);
-        // The synchronisation point closes the row's implicit transaction:
-        // record and statement commit together or roll back together.
-        if (!PQpipelineSync(conn)) failedOn(conn);
-        inFlight.push_back({i, true, {}});
-        ++sentInFlight;
-    };
-
-    // Takes every result that has arrived; a row sent to the server is
-    // complete at its synchronisation point.
+    // Takes every result that has arrived.
     auto drain = [&] {
         bool lastWasNull = false;
-        settleLocalRows();
+        settleComplete();
         while (!inFlight.empty() && !PQisBusy(conn)) {
             Result result(PQgetResult(conn));
             if (!result) {
@@ -360,33 +601,34 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 continue;
             }
             lastWasNull = false;
+            Item& item = inFlight.front();
             switch (PQresultStatus(result.get())) {
                 case PGRES_PIPELINE_SYNC:
-                    --sentInFlight;
-                    settle(inFlight.front());
-                    inFlight.pop_front();
-                    settleLocalRows();
+                    item.synced = true;
                     break;
                 case PGRES_COMMAND_OK:
                 case PGRES_TUPLES_OK:
                 case PGRES_EMPTY_QUERY:
-                    ++inFlight.front().results;
+                    ++item.results;
                     break;
                 default: {
-                    // The row's first error tells why; the results after it
-                    // in the row are only "aborted".
-                    RowInFlight& row = inFlight.front();
-                    if (!row.error) {
-                        row.error = PQresultStatus(result.get()) == PGRES_PIPELINE_ABORTED
-                                        ? std::make_exception_ptr(db::StatementError("the row was aborted"))
-                                        : db::pg::errorFromResult(result.get(), conn);
-                        // A row's first result is its record's (row 0 has none).
-                        row.errorAtRecord = row.index > 0 && row.results == 0;
+                    // The first error tells why; the results after it in
+                    // the segment are only "aborted".
+                    if (!item.error && !item.heldBack) {
+                        const bool skipped = PQresultStatus(result.get()) == PGRES_PIPELINE_ABORTED;
+                        const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+                        if (skipped || (state && std::string_view(state) == kInFailedTransaction)) {
+                            item.heldBack = true;
+                        } else {
+                            item.error = db::pg::errorFromResult(result.get(), conn);
+                            item.errorAtRecord = item.results == item.recordAt;
+                        }
                     }
-                    ++row.results;
+                    ++item.results;
                     break;
                 }
             }
+            settleComplete();
         }
     };
 
@@ -396,17 +638,49 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         watch ? db::WaitHandler([watch](const db::Wait& wait) { watch->waited(wait.elapsed); }) : db::WaitHandler(),
         db::WaitKind::Statement, &connection);
     try {
-        while ((next < statements.size() && !fault) || !inFlight.empty()) {
+        for (;;) {
             if (watch) watch->checkStop();
-            if (!again.empty() && inFlight.empty() && !fault) runAgain();
-            while (!fault && again.empty() && next < statements.size() && sentInFlight < kRowsInFlight) send(next++);
+            if (inFlight.empty()) {
+                // Everything sent is in: what a failure asked for is done now,
+                // before anything else is sent. The failed transaction ends,
+                // and a row that failed as its own is kept, in one segment.
+                if (transactionFailed || (holding && holding->keep)) {
+                    std::vector<RowFailure> keep = std::move(toKeep);
+                    toKeep.clear();
+                    if (holding && holding->keep) keep.push_back(*holding->keep);
+                    sendOwn(transactionFailed, keep);
+                    transactionFailed = false;
+                    if (holding) holding->keep.reset();
+                } else if (fault) {
+                    // Rows that failed as their own before it are kept all the same.
+                    if (toKeep.empty()) break;
+                    sendOwn(false, toKeep);
+                    toKeep.clear();
+                } else if (holding || !heldBack.empty()) {
+                    if (holding && holding->kind == RowFailureKind::Conflict) {
+                        // It runs again before any later row, in its place.
+                        const std::size_t row = holding->index;
+                        holding.reset();
+                        runOneByOne({row});
+                    }
+                    holding.reset();
+                    pending.insert(pending.begin(), heldBack.begin(), heldBack.end());
+                    heldBack.clear();
+                } else if (!again.empty()) {
+                    runOneByOne(again);
+                    again.clear();
+                } else if (next >= statements.size() && pending.empty() && toKeep.empty()) {
+                    break;
+                }
+            }
+            sendRows();
             const int flushing = PQflush(conn);
             if (flushing < 0) failedOn(conn);
             if (!PQconsumeInput(conn)) failedOn(conn);
-            const std::size_t before = done;
+            const std::size_t before = done, waiting = inFlight.size();
             drain();
             if (PQstatus(conn) == CONNECTION_BAD) failedOn(conn);
-            if ((done != before || inFlight.empty()) && flushing == 0) continue;
+            if ((done != before || inFlight.size() != waiting || inFlight.empty()) && flushing == 0) continue;
 
             if (PQsocket(conn) < 0) failedOn(conn);
             const short ready = waiter.wait(conn, static_cast<short>(POLLIN | (flushing == 1 ? POLLOUT : 0)));
@@ -421,16 +695,15 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         // is the first one sent and not answered, else the next to send.
         if (!rowNamed) {
             std::size_t row = next;
-            for (const RowInFlight& r : inFlight)
-                if (r.sent) {
-                    row = r.index;
+            for (const Item& item : inFlight)
+                if (item.sent && !item.own) {
+                    row = item.index;
                     break;
                 }
             if (row < statements.size()) error.prefix(rowContext(row, rowNumber));
         }
         throw;
     }
-    if (!again.empty() && !fault) runAgain();
     session.finish();
     if (fault) std::rethrow_exception(fault);
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/row_class.h"
@@ -38,6 +40,32 @@ struct RowFailure {
 };
 
 using NotApplied = std::function<void(const RowFailure& row)>;
+
+// A row that did not take effect as its own failure in an earlier pass, as
+// logfaraefect keeps it.
+struct KeptFailure {
+    long long number = 0;
+    std::string sqlState, message;
+    bool atRecord = false;
+    int position = 0;
+};
+
+// What the loops know of the passes before this one (logfaraefect), and the
+// release under which they keep the rows of this one that fail as their own.
+struct RowMemory {
+    std::string release;
+    // Failed as their own in this release's pass that is still open: a pass
+    // that goes on does not run them again, as one clean pass runs each once.
+    std::unordered_map<std::string, KeptFailure> failedThisPass;
+    // Failed as their own in the last pass that completed: likely to fail
+    // again, so the pipelined loop sends them where a failure holds nothing back.
+    std::unordered_set<std::string> failedBefore;
+};
+
+// The memory from the rows of kReadWithoutEffect (its query run; none when
+// the table was not there); for a release passed again (`again`) every kept
+// row is only likely to fail.
+RowMemory readRowMemory(db::Query* kept, std::string release, bool again);
 // A row that ran, with its record (row 0 has none), and committed.
 using TookEffect = std::function<void(std::size_t index)>;
 using Progress = std::function<void(int done, int total)>;
@@ -50,12 +78,15 @@ using RowNumber = std::function<long long(std::size_t index)>;
 // What a row's failure means is decided by rowFailureKind (pass_parts.h).
 // A row's own failure (db::StatementError, and db::PrivilegeError for a row
 // that asks for more than any administrator has: asksBeyondAnAdministrator)
-// goes to `notApplied` and the loop goes on. A row that loses to another
-// session (db::Conflict) runs again a few times, a little later each time.
-// Any other failure, and a conflict that persists, is the environment's: it
-// leaves the loop with the row's number before its message. With a watch,
-// every wait on the server goes through it (see PassWatch), and the loop
-// stops when it is told to.
+// goes to `notApplied`, is kept in logfaraefect (with a memory) before any
+// later row commits, and the loop goes on. A row that loses to another
+// session (db::Conflict) runs again a few times, a little later each time,
+// before any later row. Any other failure, and a conflict that persists, is
+// the environment's: it leaves the loop with the row's number before its
+// message, and no later row has committed. With a watch, every wait on the
+// server goes through it (see PassWatch), and the loop stops when it is told
+// to. Rows the memory has as failed in this release's open pass are handed
+// to `notApplied` as kept, without running.
 // What the pipelined loop asks of the server before its first row: its
 // record statement prepared and the texts recorded before the pass read.
 // Added to a pipeline of the caller's, after the caller's own statements,
@@ -67,20 +98,28 @@ public:
 private:
     friend void runStatementsPipelined(db::Database&, const std::vector<std::string_view>&, const NotApplied&,
                                        const Progress&, PassWatch*, const RowNumber&, const TookEffect&,
-                                       const PipelinedStart*);
+                                       const PipelinedStart*, const RowMemory*);
     db::Pipeline& pipeline_;
     db::Query& prepare_;
     db::Query& recorded_;
+    db::Query* prepareRemember_ = nullptr;
+
+public:
+    // Prepares the statement that keeps a row in logfaraefect too (the table
+    // must be there).
+    void remembering();
 };
 
 void runStatementsOneByOne(db::Database& connection, const std::vector<std::string_view>& statements,
                            const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
-                           const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {});
-// Without `start`, the pipelined loop makes its own start (one round trip).
+                           const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {},
+                           const RowMemory* memory = nullptr);
+// Without `start`, the pipelined loop makes its own start (one round trip);
+// with a memory, `start` must have been told remembering().
 void runStatementsPipelined(db::Database& connection, const std::vector<std::string_view>& statements,
                             const NotApplied& notApplied, const Progress& progress, PassWatch* watch = nullptr,
                             const RowNumber& rowNumber = {}, const TookEffect& tookEffect = {},
-                            const PipelinedStart* start = nullptr);
+                            const PipelinedStart* start = nullptr, const RowMemory* memory = nullptr);
 
 // True for a text that could remove records of the statement log: any text
 // naming `frazeupgrade`, except the log's own CREATE TABLE, index and GRANT

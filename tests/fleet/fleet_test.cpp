@@ -499,7 +499,8 @@ TEST_F(FleetTest, JobsLeaveEveryDatabaseAndTheReportAsTheSerialRun) {
                 for (auto& field : row) o.passes[entry] += field + '|';
             o.dumps[entry] =
                 sortedLines(dump(entry, {"--exclude-table-data=frazeupgrade", "--exclude-table-data=logupdate",
-                                         "--exclude-table-data=logverificare"}));
+                                         "--exclude-table-data=logverificare",
+                                         "--exclude-table-data=logfaraefect"}));
         }
         return o;
     };
