@@ -356,8 +356,63 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
             EXPECT_EQ(runPass(entry), engine::PassOutcome::Completed);
         }
         EXPECT_EQ(column(entry, "SELECT fraza FROM frazeupgrade ORDER BY fraza"), allRecorded());
+        // In the script's order, across the fault: no row took effect before
+        // one above it that a fault or another session held up.
+        EXPECT_EQ(column(entry, "SELECT fraza FROM frazeupgrade ORDER BY xmin::text::bigint"),
+                  std::vector<std::string>(kScript.begin() + 1, kScript.end()));
         EXPECT_EQ(value(entry, "SELECT count(*) FROM logupdate WHERE executat = 'Y'"), "1");
         connection.Close();
+    }
+}
+
+// A pass that a fault ended goes on as if nothing had happened: no row after
+// the faulty one committed before the fault was known, and a row that failed
+// as its own before the fault is not run again, although a later row has
+// since made it possible (a clean pass runs each row once).
+TEST_P(EnvironmentFaultsTest, APassThatGoesOnAfterAFaultEndsAsOneCleanPass) {
+    useStatements({"SELECT 1", "INSERT INTO t VALUES (1)", "CREATE TABLE t (n integer)", "CREATE TABLE u (n integer)",
+                   "INSERT INTO t VALUES (2)"});
+    createCompany("RO7301");
+    createCompany("RO7302");
+    cluster.execute("db7301",
+                    "CREATE SCHEMA testare; CREATE FUNCTION testare.plin() RETURNS event_trigger LANGUAGE plpgsql AS $$ "
+                    "BEGIN IF current_query() LIKE 'CREATE TABLE u%' THEN RAISE EXCEPTION 'could not extend file: No "
+                    "space left on device' USING ERRCODE = '53100'; END IF; END $$; CREATE EVENT TRIGGER disc_plin ON "
+                    "ddl_command_start EXECUTE FUNCTION testare.plin()");
+    ASSERT_TRUE(open("RO7301"));
+    EXPECT_THROW(runPass("RO7301"), db::ResourceError);
+    connection.Close();
+    // Nothing after the full disk's row took effect.
+    EXPECT_EQ(column("RO7301", "SELECT fraza FROM frazeupgrade ORDER BY fraza"),
+              (std::vector<std::string>{"CREATE TABLE t (n integer)"}));
+    EXPECT_EQ(value("RO7301", "SELECT count(*) FROM t"), "0");
+    EXPECT_EQ(rows("RO7301", "SELECT nrrand, sqlstate, fraza FROM logfaraefect"),
+              (std::vector<std::vector<std::string>>{{"1", "42P01", "INSERT INTO t VALUES (1)"}}));
+
+    cluster.execute("db7301", "DROP SCHEMA testare CASCADE");
+    failures.clear();
+    pass("RO7301");
+    pass("RO7302");
+    connection.Close();
+    for (const char* entry : {"RO7301", "RO7302"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(column(entry, "SELECT n FROM t ORDER BY n"), (std::vector<std::string>{"2"}));
+        EXPECT_EQ(value(entry, "SELECT to_regclass('u') IS NOT NULL"), "t");
+        EXPECT_EQ(value(entry, "SELECT count(*) FROM frazeupgrade"), "3");
+        // The pass that completed keeps its rows without effect for the next one.
+        EXPECT_EQ(rows(entry, "SELECT nrrand, incheiat FROM logfaraefect"),
+                  (std::vector<std::vector<std::string>>{{"1", "t"}}));
+    }
+    // Each pass said why row 1 did not take effect: the one that went on, as
+    // it was found (and that the row recorded before the fault was so).
+    std::vector<engine::RowFailure> own;
+    for (const engine::RowFailure& row : failures)
+        if (!row.atRecord) own.push_back(row);
+    ASSERT_EQ(own.size(), 2u);
+    for (const engine::RowFailure& row : own) {
+        EXPECT_EQ(row.index, 1u);
+        EXPECT_EQ(row.sqlState, "42P01");
+        EXPECT_NE(row.message.find("\"t\" does not exist"), std::string::npos) << row.message;
     }
 }
 
