@@ -1,0 +1,240 @@
+// A fault never changes what a company ends with: the real script over an
+// older installation, ended by a fault of the environment part way, then
+// passed again once the fault is gone, leaves the schema (column order
+// included), the data and the records of one clean pass. The faults are
+// met at rows that take no sequence value: a row rolled back after drawing
+// one would leave a gap that no pass can give back (sequences are outside
+// transactions in PostgreSQL).
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "companies/company_register.h"
+#include "companies/naming.h"
+#include "platform/db/db_error.h"
+#include "platform/registry/registry.h"
+#include "platform/system/system.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/engine/updater_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A session of the test's own, as the superuser.
+class Session {
+public:
+    Session(const testsupport::TestCluster& cluster, const std::string& database) {
+        const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=" + database +
+                                     " user=postgres application_name=alt-program";
+        conn_ = PQconnectdb(conninfo.c_str());
+        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
+    }
+    ~Session() { PQfinish(conn_); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    // Errors are ignored: the server may have ended the session meanwhile.
+    void exec(const std::string& sql) { PQclear(PQexec(conn_, sql.c_str())); }
+
+private:
+    PGconn* conn_ = nullptr;
+};
+
+class FaultInvariantTest : public EngineTest {
+protected:
+    struct Outcome {
+        std::string schema, data;
+        std::vector<std::string> records;
+    };
+
+    std::string dump(const std::string& entry, const std::vector<std::string>& options) {
+        const auto file = store.path() / "dump.sql";
+        std::vector<std::string> args{cluster.binDir() + "/pg_dump", "-h", cluster.host(), "-p",
+                                      std::to_string(cluster.port()), "-U", "postgres", "-f", file.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(companies::numeBaza(entry));
+        if (sys::run(args).exitStatus != 0) throw std::runtime_error("pg_dump failed");
+        std::istringstream text(testsupport::readFile(file));
+        std::string kept;
+        for (std::string line; std::getline(text, line);)
+            if (line.rfind("\\restrict ", 0) != 0 && line.rfind("\\unrestrict ", 0) != 0) kept += line + '\n';
+        return kept;
+    }
+
+    // The schema as dumped (its order kept: a column's place counts), the
+    // data without the updater's own tables (whose times and pass numbers
+    // differ by nature) in sorted lines, and the records in sorted order.
+    Outcome outcomeOf(const std::string& entry) {
+        Outcome outcome;
+        outcome.schema = dump(entry, {"--schema-only"});
+        std::string data = dump(entry, {"--data-only", "-T", "frazeupgrade", "-T", "logupdate", "-T",
+                                        "logupdate_idlogupdate_seq", "-T", "logverificare", "-T", "logfaraefect"});
+        std::vector<std::string> lines;
+        std::istringstream in(data);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        for (const std::string& line : lines) outcome.data += line + '\n';
+        outcome.records = column(entry, "SELECT fraza FROM frazeupgrade ORDER BY fraza");
+        return outcome;
+    }
+
+    void expectSame(const Outcome& got, const Outcome& clean) {
+        EXPECT_TRUE(got.schema == clean.schema) << "the schema differs from one clean pass";
+        EXPECT_TRUE(got.data == clean.data) << "the data differ from one clean pass";
+        EXPECT_TRUE(got.records == clean.records) << "the records differ from one clean pass";
+    }
+
+    std::size_t rowStarting(std::string_view start) const {
+        for (std::size_t i = 0; i < statements.size(); ++i)
+            if (statements[i].substr(0, start.size()) == start) return i;
+        throw std::runtime_error("no row starts with " + std::string(start));
+    }
+
+    // The pid of the session of the pass once it waits for a lock at a row
+    // starting with `start`; 0 when it never gets there.
+    std::string passWaitingAt(const std::string& entry, const std::string& start) {
+        std::string pid = "0";
+        testsupport::eventually([&] {
+            const auto found = rows(entry,
+                                    "SELECT pid FROM pg_stat_activity WHERE application_name = 'velantrix-update' AND "
+                                    "wait_event_type = 'Lock' AND query LIKE '" +
+                                        start + "%'");
+            if (!found.empty()) pid = found[0][0];
+            return !found.empty();
+        });
+        return pid;
+    }
+};
+
+TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
+    createOlderCompany("RO9100");
+    pass("RO9100");
+    connection.Close();
+    const Outcome clean = outcomeOf("RO9100");
+    ASSERT_GT(clean.records.size(), 5000u);
+
+    // The rows where the faults are met: none draws a sequence value.
+    const std::size_t diskRow = rowStarting("CREATE TABLE cmdepartament");
+    const std::size_t rightRow = rowStarting("CREATE OR REPLACE FUNCTION generate_create_table_statement");
+    ASSERT_GT(script::rowsInOrder().at(diskRow).number, 1000);
+    ASSERT_EQ(script::rowsInOrder().at(rightRow).number, 1907);
+
+    std::optional<Session> holder;
+    std::optional<std::jthread> other;
+    // The pass waits for a lock another session holds on an older table the
+    // script alters first after row 1500 (denreper) or 2000 (um).
+    auto holdTable = [&](const std::string& entry, const std::string& table) {
+        holder.emplace(cluster, companies::numeBaza(entry));
+        holder->exec("BEGIN");
+        holder->exec("LOCK TABLE " + table + " IN ACCESS SHARE MODE");
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& entry)> fault;     // set up, and met during the first pass
+        std::function<void(const std::string& entry)> mend;      // after the first pass
+        bool byTheProgram = false;                                // the first pass is the whole program's, killed
+    };
+    const Case cases[] = {
+        {"a full disk at a row past 1000",
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry),
+                             "CREATE SCHEMA testare; CREATE FUNCTION testare.plin() RETURNS event_trigger LANGUAGE "
+                             "plpgsql AS $$ BEGIN IF current_query() LIKE 'CREATE TABLE cmdepartament%' THEN RAISE "
+                             "EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = '53100'; END "
+                             "IF; END $$; CREATE EVENT TRIGGER disc_plin ON ddl_command_start EXECUTE FUNCTION "
+                             "testare.plin()");
+         },
+         [&](const std::string& entry) { cluster.execute(companies::numeBaza(entry), "DROP SCHEMA testare CASCADE"); }},
+        {"a right missing at row 1907",
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry),
+                             "CREATE FUNCTION generate_create_table_statement(p_table_name character varying) "
+                             "RETURNS text LANGUAGE sql AS 'SELECT ''''::text'");
+         },
+         [&](const std::string& entry) {
+             cluster.execute(companies::numeBaza(entry),
+                             "ALTER FUNCTION generate_create_table_statement(character varying) OWNER TO demo");
+         }},
+        {"the session ended by the administrator past row 1500",
+         [&](const std::string& entry) {
+             holdTable(entry, "denreper");
+             other.emplace([&, entry] {
+                 const std::string pid = passWaitingAt(entry, "ALTER TABLE denreper");
+                 value(entry, "SELECT pg_terminate_backend(" + pid + ")");
+             });
+         },
+         [&](const std::string&) {
+             other.reset();
+             holder.reset();
+         }},
+        {"the server restarted past row 1500",
+         [&](const std::string& entry) {
+             holdTable(entry, "denreper");
+             other.emplace([&, entry] {
+                 passWaitingAt(entry, "ALTER TABLE denreper");
+                 cluster.stop();
+                 cluster.start();
+             });
+         },
+         [&](const std::string&) {
+             other.reset();
+             holder.reset();
+         }},
+        {"the updater killed past row 2000",
+         [&](const std::string& entry) {
+             holdTable(entry, "um");
+             reg::Registry registry(reg::RootKey::ClassesRoot);
+             ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
+             registry.WriteString(companies::inverseaza(entry), "");
+         },
+         [&](const std::string& entry) {
+             holder.reset();
+             // The server ends the killed updater's session once it sees it gone.
+             EXPECT_TRUE(testsupport::eventually([&] {
+                 return value(entry,
+                              "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'velantrix-update'") ==
+                        "0";
+             }));
+         },
+         true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string entry = "RO" + std::to_string(9100 + ++number);
+        createOlderCompany(entry);
+        c.fault(entry);
+        if (c.byTheProgram) {
+            testsupport::UpdaterProcess updater(store.path(), "ucis");
+            const std::string pid = passWaitingAt(entry, "ALTER TABLE um");
+            ASSERT_NE(pid, "0");
+            updater.signal(SIGKILL);
+            EXPECT_EQ(updater.wait(), 128 + SIGKILL);
+        } else {
+            ASSERT_TRUE(open(entry));
+            EXPECT_THROW(runPass(entry), db::EnvironmentError);
+            connection.Close();
+        }
+        c.mend(entry);
+        EXPECT_EQ(column(entry, "SELECT coalesce(executat, 'NULL') FROM logupdate"), (std::vector<std::string>{"NULL"}));
+        // Rows were kept before the fault, and a pass goes on from them.
+        EXPECT_NE(value(entry, "SELECT count(*) FROM logfaraefect"), "0");
+        ASSERT_TRUE(open(entry));
+        EXPECT_EQ(runPass(entry), engine::PassOutcome::Completed);
+        connection.Close();
+        expectSame(outcomeOf(entry), clean);
+    }
+}
+
+}  // namespace
