@@ -141,9 +141,12 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
 
     struct Case {
         const char* name;
-        std::function<void(const std::string& entry)> fault;     // set up, and met during the first pass
-        std::function<void(const std::string& entry)> mend;      // after the first pass
-        bool byTheProgram = false;                                // the first pass is the whole program's, killed
+        std::function<void(const std::string& entry)> fault;  // set up, and met during the first pass
+        std::function<void(const std::string& entry)> mend;   // after the first pass
+        bool byTheProgram = false;                            // the first pass is the whole program's, killed
+        // The data are compared too: not after a crash, where sequences may
+        // have jumped ahead (the rows' commits, lost with their records, run again).
+        bool sameData = true;
     };
     const Case cases[] = {
         {"a full disk at a row past 1000",
@@ -208,6 +211,19 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
              }));
          },
          true},
+        {"the server crashed past row 2500, its last commits lost",
+         [&](const std::string& entry) {
+             other.emplace([&, entry] {
+                 testsupport::eventually([&] {
+                     return std::stoi(value(entry, "SELECT count(*) FROM frazeupgrade")) >= 2500;
+                 });
+                 cluster.crash();
+                 cluster.start();
+             });
+         },
+         [&](const std::string&) { other.reset(); },
+         false,
+         false},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -233,7 +249,9 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
         ASSERT_TRUE(open(entry));
         EXPECT_EQ(runPass(entry), engine::PassOutcome::Completed);
         connection.Close();
-        expectSame(outcomeOf(entry), clean);
+        Outcome got = outcomeOf(entry);
+        if (!c.sameData) got.data = clean.data;
+        expectSame(got, clean);
     }
 }
 

@@ -223,6 +223,13 @@ void TestCluster::stop() {
     running_ = false;
 }
 
+void TestCluster::crash() {
+    if (!running_) return;
+    if (pgCommand("pg_ctl", {"-D", dataDir_.string(), "-m", "immediate", "-w", "stop"}) != 0)
+        fail("the server did not stop");
+    running_ = false;
+}
+
 void TestCluster::shutdown() {
     if (running_) {
         pgCommand("pg_ctl", {"-D", dataDir_.string(), "-m", "immediate", "-w", "stop"});

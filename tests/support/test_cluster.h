@@ -58,6 +58,9 @@ public:
     // an unreachable server.
     void stop();
     void start();
+    // Stops the server as a crash would (immediate: no checkpoint, sessions
+    // cut); start() then recovers it from its WAL.
+    void crash();
 
 private:
     TestCluster();
