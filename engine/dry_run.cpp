@@ -280,6 +280,22 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
     // every row goes to the server, whose record tells.
     const std::size_t rows = run.statements.size();
     std::vector<bool> sent(rows, true);
+    // Rows that failed as their own in this release's open pass: the pass
+    // that goes on does not run them again, and reports them as kept.
+    std::vector<const KeptFailure*> keptFailure(rows, nullptr);
+    RowMemory memory;
+    if (relationExists(connection, sql::kProbeWithoutEffect)) {
+        db::Query kept(connection);
+        kept.SetSQL(sql::kReadWithoutEffect);
+        kept.Open();
+        memory = readRowMemory(&kept, std::string(run.versionLabel), run.rerun);
+        for (std::size_t i = 1; i < rows && !memory.failedThisPass.empty(); ++i) {
+            const auto found = memory.failedThisPass.find(std::string(run.statements[i]));
+            if (found == memory.failedThisPass.end()) continue;
+            keptFailure[i] = &found->second;
+            sent[i] = false;
+        }
+    }
     {
         std::unordered_set<std::string> recorded;
         db::Query query(connection);
@@ -325,6 +341,9 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
         for (std::size_t i = first; i < end; ++i) {
             if (sent[i])
                 tookEffect(i);
+            else if (const KeptFailure* kept = keptFailure[i])
+                notApplied({i, run.statements[i], kept->sqlState, kept->message, kept->atRecord,
+                            RowClass::NeedsAttention, kept->position});
             else
                 notApplied({i, run.statements[i], "23505", kAlreadyRecorded, true});
             progressed();

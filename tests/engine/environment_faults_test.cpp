@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/dry_run.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/registry/registry.h"
@@ -390,6 +391,26 @@ TEST_P(EnvironmentFaultsTest, APassThatGoesOnAfterAFaultEndsAsOneCleanPass) {
               (std::vector<std::vector<std::string>>{{"1", "42P01", "INSERT INTO t VALUES (1)"}}));
 
     cluster.execute("db7301", "DROP SCHEMA testare CASCADE");
+    // A dry run then foretells the pass that goes on: row 1 as it was found.
+    std::vector<std::string> foretold;
+    std::size_t wouldTakeEffect = 0;
+    ASSERT_TRUE(open("RO7301"));
+    const engine::DryRun dryRun{connection,
+                                label,
+                                statements,
+                                [&](const engine::RowFailure& row) {
+                                    foretold.push_back(std::to_string(row.index) + " " + row.sqlState);
+                                },
+                                [&](std::size_t) { ++wouldTakeEffect; },
+                                {},
+                                {},
+                                nullptr,
+                                {},
+                                kShortWatch};
+    EXPECT_EQ(engine::simuleazaTrecerea(dryRun).outcome, engine::DryRunOutcome::Simulated);
+    connection.Close();
+    EXPECT_EQ(foretold, (std::vector<std::string>{"1 42P01", "2 23505"}));
+    EXPECT_EQ(wouldTakeEffect, 3u);  // rows 0, 3 and 4
     failures.clear();
     pass("RO7301");
     pass("RO7302");
