@@ -266,6 +266,7 @@ struct Item {
     std::exception_ptr error;  // the first error, if any
     bool errorAtRecord = false;
     bool heldBack = false;                  // not run: a failure before it held it back
+    bool sentAgain = false;                 // held back and queued again already: its outcome is not its own
     const KeptFailure* kept = nullptr;      // settled here as failed in this release's open pass
     std::vector<RowFailure> keeping;        // the loop's own: the rows it keeps in logfaraefect
     bool complete() const { return !sent || (results == queries && (!sync || synced)); }
@@ -362,29 +363,45 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     const std::exception_ptr alreadyRecorded = std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation));
     std::size_t next = 0, done = 0;
     std::string text;
+    // Rows whose text an earlier row has.
+    std::vector<bool> repeated(statements.size(), false);
+    {
+        std::unordered_set<std::string_view> seen;
+        for (std::size_t i = 0; i < statements.size(); ++i) repeated[i] = !seen.insert(statements[i]).second;
+    }
     // Rows to send before `next`, in their order: those a failure held back.
     std::deque<std::size_t> pending;
-    // Rows held back by the failure being dealt with, in their order.
-    std::vector<std::size_t> heldBack;
-    // A failed row of its own transaction holds back every later one until
-    // the loop has ended that transaction and dealt with the failure.
-    struct Holding {
-        std::size_t index;
-        RowFailureKind kind;
-        std::optional<RowFailure> keep;  // a row's own failure, to keep in logfaraefect
-    };
-    std::optional<Holding> holding;
+    // A row of its own transaction that lost to another session: it runs
+    // again, one by one, before any later row, once the rows in flight are in.
+    std::optional<std::size_t> conflicted;
     // Rows sent apart that lost to another session: they run again one by
     // one, with every later row that failed, once the rows in flight are in.
     std::vector<std::size_t> again;
-    // Rows sent apart that failed as their own, to keep in logfaraefect.
+    // Rows that failed as their own, to keep in logfaraefect.
     std::vector<RowFailure> toKeep;
     // The first fault of the environment: it ends the pass.
     std::exception_ptr fault;
     // A lost connection met at a row's result names that row already.
     bool rowNamed = false;
-    // A failed transaction is left open by the server: ended before anything else.
+    // A failed transaction is left open by the server: ended before anything
+    // else is sent, the rows it held back sent again right after.
     bool transactionFailed = false;
+    // Everything still in flight after a row of its own transaction failed
+    // is skipped by the server: queued again at once, in its order.
+    auto holdBackWhatFollows = [&] {
+        std::vector<std::size_t> rows;
+        for (Item& later : inFlight) {
+            if (later.sentAgain) continue;
+            later.sentAgain = true;
+            // Skipped by the server, it no longer counts against the rows in flight.
+            if (later.sent && !later.own) --sentInFlight;
+            if (later.own)
+                toKeep.insert(toKeep.end(), later.keeping.begin(), later.keeping.end());
+            else
+                rows.push_back(later.index);
+        }
+        pending.insert(pending.begin(), rows.begin(), rows.end());
+    };
 
     auto report = [&](const RowFailure& row) {
         notApplied(row);
@@ -435,17 +452,19 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     };
 
     auto settle = [&](const Item& item) {
-        if (item.own) {
-            // Sent while a row's failure was on its way: kept once it is dealt with.
-            if (item.heldBack)
+        if (item.sentAgain) return;
+        // Held back by a failure not seen: it, and all after it, go again.
+        if (item.heldBack) {
+            transactionFailed = true;
+            holdBackWhatFollows();
+            if (item.own)
                 toKeep.insert(toKeep.end(), item.keeping.begin(), item.keeping.end());
-            else if (item.error && !fault)
-                fault = item.error;
+            else
+                pending.push_front(item.index);
             return;
         }
-        // Held back, or after a row that held it back: it goes again, in its order.
-        if (holding || item.heldBack) {
-            heldBack.push_back(item.index);
+        if (item.own) {
+            if (item.error && !fault) fault = item.error;
             return;
         }
         if (!item.sent) {
@@ -461,7 +480,11 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             throttle.update(static_cast<int>(++done));
             return;
         }
-        if (item.chained) transactionFailed = true;  // by the server, until ended
+        if (item.chained) {
+            // Failed by the server until ended: nothing sent after it runs.
+            transactionFailed = true;
+            holdBackWhatFollows();
+        }
         if (!again.empty()) {
             again.push_back(item.index);
             return;
@@ -478,19 +501,18 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
             const RowFailureKind kind = rowFailureKind(item.error, statements[item.index], item.errorAtRecord);
             const RowFailure row{item.index,           statements[item.index], error.sqlState(), error.what(),
                                  item.errorAtRecord, RowClass::NeedsAttention, error.position()};
-            if (item.chained) holding = Holding{item.index, kind, {}};
             switch (kind) {
                 case RowFailureKind::Own:
-                    if (memory && !item.errorAtRecord) {
-                        if (holding)
-                            holding->keep = row;
-                        else
-                            toKeep.push_back(row);
-                    }
+                    // Kept before any later row can commit: in the segment
+                    // that ends the failed transaction, or right after.
+                    if (memory && !item.errorAtRecord) toKeep.push_back(row);
                     report(row);
                     break;
                 case RowFailureKind::Conflict:
-                    if (!holding) again.push_back(item.index);
+                    if (item.chained)
+                        conflicted = item.index;
+                    else
+                        again.push_back(item.index);
                     break;
                 case RowFailureKind::Environment:
                     if (watch) watch->checkStop();  // our own stop cancelled it
@@ -507,7 +529,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         while (!inFlight.empty() && inFlight.front().complete()) {
             const Item item = inFlight.front();
             inFlight.pop_front();
-            if (item.sent && !item.own) --sentInFlight;
+            if (item.sent && !item.own && !item.sentAgain) --sentInFlight;
             settle(item);
         }
     };
@@ -526,7 +548,9 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         }
         if (!recorded.empty() && mayRemoveRecords(text)) recorded.clear();
         item.sent = true;
-        item.chained = !(memory && memory->failedBefore.count(text));
+        // A text met before in the list is refused at its record when the
+        // first took effect: sent apart, as a row that failed before is.
+        item.chained = !repeated[i] && !(memory && memory->failedBefore.count(text));
         if (item.chained) {
             send(conn, "BEGIN");
             ++item.queries;
@@ -553,7 +577,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         if (!item.chained || ++segmentRows >= kRowsPerSegment) closeSegment();
     };
     auto sendRows = [&] {
-        while (!holding && !transactionFailed && !fault && again.empty() && sentInFlight < kRowsInFlight) {
+        while (!transactionFailed && !conflicted && !fault && again.empty() && sentInFlight < kRowsInFlight) {
             if (!pending.empty()) {
                 sendRow(pending.front());
                 pending.pop_front();
@@ -563,7 +587,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 break;
             }
         }
-        if (!holding && !transactionFailed && !toKeep.empty()) {
+        if (!transactionFailed && !fault && !toKeep.empty()) {
             sendOwn(false, toKeep);
             toKeep.clear();
         }
@@ -640,32 +664,25 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     try {
         for (;;) {
             if (watch) watch->checkStop();
+            // A failed transaction ends before anything else is sent, with the
+            // rows that failed as their own kept in the same segment; the rows
+            // it held back follow at once.
+            if (transactionFailed) {
+                sendOwn(true, toKeep);
+                toKeep.clear();
+                transactionFailed = false;
+            }
             if (inFlight.empty()) {
-                // Everything sent is in: what a failure asked for is done now,
-                // before anything else is sent. The failed transaction ends,
-                // and a row that failed as its own is kept, in one segment.
-                if (transactionFailed || (holding && holding->keep)) {
-                    std::vector<RowFailure> keep = std::move(toKeep);
-                    toKeep.clear();
-                    if (holding && holding->keep) keep.push_back(*holding->keep);
-                    sendOwn(transactionFailed, keep);
-                    transactionFailed = false;
-                    if (holding) holding->keep.reset();
-                } else if (fault) {
+                if (fault) {
                     // Rows that failed as their own before it are kept all the same.
                     if (toKeep.empty()) break;
                     sendOwn(false, toKeep);
                     toKeep.clear();
-                } else if (holding || !heldBack.empty()) {
-                    if (holding && holding->kind == RowFailureKind::Conflict) {
-                        // It runs again before any later row, in its place.
-                        const std::size_t row = holding->index;
-                        holding.reset();
-                        runOneByOne({row});
-                    }
-                    holding.reset();
-                    pending.insert(pending.begin(), heldBack.begin(), heldBack.end());
-                    heldBack.clear();
+                } else if (conflicted) {
+                    // It runs again before any later row, in its place.
+                    const std::size_t row = *conflicted;
+                    conflicted.reset();
+                    runOneByOne({row});
                 } else if (!again.empty()) {
                     runOneByOne(again);
                     again.clear();
