@@ -279,6 +279,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                             {}};
     pass.rerun = inputs.rerun;
     pass.kept = &c.kept;
+    pass.failedInRun = inputs.failedInRun;
     if (!inputs.backupBefore.folder.empty())
         pass.beforeWriting = [&] { backupBefore(connection, inputs, entry, emit); };
     try {

@@ -45,6 +45,8 @@ struct RunInputs {
     BackupBefore backupBefore;
     // --rerun: a release done passes again (engine::Pass::rerun).
     bool rerun = false;
+    // The rows that failed as their own in the run's passes so far.
+    engine::SharedFailures* failedInRun = nullptr;
 };
 
 // How one company's step ended.

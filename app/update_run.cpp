@@ -386,8 +386,9 @@ void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
 void TForm1::actualizeazaVersiunea() {
     const app::JournaledRun journaled(jurnal, versiuneUpdateLL.Caption());
     utilityFM->construiesteFrazeUpgrade();
+    engine::SharedFailures failedInRun;
     const app::RunInputs inputs{credentialeTastate(), versiuneUpdateLL.Caption(), utilityFM->listaFraze, loopMode,
-                                &oprireCeruta, copieInainte, treceDinNou};
+                                &oprireCeruta, copieInainte, treceDinNou, &failedInRun};
     // Lives until the window thread has shown all it reported.
     app::Run run(*this, inputs, locuriParalele, locuriPeServer);
     std::atomic<bool> ended{false};

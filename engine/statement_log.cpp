@@ -264,13 +264,15 @@ PassOutcome passOver(const Pass& pass, const std::string& name, PassWatch& watch
     start.check(asynchronousCommit);
     start.check(dayFirstDates);
     if (keptRows) start.check(*keptRows);
-    const RowMemory memory = readRowMemory(keptRows, label, again);
+    RowMemory memory = readRowMemory(keptRows, label, again);
+    memory.failedElsewhere = pass.failedInRun;
 
     // Every row of this pass that needs attention, kept in the database when it ends.
     std::vector<KeptRow> kept;
     {
         const ScriptObjects objects(pass.statements);
         const NotApplied keeping = [&](const RowFailure& row) {
+            if (pass.failedInRun && !row.atRecord) pass.failedInRun->add(row.text);
             if (row.rowClass == RowClass::NeedsAttention)
                 kept.push_back({row.index, pass.rowNumber ? pass.rowNumber(row.index) : static_cast<long long>(row.index),
                                 row.sqlState, firstLine(row.message)});

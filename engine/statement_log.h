@@ -70,6 +70,9 @@ struct Pass {
     // When given and the release is done (outcome AlreadyDone), the rows its
     // last pass kept as needing attention and that are still unrecorded.
     RowTally* kept = nullptr;
+    // The rows that failed as their own in the run's other passes, which
+    // this pass adds its own to (see SharedFailures).
+    SharedFailures* failedInRun = nullptr;
 };
 
 enum class PassOutcome {

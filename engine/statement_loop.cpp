@@ -188,6 +188,16 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
     }
 }
 
+void SharedFailures::add(std::string_view text) {
+    const std::lock_guard lock(mutex_);
+    texts_.emplace(text);
+}
+
+bool SharedFailures::contains(const std::string& text) const {
+    const std::lock_guard lock(mutex_);
+    return texts_.count(text) > 0;
+}
+
 RowMemory readRowMemory(db::Query* rows, std::string release, bool again) {
     RowMemory memory;
     memory.release = std::move(release);
@@ -550,7 +560,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         item.sent = true;
         // A text met before in the list is refused at its record when the
         // first took effect: sent apart, as a row that failed before is.
-        item.chained = !repeated[i] && !(memory && memory->failedBefore.count(text));
+        item.chained = !repeated[i] && !(memory && memory->likelyToFail(text));
         if (item.chained) {
             send(conn, "BEGIN");
             ++item.queries;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,6 +51,19 @@ struct KeptFailure {
     int position = 0;
 };
 
+// Rows that failed as their own in the passes of one run, shared by them:
+// the companies of one office mostly fail at the same rows, so that the
+// passes after the first send those apart from the start. Safe from any thread.
+class SharedFailures {
+public:
+    void add(std::string_view text);
+    bool contains(const std::string& text) const;
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_set<std::string> texts_;
+};
+
 // What the loops know of the passes before this one (logfaraefect), and the
 // release under which they keep the rows of this one that fail as their own.
 struct RowMemory {
@@ -60,6 +74,11 @@ struct RowMemory {
     // Failed as their own in the last pass that completed: likely to fail
     // again, so the pipelined loop sends them where a failure holds nothing back.
     std::unordered_set<std::string> failedBefore;
+    // Failed as their own in another pass of this run, likely to fail here too.
+    const SharedFailures* failedElsewhere = nullptr;
+    bool likelyToFail(const std::string& text) const {
+        return failedBefore.count(text) || (failedElsewhere && failedElsewhere->contains(text));
+    }
 };
 
 // The memory from the rows of kReadWithoutEffect (its query run; none when
