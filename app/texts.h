@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/counted.h"
+
 // What the main window and its update run tell the user.
 namespace app::texts {
 
@@ -17,20 +19,24 @@ inline std::string companyNotUpdated(const std::string& entry) { return "NU S-A 
 // Updated, but rows of the pass that did not take effect need a look: the
 // database's own data or structure kept them from it.
 inline std::string rowsNeedAttention(long long rows, const std::string& entry) {
-    return "Atentie: " + std::to_string(rows) + " randuri fara efect cer verificare pentru " + entry;
+    return "Atentie: " + ro::counted(rows, "rand fara efect cere", "randuri fara efect cer") + " verificare pentru " +
+           entry;
 }
 // The release was done already, but rows its pass kept as needing
 // attention are still unrecorded: what to do about them.
 inline std::string rowsStillNeedAttention(long long rows, const std::string& entry) {
-    return "Atentie: " + std::to_string(rows) + " randuri fara efect ale acestei versiuni cer inca verificare pentru " +
-           entry + "; dupa corectarea datelor rulati: velantrix-update --rerun --only " + entry;
+    return "Atentie: " +
+           ro::counted(rows, "rand fara efect al acestei versiuni cere",
+                       "randuri fara efect ale acestei versiuni cer") +
+           " inca verificare pentru " + entry + "; dupa corectarea datelor rulati: velantrix-update --rerun --only " +
+           entry;
 }
 inline constexpr const char* kRowsNeedAttention =
     "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.";
 inline constexpr const char* kAllUpdated = "\r\nUpdate-ul s-a efectuat cu SUCCES pentru toate firmele";
 inline std::string closingIn(int seconds) {
-    return "\r\nIn " + std::to_string(seconds) +
-           " secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
+    return "\r\nIn " + ro::counted(seconds, "secunda", "secunde") +
+           " se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
 }
 // Another session holds the company's pass lock; `holders` names it.
 inline std::string passInProgressElsewhere(const std::string& entry, const std::string& holders) {
@@ -171,8 +177,8 @@ inline std::string attentionRow(const std::string& entry, long long number, cons
 }
 // Rows that need attention beyond those listed.
 inline std::string moreAttentionRows(const std::string& entry, long long rows) {
-    return "Verificare pentru " + entry + ": inca " + std::to_string(rows) +
-           " randuri nelistate aici (velantrix-update --pending " + entry + " le arata pe toate cele neinregistrate)";
+    return "Verificare pentru " + entry + ": inca " + ro::counted(rows, "rand nelistat", "randuri nelistate") +
+           " aici (velantrix-update --pending " + entry + " le arata pe toate cele neinregistrate)";
 }
 inline std::string attemptThrough(int number, const std::string& dataSource) {
     return "incercarea " + std::to_string(number) + " prin sursa de date " + dataSource;
@@ -225,7 +231,7 @@ inline std::string emptyRegister(const std::string& place, bool isKey, bool exis
 // PGCONNECT_TIMEOUT set to what cannot be a connect timeout.
 inline std::string connectTimeoutIgnored(const std::string& value, long long defaultSeconds) {
     return "Atentie: PGCONNECT_TIMEOUT='" + value + "' nu este un numar intreg de secunde intre 1 si 3600; se foloseste " +
-           std::to_string(defaultSeconds) + " secunde.";
+           ro::counted(defaultSeconds, "secunda", "secunde") + ".";
 }
 inline std::string runLogAt(const std::string& path) { return "Jurnalul rularii: " + path; }
 inline std::string runLogUnwritable(const std::string& path, const std::string& error) {
@@ -266,7 +272,7 @@ inline std::string statusAction(const std::string& key) {
 // The release is done, but rows its pass kept as needing attention are
 // still unrecorded; put before the action.
 inline std::string statusToVerify(long long rows) {
-    return "cer verificare: " + std::to_string(rows) + (rows == 1 ? " rand; " : " randuri; ");
+    return "cer verificare: " + ro::counted(rows, "rand", "randuri") + "; ";
 }
 inline constexpr const char* kStatusDone = "efectuat ";
 inline constexpr const char* kStatusInProgress = "in curs";
@@ -322,7 +328,8 @@ inline std::string rowNeedingAttention(long long number, const std::string& mess
     return "  rand " + std::to_string(number) + " cere verificare: " + messageWithState + ": " + textStart;
 }
 inline std::string moreRowsNeedingAttention(long long rows) {
-    return "  inca " + std::to_string(rows) + " randuri care cer verificare, nelistate";
+    return "  inca " +
+           ro::counted(rows, "rand care cere verificare, nelistat", "randuri care cer verificare, nelistate");
 }
 inline constexpr const char* kDryRunEnd = "Simularea s-a incheiat; nicio baza de date nu a fost schimbata.";
 
@@ -342,7 +349,7 @@ inline std::string schemaDiffers(long long missing, long long extra) {
 inline std::string schemaMissing(const std::string& line) { return "  lipseste: " + line; }
 inline std::string schemaExtra(const std::string& line) { return "  in plus: " + line; }
 inline std::string moreSchemaDifferences(long long more) {
-    return "  inca " + std::to_string(more) + " diferente nelistate";
+    return "  inca " + ro::counted(more, "diferenta nelistata", "diferente nelistate");
 }
 inline std::string schemaNotCompared(const std::string& entry, const std::string& why) {
     return entry + ": necomparata, " + why;
@@ -355,7 +362,7 @@ inline std::string schemaCompared(long long companies, long long groups) {
 }
 inline constexpr const char* kSchemaAllAlike = "Toate firmele comparate au aceeasi schema.";
 inline std::string schemaDiffering(long long referenceSize, const std::string& entries) {
-    return "Difera de referinta (grupul 1, " + std::to_string(referenceSize) + " firme): " + entries;
+    return "Difera de referinta (grupul 1, " + ro::counted(referenceSize, "firma", "firme") + "): " + entries;
 }
 inline std::string schemaNotComparedList(const std::string& entries) { return "Necomparate: " + entries; }
 

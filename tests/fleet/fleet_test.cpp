@@ -939,8 +939,8 @@ TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
             companyLine[line.substr(at + 8, line.find(':', at) - at - 8)] = line.substr(at + 2);
     }
     EXPECT_EQ(ids.size(), 1u) << "one run, one id";
-    EXPECT_NE(text.find(" sfarsit rulare: 40 din 40 firme actualizate\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("]   randuri care cer verificare: 1 in 1 firme (RO7639 1)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" sfarsit rulare: 40 din 40 de firme actualizate\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("]   randuri care cer verificare: 1 in 1 firma (RO7639 1)\n"), std::string::npos) << text;
     ASSERT_EQ(companyLine.size(), 40u) << text;
     for (const std::string& entry : entries) {
         const std::string& line = companyLine[entry];
