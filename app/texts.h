@@ -238,6 +238,33 @@ inline std::string runLogUnwritable(const std::string& path, const std::string& 
     return "Jurnalul rularii nu a putut fi scris in " + path + ": " + error;
 }
 
+// The command line's errors: one line each, the whole usage one --help away.
+inline std::string usageError(const std::string& what) { return "velantrix-update: " + what + "; incercati --help"; }
+inline std::string unknownArgument(const std::string& argument) {
+    return (argument.rfind("-", 0) == 0 ? "optiune necunoscuta: '" : "argument neasteptat: '") + argument + "'";
+}
+inline std::string optionNeedsValue(const std::string& option) { return option + " cere o valoare"; }
+inline std::string optionNeedsNumber(const std::string& option, int from, int to) {
+    return option + " cere un numar de la " + std::to_string(from) + " la " + std::to_string(to);
+}
+inline constexpr const char* kFormatValues = "--format cere plain sau custom";
+inline std::string needs(const std::string& option, const std::string& other) { return option + " cere " + other; }
+inline std::string onlyWith(const std::string& option, const std::string& others) {
+    return option + " merge doar cu " + others;
+}
+inline std::string notWith(const std::string& option, const std::string& others) {
+    return option + " nu merge cu " + others;
+}
+inline std::string notTogether(const std::string& one, const std::string& other) {
+    return one + " si " + other + " nu merg impreuna";
+}
+inline std::string onlyOneOf(const std::string& options) { return "se da doar una dintre " + options; }
+inline constexpr const char* kDumpOptionsWithBackup = "--pg-dump, --format si --output merg doar cu --backup";
+// What an option goes with, said in onlyWith().
+inline constexpr const char* kTheRun = "rularea update-ului";
+inline constexpr const char* kTheRunOrDryRun = "rularea update-ului sau --dry-run";
+inline constexpr const char* kTheRunOrReaders = "rularea update-ului, --status, --dry-run sau --schema-check";
+
 // The main window's controls.
 inline constexpr const char* kCaption = "Update Velantrix";
 inline constexpr const char* kHiddenMemoLabel = "Modificari deja existene";

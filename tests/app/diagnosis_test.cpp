@@ -922,16 +922,16 @@ TEST_F(DiagnosisTest, TheCommandLineTakesCredentialsForTheUpdateRunAndSaysSo) {
         std::string message;
     };
     const Case refused[] = {
-        {"a password without a user", {"--console", "--password-stdin"}, "--password-stdin needs --user"},
+        {"a password without a user", {"--console", "--password-stdin"}, "--password-stdin cere --user"},
         {"the dump tool without a backup",
          {"--user", "sef", "--pg-dump", "/usr/bin/pg_dump"},
-         "--pg-dump goes with --backup or --backup-before"},
+         "--pg-dump merge doar cu --backup sau --backup-before"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = run(c.args);
         EXPECT_EQ(outcome.status, 2);
-        EXPECT_TRUE(contains(outcome.err, "velantrix-update: " + c.message + "\n")) << outcome.err;
+        EXPECT_EQ(outcome.err, "velantrix-update: " + c.message + "; incercati --help\n");
     }
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -592,6 +592,36 @@ TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
     EXPECT_EQ(threeAtOnce.details, serial.details);
 }
 
+// A command line that cannot be run is refused before anything is read: one
+// line in Romanian on standard error that points to --help, nothing on
+// standard output, status 2.
+TEST_F(FleetTest, WrongCommandLinesAreOneLineUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* line;
+    } said[] = {
+        {{"--bogus"}, "optiune necunoscuta: '--bogus'"},
+        {{"--status", "RO1"}, "argument neasteptat: 'RO1'"},
+        {{"--status", "--only"}, "--only cere o valoare"},
+        {{"--jobs", "two"}, "--jobs cere un numar de la 1 la 256"},
+        {{"--jobs", "2", "--jobs-per-server", "0"}, "--jobs-per-server cere un numar de la 1 la 256"},
+        {{"--status", "--jobs", "2"}, "--jobs merge doar cu rularea update-ului sau --dry-run"},
+        {{"--status", "--dry-run"}, "se da doar una dintre --status, --pending, --dry-run si --backup"},
+        {{"--console", "--jobs-per-server", "2"}, "--jobs-per-server cere --jobs"},
+        {{"--json"}, "--json merge doar cu --status, --dry-run sau --schema-check"},
+        {{"--status", "--pg-dump", "/bin/true"}, "--pg-dump, --format si --output merg doar cu --backup"},
+        // An argument quoted keeps the message on one line.
+        {{"--a\nb"}, "optiune necunoscuta: '--a?b'"},
+    };
+    for (const auto& c : said) {
+        const Finished run = updater(c.args);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string("velantrix-update: ") + c.line + "; incercati --help\n");
+    }
+}
+
 // Options that do not go together are refused before anything is read.
 TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
     const std::vector<std::string> cases[] = {
@@ -623,7 +653,10 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         std::string line;
         for (const std::string& a : args) line += a + " ";
         EXPECT_EQ(run.status, 2) << line;
-        EXPECT_NE(run.err.find("Usage: velantrix-update"), std::string::npos) << line << run.err;
+        EXPECT_TRUE(run.out.empty()) << line << run.out;
+        // One line, pointing to the usage.
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << run.err;
+        EXPECT_TRUE(run.err.ends_with("; incercati --help\n")) << line << run.err;
     }
 }
 
