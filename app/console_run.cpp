@@ -33,6 +33,7 @@ int runConsole(const Options& options) {
     consolefront::ConsoleApplication app(std::cout, std::cerr);
     Windows<> windows;
     TForm1& form = windows.form1;
+    form.consola = true;
     applyCredentials(form, options);
     // Several companies at once: one line for all of them, at most every
     // 200 ms on a terminal, every two seconds in a log.

@@ -34,6 +34,14 @@ inline std::string rowsStillNeedAttention(long long rows, const std::string& ent
 inline constexpr const char* kRowsNeedAttention =
     "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.";
 inline constexpr const char* kAllUpdated = "\r\nUpdate-ul s-a efectuat cu SUCCES pentru toate firmele";
+// The same three on the console, where no window is to be kept open or to
+// close by itself.
+inline constexpr const char* kConsoleRunIntro =
+    "Update-ul poate dura de la cateva secunde la cateva minute, nu opriti programul pana la finalizarea "
+    "operatiunii pentru toate firmele din lista.\r\n\r\n";
+inline constexpr const char* kConsoleRowsNeedAttention =
+    "\r\nAtentie: unele randuri fara efect cer verificare (vezi mai sus liniile \"Verificare pentru\").";
+inline constexpr const char* kConsoleRunEnd = "\r\nPuteti utiliza aplicatia Velantrix.";
 inline std::string closingIn(int seconds) {
     return "\r\nIn " + ro::counted(seconds, "secunda", "secunde") +
            " se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
