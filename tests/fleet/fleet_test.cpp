@@ -662,7 +662,7 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
 
 // Ctrl-C or SIGTERM while a pass waits for a table another session holds:
 // the run names that company as interrupted and ends, two at a time as one
-// at a time.
+// at a time; the run log keeps the interrupted company's line.
 TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
     auto setUp = [&] {
         createCompany("RO7701");
@@ -672,13 +672,19 @@ TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
         registerCompany("RO7702");
     };
     auto stopped = [&](const std::vector<std::string>& args) {
+        std::filesystem::remove(store.path() / "update.log");
         Session blocker(cluster, "db7701", "blocker");
         blocker.execute("BEGIN");
         blocker.execute("LOCK TABLE repereaviz IN ACCESS EXCLUSIVE MODE");
         const std::unique_ptr<sys::Child> program = start(args);
         awaitNonZero("RO7701", "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'repereaviz'::regclass");
         signal(*program, SIGTERM);
-        return finish(*program);
+        const Finished ended = finish(*program);
+        const std::string log = testsupport::readFile(store.path() / "update.log");
+        EXPECT_NE(log.find("] firma RO7701: baza db7701; sursa de date db7701PGSQLDSN; rezultat: intrerupta la cerere"),
+                  std::string::npos)
+            << log;
+        return ended;
     };
     setUp();
     const Finished serial = stopped({"--console"});
