@@ -314,6 +314,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
 }
 
 void reportInterrupted(TForm1& form, const std::string& entry) {
+    form.jurnal.runStopped();
     statusUpdateFM->statusUpdateMM.Lines.Add(texts::companyInterrupted(entry));
     form.executateMM.Lines.Add(texts::companyInterrupted(entry));
     form.succesToateFirmele = false;

@@ -96,6 +96,12 @@ int endConsoleRun(TForm1& form, const StopOnSignals& stop) {
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
+    // A stop ends the report at the company under way: what became of the
+    // others is said in one line.
+    if (stop.received()) {
+        const RunJournal::Tally n = form.jurnal.tally();
+        std::cout << texts::runStopped(n.companies, n.updated, n.notUpdated, n.notStarted) << '\n';
+    }
     // Said after a failure too, which the report's end would otherwise hide.
     if (!form.firmeDeVerificat.empty()) std::cout << texts::companiesToVerify(form.firmeDeVerificat) << '\n';
     if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';

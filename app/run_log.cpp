@@ -231,11 +231,21 @@ void setInvocation(std::string commandLine) { invocation() = std::move(commandLi
 
 void RunJournal::exitStatus(int status) { write({"  stare la iesire: " + std::to_string(status)}); }
 
+void RunJournal::companiesOfRun(int companies) { ofRun_ = companies; }
+
+void RunJournal::runStopped() { stopped_ = true; }
+
+RunJournal::Tally RunJournal::tally() const {
+    const int reached = companies_;
+    return {std::max(ofRun_, reached), updated_, reached - updated_, std::max(ofRun_ - reached, 0)};
+}
+
 void RunJournal::runStarted(const std::string& versionLabel) {
     if (!firstRun_) lookAtRegister();
     firstRun_ = false;
     inRun_ = true;
-    companies_ = updated_ = 0;
+    companies_ = updated_ = ofRun_ = 0;
+    stopped_ = false;
     company_.reset();
     summary_.clear();
     logNamed_ = false;
@@ -422,6 +432,10 @@ void RunJournal::runEnded() {
                                    std::to_string(updated_) + " din " +
                                    ro::counted(companies_, "firma actualizata", "firme actualizate") +
                                    (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")};
+    if (stopped_) {
+        const Tally n = tally();
+        lines.push_back("  " + texts::runStopped(n.companies, n.updated, n.notUpdated, n.notStarted));
+    }
     for (const auto& [outcome, entries] : causes) {
         std::string line = "  " + outcome + ": " + std::to_string(entries.size()) + " (";
         for (std::size_t i = 0; i < entries.size(); ++i) line += (i ? ", " : "") + entries[i];

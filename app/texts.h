@@ -104,6 +104,14 @@ inline std::string companiesToVerify(const std::vector<std::pair<std::string, lo
         text += (i ? ", " : " ") + companies[i].first + " (" + std::to_string(companies[i].second) + ")";
     return text;
 }
+// A run stopped on request (Ctrl-C, SIGTERM, the close box): the companies
+// of the run by what became of them. The console's line after the report,
+// and the run log's.
+inline std::string runStopped(long long companies, long long updated, long long notUpdated, long long notStarted) {
+    return "Update-ul a fost oprit la cerere; din " + ro::counted(companies, "firma", "firme") + ": actualizate " +
+           std::to_string(updated) + ", neactualizate " + std::to_string(notUpdated) + ", neincepute " +
+           std::to_string(notStarted);
+}
 inline constexpr const char* kUpdateError = "Update ERROR !";
 inline constexpr const char* kFailedHeading = "Update-ul NU s-a efectuat pentru firmele urmatoare :";
 

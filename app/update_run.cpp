@@ -366,6 +366,7 @@ void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
         form.executateMM.Lines.Clear();
         form.executateMM.Lines.Add(form.consola ? texts::kConsoleRunIntro : texts::kRunIntro);
         form.firmeEsuate.clear();
+        form.jurnal.companiesOfRun(static_cast<int>(entries.size()));
         // What the legacy rename could not finish (its boxes were shown):
         // in the report and the log, and the run is no success.
         for (const companies::Notice& notice : legacyFailures) {

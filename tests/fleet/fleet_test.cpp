@@ -662,7 +662,8 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
 
 // Ctrl-C or SIGTERM while a pass waits for a table another session holds:
 // the run names that company as interrupted and ends, two at a time as one
-// at a time; the run log keeps the interrupted company's line.
+// at a time; a last line counts what became of the run's companies, and the
+// run log keeps the interrupted company's line.
 TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
     auto setUp = [&] {
         createCompany("RO7701");
@@ -684,16 +685,30 @@ TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
         EXPECT_NE(log.find("] firma RO7701: baza db7701; sursa de date db7701PGSQLDSN; rezultat: intrerupta la cerere"),
                   std::string::npos)
             << log;
+        EXPECT_NE(log.find("]   Update-ul a fost oprit la cerere; din 2 firme: "), std::string::npos) << log;
         return ended;
     };
+    // The report's last line: the lines before it are the report, which
+    // several at a time keep as one at a time; the count is of what the
+    // companies under way did.
+    auto split = [](const std::string& out) {
+        const std::size_t last = out.rfind('\n', out.size() - 2) + 1;
+        return std::pair{out.substr(0, last), out.substr(last)};
+    };
+    const std::string stoppedLine = "Update-ul a fost oprit la cerere; din 2 firme: actualizate ";
     setUp();
     const Finished serial = stopped({"--console"});
     setUp();
     const Finished twoAtOnce = stopped({"--console", "--jobs", "2"});
     EXPECT_EQ(serial.status, 128 + SIGTERM) << serial.err;
     EXPECT_EQ(twoAtOnce.status, 128 + SIGTERM) << twoAtOnce.err;
-    EXPECT_EQ(twoAtOnce.out, serial.out);
-    EXPECT_NE(serial.out.find("Update-ul firmei RO7701 a fost intrerupt."), std::string::npos) << serial.out;
+    EXPECT_EQ(split(twoAtOnce.out).first, split(serial.out).first);
+    EXPECT_NE(serial.out.find("Update-ul firmei RO7701 a fost intrerupt.\n"), std::string::npos) << serial.out;
+    EXPECT_EQ(split(serial.out).second, stoppedLine + "0, neactualizate 1, neincepute 1\n") << serial.out;
+    // RO7702 ran beside it: updated, or stopped too.
+    EXPECT_TRUE(split(twoAtOnce.out).second == stoppedLine + "1, neactualizate 1, neincepute 0\n" ||
+                split(twoAtOnce.out).second == stoppedLine + "0, neactualizate 2, neincepute 0\n")
+        << twoAtOnce.out;
     EXPECT_EQ(twoAtOnce.out.find("RO7702"), std::string::npos) << twoAtOnce.out;
     EXPECT_EQ(value("RO7701", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1") << "left for the next run";
 }
