@@ -17,7 +17,7 @@ constexpr const char* kUsage =
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "                        [--backup-before DIR [--pg-dump PATH]]\n"
     "                        [--jobs-per-server M]\n"
-    "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --status [--json | --wide] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run --jobs N [--json] [--only ENTRY]...\n"
@@ -93,9 +93,15 @@ constexpr const char* kUsage =
     "              verify the rows its pass kept as needing attention, listed\n"
     "              under the table, then --rerun), and the last pass of any\n"
     "              release; no figure that depends on the passes made so far;\n"
-    "              exit status 0 when every company has this release done, 3\n"
-    "              when it is done everywhere but rows need attention, 1\n"
-    "              otherwise\n"
+    "              columns aligned as a terminal shows the characters; on a\n"
+    "              terminal a long cause is cut at its right edge, ending in\n"
+    "              \"...\"; last, a line counting the companies by what can be\n"
+    "              done (Total: N firme; la zi, de actualizat, de verificat,\n"
+    "              necunoscute); exit status 0 when every company has this\n"
+    "              release done, 3 when it is done everywhere but rows need\n"
+    "              attention, 1 otherwise\n"
+    "  --wide      with --status: every cause whole on a terminal too (a file\n"
+    "              or a pipe always takes them whole, as does --json)\n"
     "  --json      with --status: a JSON array, one object per company with\n"
     "              the keys entry, database, data_source, connection {ok,\n"
     "              error, sqlstate, attempts [{data_source, message,\n"
@@ -337,8 +343,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             options.schemaCheck = true;
             continue;
         }
-        if (arg == "--status" || arg == "--json" || arg == "--dry-run") {
-            (arg == "--status" ? options.status : arg == "--json" ? options.json : options.dryRun) = true;
+        if (arg == "--status" || arg == "--json" || arg == "--dry-run" || arg == "--wide") {
+            (arg == "--status" ? options.status
+             : arg == "--json" ? options.json
+             : arg == "--wide" ? options.wide
+                               : options.dryRun) = true;
             continue;
         }
         if (valueOf("--format", options.dumpFormat)) {
@@ -376,6 +385,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return usageError(texts::notWith("--schema-check", "--status, --pending, --dry-run sau --backup"));
     if (options.json && !options.status && !options.dryRun && !options.schemaCheck)
         return usageError(texts::onlyWith("--json", "--status, --dry-run sau --schema-check"));
+    if (options.wide && !options.status) return usageError(texts::onlyWith("--wide", "--status"));
+    if (options.wide && options.json) return usageError(texts::notTogether("--wide", "--json"));
     if (options.jobs != 1 && ((reading && !options.dryRun) || options.backup()))
         return usageError(texts::onlyWith("--jobs", texts::kTheRunOrDryRun));
     if (options.jobsPerServer && !jobsGiven) return usageError(texts::needs("--jobs-per-server", "--jobs"));

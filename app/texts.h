@@ -345,6 +345,18 @@ inline std::string statusOutcome(const std::string& outcome) {
 // The start of an open pass.
 inline std::string statusSince(const std::string& start) { return start.empty() ? "" : ", pornit la " + start; }
 inline std::string statusLabel(const std::string& label) { return "Versiunea: " + label; }
+// The last line of the table: the companies counted by what can be done
+// about them ("none"; "update" or "resume"; "wait"; "verify"; the state not
+// known: "retry" or "check_connection").
+struct StatusTotals {
+    long long companies = 0, upToDate = 0, toUpdate = 0, inProgress = 0, toVerify = 0, unknown = 0;
+};
+inline std::string statusTotals(const StatusTotals& n) {
+    return "Total: " + ro::counted(n.companies, "firma", "firme") + "; la zi " + std::to_string(n.upToDate) +
+           ", de actualizat " + std::to_string(n.toUpdate) +
+           (n.inProgress > 0 ? ", in curs in alta sesiune " + std::to_string(n.inProgress) : std::string()) +
+           ", de verificat " + std::to_string(n.toVerify) + ", necunoscute " + std::to_string(n.unknown);
+}
 
 // The dry run (--dry-run).
 inline std::string dryRunHeading(const std::string& label) {

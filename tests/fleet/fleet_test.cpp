@@ -26,6 +26,7 @@
 #include "engine/log_statements.h"
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"
+#include "platform/text/utf8.h"
 #include "script/listing.h"
 #include "tests/fleet/fleet_fixture.h"
 #include "tests/support/files.h"
@@ -149,6 +150,116 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
         const std::string line = table.out.substr(at + 1, table.out.find('\n', at + 1) - at - 1);
         EXPECT_NE(line.find(word), std::string::npos) << line;
     }
+}
+
+// --status's table as a terminal shows it: columns line up by characters,
+// whatever bytes they take ("ș", "ă": two each); on a terminal (COLUMNS, or
+// its own width) a long cause is cut with "..." so that the lines fit it,
+// whole with --wide, in a file and in the JSON; the last line counts the
+// companies by what can be done about them.
+TEST_F(FleetTest, StatusTableLinesUpByCharactersCutsLongCausesOnATerminalAndSumsUp) {
+    createCompany("RO7ș01");  // done
+    openPass("RO7ș01");
+    cluster.execute(companies::numeBaza("RO7ș01"), "UPDATE logupdate SET momentend = now(), executat = 'Y'");
+    createCompany("RO7a02");  // passed over an empty database: rows to verify
+    pass("RO7a02");
+    connection.Close();
+    createCompany("RO7ă03");  // never passed
+    for (const char* entry : {"RO7ș01", "RO7a02", "RO7ă03", "RO7șă04"}) registerCompany(entry);
+    {
+        // Its server refuses: libpq's long message is its cause.
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO7șă04"), true));
+        registry.WriteString("Servername", "127.0.0.1");
+        registry.WriteString("Port", "1");
+    }
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            all.push_back(line);
+        }
+        return all;
+    };
+    // The table's line of each company, the headings' first.
+    auto tableOf = [&](const std::string& text) {
+        std::map<std::string, std::string> table;
+        for (const std::string& line : lines(text))
+            for (const char* first : {"Firma ", "RO7ș01 ", "RO7a02 ", "RO7ă03 ", "RO7șă04 "})
+                if (line.rfind(first, 0) == 0) table[first] = line;
+        return table;
+    };
+    // The character (not byte) at which `cell` starts on the line.
+    auto columnOf = [](const std::string& line, const std::string& cell) {
+        const std::size_t at = line.find(cell);
+        return at == std::string::npos ? std::string::npos : utf8::displayWidth(line.substr(0, at));
+    };
+
+    const Finished file = updater({"--status"});
+    EXPECT_EQ(file.status, 1) << file.err;
+    std::map<std::string, std::string> table = tableOf(file.out);
+    ASSERT_EQ(table.size(), 5u) << file.out;
+    const std::string& head = table["Firma "];
+    const struct {
+        std::string entry, connection, release, action;
+    } rows[] = {
+        {"RO7ș01 ", "ok  ", "efectuat 20", "nimic"},
+        {"RO7a02 ", "ok  ", "efectuat 20", "cer verificare: "},
+        {"RO7ă03 ", "ok  ", "neefectuat", "actualizare ("},
+        {"RO7șă04 ", "conectare esuata: ", "", "verificati conexiunea"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entry);
+        const std::string& line = table[r.entry];
+        const std::string database = companies::numeBaza(r.entry.substr(0, r.entry.size() - 1));
+        EXPECT_EQ(columnOf(line, database), columnOf(head, "Baza")) << line;
+        EXPECT_EQ(columnOf(line, r.connection), columnOf(head, "Conexiune")) << line;
+        if (!r.release.empty()) {
+            EXPECT_EQ(columnOf(line, r.release), columnOf(head, "Versiunea")) << line;
+        }
+        EXPECT_EQ(columnOf(line, r.action), columnOf(head, "De facut")) << line;
+    }
+    EXPECT_EQ(lines(file.out).back(), "Total: 4 firme; la zi 1, de actualizat 1, de verificat 1, necunoscute 1");
+    // In a file the cause is whole, as in the JSON.
+    const std::string& failed = table["RO7șă04 "];
+    const std::size_t causeAt = failed.find("conectare esuata: ");
+    std::string cause = failed.substr(causeAt, failed.find("  -", causeAt) - causeAt);
+    while (!cause.empty() && cause.back() == ' ') cause.pop_back();
+    EXPECT_NE(cause.find("Connection refused"), std::string::npos) << cause;
+    const Finished json = updater({"--status", "--json"});
+    EXPECT_NE(json.out.find("port 1 failed"), std::string::npos) << json.out;
+
+    // On a terminal ten columns narrower than the whole table: every line
+    // fits, the cause cut to the room left; told by COLUMNS or by the
+    // terminal itself, alike. --wide keeps it whole.
+    std::size_t whole = 0;
+    for (const auto& [first, line] : table) whole = std::max(whole, utf8::displayWidth(line));
+    const std::string columns = std::to_string(whole - 10);
+    auto onTerminal = [&](const std::string& command) {
+        sys::RunOptions options;
+        options.environment = {{"VELANTRIX_REGISTRY", store.path().string()},
+                               {"VELANTRIX_SYSTEM_DIR", store.path().string()}};
+        options.withheld.push_back("COLUMNS");
+        options.terminal = true;
+        sys::Child program;
+        EXPECT_TRUE(program.start({"bash", "-c", command, UPDATER}, options)) << program.error();
+        std::string shown;
+        for (std::string more; !(more = program.readSome(std::chrono::seconds(30))).empty();) shown += more;
+        EXPECT_EQ(program.waitForExit(), 1) << shown;
+        return shown;
+    };
+    const std::string byColumns = onTerminal("COLUMNS=" + columns + " \"$0\" --status");
+    const std::string bySize = onTerminal("stty cols " + columns + " && \"$0\" --status");
+    EXPECT_EQ(bySize, byColumns);
+    table = tableOf(byColumns);
+    ASSERT_EQ(table.size(), 5u) << byColumns;
+    std::size_t widest = 0;
+    for (const auto& [first, line] : table) widest = std::max(widest, utf8::displayWidth(line));
+    EXPECT_EQ(widest, whole - 10) << byColumns;
+    const std::string& cut = table["RO7șă04 "];
+    EXPECT_NE(cut.find(utf8::cutToWidth(cause, utf8::displayWidth(cause) - 10)), std::string::npos) << cut;
+    EXPECT_EQ(tableOf(onTerminal("COLUMNS=" + columns + " \"$0\" --status --wide")), tableOf(file.out));
 }
 
 // Nothing that only reads hangs: a company whose log tables another session
@@ -608,6 +719,8 @@ TEST_F(FleetTest, WrongCommandLinesAreOneLineUsageErrors) {
         {{"--status", "--jobs", "2"}, "--jobs merge doar cu rularea update-ului sau --dry-run"},
         {{"--status", "--dry-run"}, "se da doar una dintre --status, --pending, --dry-run si --backup"},
         {{"--console", "--jobs-per-server", "2"}, "--jobs-per-server cere --jobs"},
+        {{"--wide"}, "--wide merge doar cu --status"},
+        {{"--status", "--wide", "--json"}, "--wide si --json nu merg impreuna"},
         {{"--json"}, "--json merge doar cu --status, --dry-run sau --schema-check"},
         {{"--status", "--pg-dump", "/bin/true"}, "--pg-dump, --format si --output merg doar cu --backup"},
         // An argument quoted keeps the message on one line.
