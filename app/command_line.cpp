@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/form1.h"
+#include "app/texts.h"
 
 namespace app {
 
@@ -16,7 +17,7 @@ constexpr const char* kUsage =
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "                        [--backup-before DIR [--pg-dump PATH]]\n"
     "                        [--jobs-per-server M]\n"
-    "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --status [--json | --wide] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run --jobs N [--json] [--only ENTRY]...\n"
@@ -92,9 +93,15 @@ constexpr const char* kUsage =
     "              verify the rows its pass kept as needing attention, listed\n"
     "              under the table, then --rerun), and the last pass of any\n"
     "              release; no figure that depends on the passes made so far;\n"
-    "              exit status 0 when every company has this release done, 3\n"
-    "              when it is done everywhere but rows need attention, 1\n"
-    "              otherwise\n"
+    "              columns aligned as a terminal shows the characters; on a\n"
+    "              terminal a long cause is cut at its right edge, ending in\n"
+    "              \"...\"; last, a line counting the companies by what can be\n"
+    "              done (Total: N firme; la zi, de actualizat, de verificat,\n"
+    "              necunoscute); exit status 0 when every company has this\n"
+    "              release done, 3 when it is done everywhere but rows need\n"
+    "              attention, 1 otherwise\n"
+    "  --wide      with --status: every cause whole on a terminal too (a file\n"
+    "              or a pipe always takes them whole, as does --json)\n"
     "  --json      with --status: a JSON array, one object per company with\n"
     "              the keys entry, database, data_source, connection {ok,\n"
     "              error, sqlstate, attempts [{data_source, message,\n"
@@ -261,8 +268,12 @@ constexpr const char* kUsage =
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine parsed;
     Options& options = parsed.options;
-    auto usageError = [&](const std::string& message) {
-        std::cerr << "velantrix-update: " << message << '\n' << kUsage;
+    // One line, in the user's language; the usage is one --help away.
+    auto usageError = [&](std::string message) {
+        // An argument quoted in it stays on the line.
+        for (char& c : message)
+            if (static_cast<unsigned char>(c) < 0x20) c = '?';
+        std::cerr << texts::usageError(message) << '\n';
         parsed.exitNow = 2;
         return parsed;
     };
@@ -288,7 +299,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         // --backup takes the entries that follow it, up to the next option.
         std::optional<std::string> backupEntry;
         if (valueOf("--backup", backupEntry)) {
-            if (valueMissing) return usageError(arg + " needs a value");
+            if (valueMissing) return usageError(texts::optionNeedsValue(arg));
             options.backupEntries.push_back(*backupEntry);
             while (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) options.backupEntries.push_back(args[++i]);
             continue;
@@ -299,20 +310,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         if (valueOf("--user", options.user) || valueOf("--pg-dump", options.dumpTool) ||
             valueOf("--output", options.backupOutput) || valueOf("--backup-before", options.backupBefore)) {
-            if (valueMissing) return usageError(arg + " needs a value");
+            if (valueMissing) return usageError(texts::optionNeedsValue(arg));
             continue;
         }
         // The state of the databases, and the run over several companies at once.
         std::optional<std::string> only, jobs, perServer;
         if (valueOf("--pending", options.pendingEntry) || valueOf("--only", only) || valueOf("--jobs", jobs) ||
             valueOf("--jobs-per-server", perServer)) {
-            if (valueMissing) return usageError(arg + " needs a value");
+            if (valueMissing) return usageError(texts::optionNeedsValue(arg));
             if (only) options.only.push_back(*only);
             if (jobs) {
                 char* end = nullptr;
                 const long n = std::strtol(jobs->c_str(), &end, 10);
                 if (jobs->empty() || *end != '\0' || n < 1 || n > 256)
-                    return usageError("--jobs needs a number from 1 to 256");
+                    return usageError(texts::optionNeedsNumber("--jobs", 1, 256));
                 options.jobs = static_cast<int>(n);
                 jobsGiven = true;
             }
@@ -320,7 +331,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 char* end = nullptr;
                 const long n = std::strtol(perServer->c_str(), &end, 10);
                 if (perServer->empty() || *end != '\0' || n < 1 || n > 256)
-                    return usageError("--jobs-per-server needs a number from 1 to 256");
+                    return usageError(texts::optionNeedsNumber("--jobs-per-server", 1, 256));
                 options.jobsPerServer = static_cast<int>(n);
             }
             continue;
@@ -333,14 +344,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             options.schemaCheck = true;
             continue;
         }
-        if (arg == "--status" || arg == "--json" || arg == "--dry-run") {
-            (arg == "--status" ? options.status : arg == "--json" ? options.json : options.dryRun) = true;
+        if (arg == "--status" || arg == "--json" || arg == "--dry-run" || arg == "--wide") {
+            (arg == "--status" ? options.status
+             : arg == "--json" ? options.json
+             : arg == "--wide" ? options.wide
+                               : options.dryRun) = true;
             continue;
         }
         if (valueOf("--format", options.dumpFormat)) {
-            if (valueMissing) return usageError(arg + " needs a value");
+            if (valueMissing) return usageError(texts::optionNeedsValue(arg));
             if (*options.dumpFormat != "plain" && *options.dumpFormat != "custom")
-                return usageError("--format is plain or custom");
+                return usageError(texts::kFormatValues);
             continue;
         }
         if (arg == "--password-stdin") {
@@ -361,40 +375,47 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             options.console = true;
             continue;
         }
-        return usageError("unknown argument '" + arg + "'");
+        return usageError(texts::unknownArgument(arg));
     }
     const bool reading = options.status || options.pendingEntry || options.dryRun || options.schemaCheck;
-    if (!options.backupEntries.empty() && options.backupAll) return usageError("--backup and --backup-all go alone");
+    if (!options.backupEntries.empty() && options.backupAll)
+        return usageError(texts::notTogether("--backup", "--backup-all"));
     if (int(options.status) + int(options.pendingEntry.has_value()) + int(options.backup()) + int(options.dryRun) > 1)
-        return usageError("--status, --pending, --dry-run and --backup go alone");
+        return usageError(texts::onlyOneOf("--status, --pending, --dry-run si --backup"));
     if (options.schemaCheck && (options.status || options.pendingEntry || options.backup() || options.dryRun))
-        return usageError("--schema-check goes alone");
-    if (options.json && !options.status && !options.dryRun && !options.schemaCheck) return usageError("--json goes with --status or --dry-run");
+        return usageError(texts::notWith("--schema-check", "--status, --pending, --dry-run sau --backup"));
+    if (options.json && !options.status && !options.dryRun && !options.schemaCheck)
+        return usageError(texts::onlyWith("--json", "--status, --dry-run sau --schema-check"));
+    if (options.wide && !options.status) return usageError(texts::onlyWith("--wide", "--status"));
+    if (options.wide && options.json) return usageError(texts::notTogether("--wide", "--json"));
     if (options.jobs != 1 && ((reading && !options.dryRun) || options.backup()))
-        return usageError("--jobs goes with the run only");
-    if (options.jobsPerServer && !jobsGiven) return usageError("--jobs-per-server goes with --jobs");
-    if (options.jobsPerServer && options.dryRun) return usageError("--jobs-per-server goes with the run only");
+        return usageError(texts::onlyWith("--jobs", texts::kTheRunOrDryRun));
+    if (options.jobsPerServer && !jobsGiven) return usageError(texts::needs("--jobs-per-server", "--jobs"));
+    if (options.jobsPerServer && options.dryRun)
+        return usageError(texts::onlyWith("--jobs-per-server", texts::kTheRun));
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
-        return usageError("--only goes with the run, --status or --dry-run");
+        return usageError(texts::onlyWith("--only", texts::kTheRunOrReaders));
     if (options.rerun && (options.status || options.pendingEntry || options.backup() || options.schemaCheck))
-        return usageError("--rerun goes with the run or --dry-run");
+        return usageError(texts::onlyWith("--rerun", texts::kTheRunOrDryRun));
     if (options.backupBefore && (reading || options.backup()))
-        return usageError("--backup-before goes with the run only");
+        return usageError(texts::onlyWith("--backup-before", texts::kTheRun));
     if (reading) {
         if (options.dumpTool || options.dumpFormat || options.backupOutput)
-            return usageError("--pg-dump, --format and --output go with --backup");
-        if (options.passwordFromStdin && !options.user) return usageError("--password-stdin goes with --user");
+            return usageError(texts::kDumpOptionsWithBackup);
+        if (options.passwordFromStdin && !options.user)
+            return usageError(texts::needs("--password-stdin", "--user"));
         return parsed;
     }
     if (options.backup()) {
-        if (!options.user) return usageError("--backup needs --user");
+        if (!options.user) return usageError(texts::needs("--backup", "--user"));
         return parsed;
     }
-    if (options.backupOutput) return usageError("--output goes with --backup");
-    if (options.dumpFormat) return usageError("--format goes with --backup");
-    if (options.dumpTool && !options.backupBefore) return usageError("--pg-dump goes with --backup or --backup-before");
+    if (options.backupOutput) return usageError(texts::onlyWith("--output", "--backup"));
+    if (options.dumpFormat) return usageError(texts::onlyWith("--format", "--backup"));
+    if (options.dumpTool && !options.backupBefore)
+        return usageError(texts::onlyWith("--pg-dump", "--backup sau --backup-before"));
     // --user and --password-stdin alone: the update run with these credentials.
-    if (options.passwordFromStdin && !options.user) return usageError("--password-stdin needs --user");
+    if (options.passwordFromStdin && !options.user) return usageError(texts::needs("--password-stdin", "--user"));
     return parsed;
 }
 

@@ -24,6 +24,8 @@ struct Options {
     // --status [--json], --pending ENTRY; --only ENTRY (repeatable) and
     // --jobs N for the run on the console.
     bool status = false, json = false;
+    // --wide: --status's causes whole on a terminal, as in a file.
+    bool wide = false;
     // --dry-run [--json] [--only ENTRY]...
     bool dryRun = false;
     std::optional<std::string> pendingEntry;

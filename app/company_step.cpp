@@ -79,7 +79,9 @@ void reportEnd(TForm1& form, const CompanyOutcome& c, std::size_t /*rows*/) {
         form.jurnal.passEnded(c.interrupted ? engine::PassOutcome::Interrupted : c.pass);
     }
     if (c.interrupted) {
-        // Its pass stays open for the next run; the run log names it when the run ends.
+        // Its pass stays open for the next run. Written now: with several
+        // companies at once, those finished after it are logged next.
+        form.jurnal.companyEnded(false, c.ended);
         reportInterrupted(form, c.entry);
         return;
     }
@@ -313,6 +315,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
 }
 
 void reportInterrupted(TForm1& form, const std::string& entry) {
+    form.jurnal.runStopped();
     statusUpdateFM->statusUpdateMM.Lines.Add(texts::companyInterrupted(entry));
     form.executateMM.Lines.Add(texts::companyInterrupted(entry));
     form.succesToateFirmele = false;

@@ -33,6 +33,7 @@ int runConsole(const Options& options) {
     consolefront::ConsoleApplication app(std::cout, std::cerr);
     Windows<> windows;
     TForm1& form = windows.form1;
+    form.consola = true;
     applyCredentials(form, options);
     // Several companies at once: one line for all of them, at most every
     // 200 ms on a terminal, every two seconds in a log.
@@ -95,6 +96,12 @@ int endConsoleRun(TForm1& form, const StopOnSignals& stop) {
     const bool updated = form.updateFinalizat && form.succesToateFirmele;
     // No ten-second wait on a terminal: the window would close by itself.
     ui::dispatch([&] { form.Close(); });
+    // A stop ends the report at the company under way: what became of the
+    // others is said in one line.
+    if (stop.received()) {
+        const RunJournal::Tally n = form.jurnal.tally();
+        std::cout << texts::runStopped(n.companies, n.updated, n.notUpdated, n.notStarted) << '\n';
+    }
     // Said after a failure too, which the report's end would otherwise hide.
     if (!form.firmeDeVerificat.empty()) std::cout << texts::companiesToVerify(form.firmeDeVerificat) << '\n';
     if (!form.jurnal.logNamed()) std::cerr << texts::runLogAt(form.jurnal.logPath().string()) << '\n';

@@ -69,6 +69,9 @@ public:
     // Those companies, with their rows to look at, in the report's order.
     std::vector<std::pair<std::string, long long>> firmeDeVerificat;
     std::string bazaCurenta;
+    // The run reports on a terminal (--console): no window to keep open or
+    // to close, and the report says so.
+    bool consola = false;
     // The statement loop of every pass; tests choose the one-by-one loop.
     engine::LoopMode loopMode = engine::LoopMode::Pipeline;
     // The run log and the details area's causes; the window thread's.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/texts.h"
+#include "platform/text/counted.h"
 #include "engine/row_class.h"
 #include "companies/company_register.h"
 #include "platform/db/db_error.h"
@@ -230,11 +231,21 @@ void setInvocation(std::string commandLine) { invocation() = std::move(commandLi
 
 void RunJournal::exitStatus(int status) { write({"  stare la iesire: " + std::to_string(status)}); }
 
+void RunJournal::companiesOfRun(int companies) { ofRun_ = companies; }
+
+void RunJournal::runStopped() { stopped_ = true; }
+
+RunJournal::Tally RunJournal::tally() const {
+    const int reached = companies_;
+    return {std::max(ofRun_, reached), updated_, reached - updated_, std::max(ofRun_ - reached, 0)};
+}
+
 void RunJournal::runStarted(const std::string& versionLabel) {
     if (!firstRun_) lookAtRegister();
     firstRun_ = false;
     inRun_ = true;
-    companies_ = updated_ = 0;
+    companies_ = updated_ = ofRun_ = 0;
+    stopped_ = false;
     company_.reset();
     summary_.clear();
     logNamed_ = false;
@@ -418,9 +429,13 @@ void RunJournal::runEnded() {
         cause->second.push_back(s.entry);
     }
     std::vector<std::string> lines{sys::localTime("%Y-%m-%d %H:%M:%S") + " sfarsit rulare: " +
-                                   std::to_string(updated_) + " din " + std::to_string(companies_) +
-                                   " firme actualizate" +
+                                   std::to_string(updated_) + " din " +
+                                   ro::counted(companies_, "firma actualizata", "firme actualizate") +
                                    (std::uncaught_exceptions() > 0 ? " (rulare intrerupta de o eroare)" : "")};
+    if (stopped_) {
+        const Tally n = tally();
+        lines.push_back("  " + texts::runStopped(n.companies, n.updated, n.notUpdated, n.notStarted));
+    }
     for (const auto& [outcome, entries] : causes) {
         std::string line = "  " + outcome + ": " + std::to_string(entries.size()) + " (";
         for (std::size_t i = 0; i < entries.size(); ++i) line += (i ? ", " : "") + entries[i];
@@ -428,7 +443,7 @@ void RunJournal::runEnded() {
     }
     if (!attention.empty()) {
         std::string line = "  randuri care cer verificare: " + std::to_string(attentionRows) + " in " +
-                           std::to_string(attention.size()) + " firme (";
+                           ro::counted(static_cast<long long>(attention.size()), "firma", "firme") + " (";
         for (std::size_t i = 0; i < attention.size(); ++i) line += (i ? ", " : "") + attention[i];
         lines.push_back(line + ")");
     }
@@ -514,8 +529,9 @@ void DryRunJournal::ended() {
     if (ended_) return;
     ended_ = true;
     std::vector<std::string> lines{sys::localTime("%Y-%m-%d %H:%M:%S") + " sfarsit simulare: " +
-                                   std::to_string(simulated_) + " din " + std::to_string(companies_) +
-                                   " firme simulate; nicio baza de date nu a fost schimbata" +
+                                   std::to_string(simulated_) + " din " +
+                                   ro::counted(companies_, "firma simulata", "firme simulate") +
+                                   "; nicio baza de date nu a fost schimbata" +
                                    (std::uncaught_exceptions() > 0 ? " (simulare intrerupta de o eroare)" : "")};
     // The other outcomes, each with its companies, in the dry run's order.
     std::vector<std::pair<std::string, std::vector<std::string>>> causes;
@@ -531,7 +547,7 @@ void DryRunJournal::ended() {
     }
     if (!attention_.empty()) {
         std::string line = "  randuri care ar cere verificare: " + std::to_string(attentionRows_) + " in " +
-                           std::to_string(attention_.size()) + " firme (";
+                           ro::counted(static_cast<long long>(attention_.size()), "firma", "firme") + " (";
         for (std::size_t i = 0; i < attention_.size(); ++i) line += (i ? ", " : "") + attention_[i];
         lines.push_back(line + ")");
     }

@@ -116,6 +116,17 @@ public:
     void runEnded();
     // The program's exit status after the run (the console's), for the record.
     void exitStatus(int status);
+    // How many companies the run is to pass (the register's, or --only's).
+    void companiesOfRun(int companies);
+    // The run was stopped on request: its end says what became of every
+    // company of the run.
+    void runStopped();
+    // The companies of the last run by what became of them: updated, not
+    // updated (failed, refused or stopped), not started.
+    struct Tally {
+        int companies = 0, updated = 0, notUpdated = 0, notStarted = 0;
+    };
+    Tally tally() const;
 
 private:
     struct Company {
@@ -151,7 +162,8 @@ private:
     bool logFailureReported_ = false;
     bool logNamed_ = false;
     bool inRun_ = false;
-    int companies_ = 0, updated_ = 0;
+    bool stopped_ = false;
+    int companies_ = 0, updated_ = 0, ofRun_ = 0;
     std::optional<Company> company_;
     std::vector<Summary> summary_;
 };

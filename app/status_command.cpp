@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "engine/texts.h"
 #include "platform/db/database.h"
 #include "platform/registry/registry.h"
+#include "platform/system/system.h"
+#include "platform/text/utf8.h"
 #include "script/builder.h"
 #include "script/listing.h"
 
@@ -193,32 +196,6 @@ const char* stateKey(engine::ReleaseState state) {
     return "never";
 }
 
-namespace {
-
-// The length of the valid UTF-8 sequence at the start of `text`, 0 when
-// there is none (a stray, overlong or surrogate sequence, or past U+10FFFF).
-std::size_t utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned min = 0, code = 0;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, min = 0x80, code = lead & 0x1Fu;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, min = 0x800, code = lead & 0x0Fu;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, min = 0x10000, code = lead & 0x07u;
-    else return 0;
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i) & 0x3Fu);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
-}  // namespace
-
-
 // A JSON string. Texts come from the register, the data source records and
 // the server, and may hold anything: quotes and backslashes are escaped,
 // control characters written as \u00XX, and each byte that is not part of
@@ -229,7 +206,7 @@ std::string json(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
         const auto u = static_cast<unsigned char>(c);
-        const std::size_t length = utf8Length(text.substr(at));
+        const std::size_t length = utf8::sequenceLength(text.substr(at));
         if (length > 1) {
             out.append(text.substr(at, length));
             at += length;
@@ -385,63 +362,109 @@ std::string releaseText(const engine::DatabaseStatus& s) {
 
 namespace {
 
-void printTable(const std::vector<CompanyStatus>& companies) {
-    std::vector<std::vector<std::string>> rows{{texts::kStatusHeadings, std::end(texts::kStatusHeadings)}};
+// A cell of the table; a cause (why a company could not be opened or read)
+// may run long, and is cut to the terminal's width.
+struct Cell {
+    std::string text;
+    bool cause = false;
+};
+
+// A cause cut on a terminal keeps at least this many columns, however little
+// room the other columns leave it.
+constexpr std::size_t kCauseColumnsAtLeast = 40;
+
+// `columns`: the terminal's width, when causes are cut to it.
+void printTable(const std::vector<CompanyStatus>& companies, std::optional<std::size_t> columns) {
+    std::vector<std::vector<Cell>> rows(1);
+    for (const char* heading : texts::kStatusHeadings) rows.front().push_back({heading});
     for (const CompanyStatus& c : companies) {
-        std::vector<std::string> row{c.entry, c.database, c.dataSource.empty() ? "-" : c.dataSource};
+        std::vector<Cell> row{{c.entry}, {c.database}, {c.dataSource.empty() ? "-" : c.dataSource}};
+        const std::string action = texts::statusAction(actionKey(c));
         if (!c.connection.opened && !c.unknownCause.empty()) {
-            row.push_back("-");
-            row.push_back(texts::kStatusUnknown + c.unknownCause);
-            row.insert(row.end(), {texts::statusAction(actionKey(c)), "-"});
+            row.insert(row.end(), {{"-"}, {texts::kStatusUnknown + c.unknownCause, true}, {action}, {"-"}});
         } else if (!c.connection.opened) {
-            row.push_back(texts::kStatusNotConnected + connectionError(c.connection));
-            row.insert(row.end(), {"-", texts::statusAction(actionKey(c)), "-"});
+            row.insert(row.end(),
+                       {{texts::kStatusNotConnected + connectionError(c.connection), true}, {"-"}, {action}, {"-"}});
         } else if (!c.unknownCause.empty()) {
-            row.push_back("ok");
-            row.push_back(texts::kStatusUnknown + c.unknownCause);
-            row.insert(row.end(), {texts::statusAction(actionKey(c)), "-"});
+            row.insert(row.end(), {{"ok"}, {texts::kStatusUnknown + c.unknownCause, true}, {action}, {"-"}});
         } else if (!c.read) {
-            row.push_back(texts::kStatusReadFailed + c.readError);
-            row.insert(row.end(), {"-", texts::statusAction(actionKey(c)), "-"});
+            row.insert(row.end(), {{texts::kStatusReadFailed + c.readError, true}, {"-"}, {action}, {"-"}});
         } else {
             const engine::DatabaseStatus& s = c.status;
-            row.push_back("ok");
-            row.push_back(releaseText(s));
+            row.push_back({"ok"});
+            row.push_back({releaseText(s)});
             // No figure that depends on the passes made so far: what can be done.
             const long long toVerify = s.toVerify.counts.needsAttention;
-            row.push_back((toVerify > 0 ? texts::statusToVerify(toVerify) : "") + texts::statusAction(actionKey(c)) +
-                          (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade));
-            row.push_back(s.lastPass ? s.lastPass->label + " | " + s.lastPass->startedAt + " - " +
-                                           (s.lastPass->endedAt.empty() ? "..." : s.lastPass->endedAt) + " | " +
-                                           texts::statusOutcome(s.lastPass->outcome)
-                                     : "-");
+            row.push_back({(toVerify > 0 ? texts::statusToVerify(toVerify) : "") + action +
+                           (s.hasFrazeupgrade ? "" : texts::kStatusNoFrazeupgrade)});
+            row.push_back({s.lastPass ? s.lastPass->label + " | " + s.lastPass->startedAt + " - " +
+                                            (s.lastPass->endedAt.empty() ? "..." : s.lastPass->endedAt) + " | " +
+                                            texts::statusOutcome(s.lastPass->outcome)
+                                      : "-"});
         }
         rows.push_back(std::move(row));
     }
-    // Every column as wide as its widest cell, but the last.
-    std::vector<std::size_t> width(rows.front().size(), 0);
+    // Every column as wide as its widest cell, in the columns a terminal
+    // shows (a "ș" takes one, whatever its bytes); the last is not padded.
+    // On a terminal the causes first count for nothing: a server's long
+    // message would widen its column for every company. Each column of
+    // causes then takes the room the others leave on the terminal's line,
+    // and a cause longer than that is cut.
+    const std::size_t count = rows.front().size();
+    std::vector<std::size_t> width(count, 0);
+    std::vector<bool> causes(count, false);
     for (const auto& row : rows)
-        for (std::size_t i = 0; i + 1 < row.size(); ++i) width[i] = std::max(width[i], row[i].size());
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            line += row[i];
-            if (i + 1 < row.size()) line += std::string(width[i] - row[i].size() + 2, ' ');
+        for (std::size_t i = 0; i < count; ++i) {
+            if (columns && row[i].cause) {
+                causes[i] = true;
+                continue;
+            }
+            width[i] = std::max(width[i], utf8::displayWidth(row[i].text));
         }
-        std::cout << line << '\n';
+    for (std::size_t i = 0; i < count && columns; ++i) {
+        if (!causes[i]) continue;
+        std::size_t others = 2 * (count - 1);
+        for (std::size_t j = 0; j < count; ++j)
+            if (j != i) others += width[j];
+        const std::size_t room = std::max(kCauseColumnsAtLeast, *columns > others ? *columns - others : 0);
+        for (auto& row : rows) {
+            if (!row[i].cause) continue;
+            row[i].text = utf8::cutToWidth(row[i].text, room);
+            width[i] = std::max(width[i], utf8::displayWidth(row[i].text));
+        }
     }
-    std::cout << texts::statusLabel(TForm1::kVersionLabel) << '\n';
+    std::string out;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out += row[i].text;
+            if (i + 1 < count) out += std::string(width[i] - utf8::displayWidth(row[i].text) + 2, ' ');
+        }
+        out += '\n';
+    }
+    out += texts::statusLabel(TForm1::kVersionLabel) + '\n';
     // Under the table, the rows to verify, as the run's details name them.
     for (const CompanyStatus& c : companies) {
         const engine::RowTally& kept = c.status.toVerify;
         for (const engine::AttentionRow& row : kept.attention)
-            std::cout << texts::attentionRow(c.entry, row.number, texts::withSqlState(row.message, row.sqlState),
-                                             row.text)
-                      << '\n';
+            out += texts::attentionRow(c.entry, row.number, texts::withSqlState(row.message, row.sqlState), row.text) +
+                   '\n';
         if (const long long unlisted = kept.counts.needsAttention - static_cast<long long>(kept.attention.size());
             unlisted > 0)
-            std::cout << texts::moreAttentionRows(c.entry, unlisted) << '\n';
+            out += texts::moreAttentionRows(c.entry, unlisted) + '\n';
     }
+    // Last, the companies counted by what can be done about them.
+    texts::StatusTotals totals;
+    for (const CompanyStatus& c : companies) {
+        const std::string key = actionKey(c);
+        ++totals.companies;
+        ++(key == "none"                        ? totals.upToDate
+           : key == "update" || key == "resume" ? totals.toUpdate
+           : key == "wait"                      ? totals.inProgress
+           : key == "verify"                    ? totals.toVerify
+                                                : totals.unknown);
+    }
+    out += texts::statusTotals(totals) + '\n';
+    std::cout << out;
 }
 
 }  // namespace
@@ -458,10 +481,13 @@ int runStatus(const Options& options) {
         allDone = allDone && companies.back().read && companies.back().status.state == engine::ReleaseState::Done;
         toVerify = toVerify || companies.back().status.toVerify.counts.needsAttention > 0;
     }
-    if (options.json)
+    if (options.json) {
         printJson(companies);
-    else
-        printTable(companies);
+    } else {
+        // On a terminal, causes are cut to its width, unless --wide.
+        const std::optional<int> columns = options.wide ? std::nullopt : sys::outputColumns();
+        printTable(companies, columns ? std::optional<std::size_t>(static_cast<std::size_t>(*columns)) : std::nullopt);
+    }
     // As the run's: 3 when every company is done but rows kept need attention.
     return !allDone ? 1 : toVerify ? 3 : 0;
 }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/counted.h"
+
 // What the main window and its update run tell the user.
 namespace app::texts {
 
@@ -17,20 +19,32 @@ inline std::string companyNotUpdated(const std::string& entry) { return "NU S-A 
 // Updated, but rows of the pass that did not take effect need a look: the
 // database's own data or structure kept them from it.
 inline std::string rowsNeedAttention(long long rows, const std::string& entry) {
-    return "Atentie: " + std::to_string(rows) + " randuri fara efect cer verificare pentru " + entry;
+    return "Atentie: " + ro::counted(rows, "rand fara efect cere", "randuri fara efect cer") + " verificare pentru " +
+           entry;
 }
 // The release was done already, but rows its pass kept as needing
 // attention are still unrecorded: what to do about them.
 inline std::string rowsStillNeedAttention(long long rows, const std::string& entry) {
-    return "Atentie: " + std::to_string(rows) + " randuri fara efect ale acestei versiuni cer inca verificare pentru " +
-           entry + "; dupa corectarea datelor rulati: velantrix-update --rerun --only " + entry;
+    return "Atentie: " +
+           ro::counted(rows, "rand fara efect al acestei versiuni cere",
+                       "randuri fara efect ale acestei versiuni cer") +
+           " inca verificare pentru " + entry + "; dupa corectarea datelor rulati: velantrix-update --rerun --only " +
+           entry;
 }
 inline constexpr const char* kRowsNeedAttention =
     "\r\nAtentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.";
 inline constexpr const char* kAllUpdated = "\r\nUpdate-ul s-a efectuat cu SUCCES pentru toate firmele";
+// The same three on the console, where no window is to be kept open or to
+// close by itself.
+inline constexpr const char* kConsoleRunIntro =
+    "Update-ul poate dura de la cateva secunde la cateva minute, nu opriti programul pana la finalizarea "
+    "operatiunii pentru toate firmele din lista.\r\n\r\n";
+inline constexpr const char* kConsoleRowsNeedAttention =
+    "\r\nAtentie: unele randuri fara efect cer verificare (vezi mai sus liniile \"Verificare pentru\").";
+inline constexpr const char* kConsoleRunEnd = "\r\nPuteti utiliza aplicatia Velantrix.";
 inline std::string closingIn(int seconds) {
-    return "\r\nIn " + std::to_string(seconds) +
-           " secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
+    return "\r\nIn " + ro::counted(seconds, "secunda", "secunde") +
+           " se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix.";
 }
 // Another session holds the company's pass lock; `holders` names it.
 inline std::string passInProgressElsewhere(const std::string& entry, const std::string& holders) {
@@ -89,6 +103,14 @@ inline std::string companiesToVerify(const std::vector<std::pair<std::string, lo
     for (std::size_t i = 0; i < companies.size(); ++i)
         text += (i ? ", " : " ") + companies[i].first + " (" + std::to_string(companies[i].second) + ")";
     return text;
+}
+// A run stopped on request (Ctrl-C, SIGTERM, the close box): the companies
+// of the run by what became of them. The console's line after the report,
+// and the run log's.
+inline std::string runStopped(long long companies, long long updated, long long notUpdated, long long notStarted) {
+    return "Update-ul a fost oprit la cerere; din " + ro::counted(companies, "firma", "firme") + ": actualizate " +
+           std::to_string(updated) + ", neactualizate " + std::to_string(notUpdated) + ", neincepute " +
+           std::to_string(notStarted);
 }
 inline constexpr const char* kUpdateError = "Update ERROR !";
 inline constexpr const char* kFailedHeading = "Update-ul NU s-a efectuat pentru firmele urmatoare :";
@@ -171,8 +193,8 @@ inline std::string attentionRow(const std::string& entry, long long number, cons
 }
 // Rows that need attention beyond those listed.
 inline std::string moreAttentionRows(const std::string& entry, long long rows) {
-    return "Verificare pentru " + entry + ": inca " + std::to_string(rows) +
-           " randuri nelistate aici (velantrix-update --pending " + entry + " le arata pe toate cele neinregistrate)";
+    return "Verificare pentru " + entry + ": inca " + ro::counted(rows, "rand nelistat", "randuri nelistate") +
+           " aici (velantrix-update --pending " + entry + " le arata pe toate cele neinregistrate)";
 }
 inline std::string attemptThrough(int number, const std::string& dataSource) {
     return "incercarea " + std::to_string(number) + " prin sursa de date " + dataSource;
@@ -225,12 +247,39 @@ inline std::string emptyRegister(const std::string& place, bool isKey, bool exis
 // PGCONNECT_TIMEOUT set to what cannot be a connect timeout.
 inline std::string connectTimeoutIgnored(const std::string& value, long long defaultSeconds) {
     return "Atentie: PGCONNECT_TIMEOUT='" + value + "' nu este un numar intreg de secunde intre 1 si 3600; se foloseste " +
-           std::to_string(defaultSeconds) + " secunde.";
+           ro::counted(defaultSeconds, "secunda", "secunde") + ".";
 }
 inline std::string runLogAt(const std::string& path) { return "Jurnalul rularii: " + path; }
 inline std::string runLogUnwritable(const std::string& path, const std::string& error) {
     return "Jurnalul rularii nu a putut fi scris in " + path + ": " + error;
 }
+
+// The command line's errors: one line each, the whole usage one --help away.
+inline std::string usageError(const std::string& what) { return "velantrix-update: " + what + "; incercati --help"; }
+inline std::string unknownArgument(const std::string& argument) {
+    return (argument.rfind("-", 0) == 0 ? "optiune necunoscuta: '" : "argument neasteptat: '") + argument + "'";
+}
+inline std::string optionNeedsValue(const std::string& option) { return option + " cere o valoare"; }
+inline std::string optionNeedsNumber(const std::string& option, int from, int to) {
+    return option + " cere un numar de la " + std::to_string(from) + " la " + std::to_string(to);
+}
+inline constexpr const char* kFormatValues = "--format cere plain sau custom";
+inline std::string needs(const std::string& option, const std::string& other) { return option + " cere " + other; }
+inline std::string onlyWith(const std::string& option, const std::string& others) {
+    return option + " merge doar cu " + others;
+}
+inline std::string notWith(const std::string& option, const std::string& others) {
+    return option + " nu merge cu " + others;
+}
+inline std::string notTogether(const std::string& one, const std::string& other) {
+    return one + " si " + other + " nu merg impreuna";
+}
+inline std::string onlyOneOf(const std::string& options) { return "se da doar una dintre " + options; }
+inline constexpr const char* kDumpOptionsWithBackup = "--pg-dump, --format si --output merg doar cu --backup";
+// What an option goes with, said in onlyWith().
+inline constexpr const char* kTheRun = "rularea update-ului";
+inline constexpr const char* kTheRunOrDryRun = "rularea update-ului sau --dry-run";
+inline constexpr const char* kTheRunOrReaders = "rularea update-ului, --status, --dry-run sau --schema-check";
 
 // The main window's controls.
 inline constexpr const char* kCaption = "Update Velantrix";
@@ -266,7 +315,7 @@ inline std::string statusAction(const std::string& key) {
 // The release is done, but rows its pass kept as needing attention are
 // still unrecorded; put before the action.
 inline std::string statusToVerify(long long rows) {
-    return "cer verificare: " + std::to_string(rows) + (rows == 1 ? " rand; " : " randuri; ");
+    return "cer verificare: " + ro::counted(rows, "rand", "randuri") + "; ";
 }
 inline constexpr const char* kStatusDone = "efectuat ";
 inline constexpr const char* kStatusInProgress = "in curs";
@@ -296,6 +345,18 @@ inline std::string statusOutcome(const std::string& outcome) {
 // The start of an open pass.
 inline std::string statusSince(const std::string& start) { return start.empty() ? "" : ", pornit la " + start; }
 inline std::string statusLabel(const std::string& label) { return "Versiunea: " + label; }
+// The last line of the table: the companies counted by what can be done
+// about them ("none"; "update" or "resume"; "wait"; "verify"; the state not
+// known: "retry" or "check_connection").
+struct StatusTotals {
+    long long companies = 0, upToDate = 0, toUpdate = 0, inProgress = 0, toVerify = 0, unknown = 0;
+};
+inline std::string statusTotals(const StatusTotals& n) {
+    return "Total: " + ro::counted(n.companies, "firma", "firme") + "; la zi " + std::to_string(n.upToDate) +
+           ", de actualizat " + std::to_string(n.toUpdate) +
+           (n.inProgress > 0 ? ", in curs in alta sesiune " + std::to_string(n.inProgress) : std::string()) +
+           ", de verificat " + std::to_string(n.toVerify) + ", necunoscute " + std::to_string(n.unknown);
+}
 
 // The dry run (--dry-run).
 inline std::string dryRunHeading(const std::string& label) {
@@ -322,7 +383,8 @@ inline std::string rowNeedingAttention(long long number, const std::string& mess
     return "  rand " + std::to_string(number) + " cere verificare: " + messageWithState + ": " + textStart;
 }
 inline std::string moreRowsNeedingAttention(long long rows) {
-    return "  inca " + std::to_string(rows) + " randuri care cer verificare, nelistate";
+    return "  inca " +
+           ro::counted(rows, "rand care cere verificare, nelistat", "randuri care cer verificare, nelistate");
 }
 inline constexpr const char* kDryRunEnd = "Simularea s-a incheiat; nicio baza de date nu a fost schimbata.";
 
@@ -342,7 +404,7 @@ inline std::string schemaDiffers(long long missing, long long extra) {
 inline std::string schemaMissing(const std::string& line) { return "  lipseste: " + line; }
 inline std::string schemaExtra(const std::string& line) { return "  in plus: " + line; }
 inline std::string moreSchemaDifferences(long long more) {
-    return "  inca " + std::to_string(more) + " diferente nelistate";
+    return "  inca " + ro::counted(more, "diferenta nelistata", "diferente nelistate");
 }
 inline std::string schemaNotCompared(const std::string& entry, const std::string& why) {
     return entry + ": necomparata, " + why;
@@ -355,7 +417,7 @@ inline std::string schemaCompared(long long companies, long long groups) {
 }
 inline constexpr const char* kSchemaAllAlike = "Toate firmele comparate au aceeasi schema.";
 inline std::string schemaDiffering(long long referenceSize, const std::string& entries) {
-    return "Difera de referinta (grupul 1, " + std::to_string(referenceSize) + " firme): " + entries;
+    return "Difera de referinta (grupul 1, " + ro::counted(referenceSize, "firma", "firme") + "): " + entries;
 }
 inline std::string schemaNotComparedList(const std::string& entries) { return "Necomparate: " + entries; }
 

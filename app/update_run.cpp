@@ -285,10 +285,11 @@ void Run::run(const std::vector<std::string>& entries) {
             form.executateMM.Lines.Add(texts::kAllUpdated);
             if (form.randuriDeVerificat) {
                 // Rows to look at: the window waits for the administrator.
-                form.executateMM.Lines.Add(texts::kRowsNeedAttention);
+                form.executateMM.Lines.Add(form.consola ? texts::kConsoleRowsNeedAttention : texts::kRowsNeedAttention);
             } else {
                 form.Timer1.SetEnabled(true);
-                form.executateMM.Lines.Add(texts::closingIn(form.Timer1.interval / 1000));
+                form.executateMM.Lines.Add(form.consola ? std::string(texts::kConsoleRunEnd)
+                                                        : texts::closingIn(form.Timer1.interval / 1000));
             }
         } else {
             form.executateMM.Lines.Add(texts::kUpdateError);
@@ -329,7 +330,7 @@ bool legacyStep(TForm1& form, const RunInputs& inputs, companies::Notices& faile
                                          ui::MB_ICONERROR);
             // The report and the status say it too: no company was updated.
             form.executateMM.Lines.Clear();
-            form.executateMM.Lines.Add(texts::kRunIntro);
+            form.executateMM.Lines.Add(form.consola ? texts::kConsoleRunIntro : texts::kRunIntro);
             form.executateMM.Lines.Add(texts::kLegacyRenameNotDone);
             form.succesToateFirmele = false;
             form.Panel1.SetVisible(true);
@@ -363,8 +364,9 @@ void runCompanies(TForm1& form, const RunInputs& inputs, Run& run) {
         form.firmeDeVerificat.clear();
         statusUpdateFM->statusUpdateMM.Lines.Clear();
         form.executateMM.Lines.Clear();
-        form.executateMM.Lines.Add(texts::kRunIntro);
+        form.executateMM.Lines.Add(form.consola ? texts::kConsoleRunIntro : texts::kRunIntro);
         form.firmeEsuate.clear();
+        form.jurnal.companiesOfRun(static_cast<int>(entries.size()));
         // What the legacy rename could not finish (its boxes were shown):
         // in the report and the log, and the run is no success.
         for (const companies::Notice& notice : legacyFailures) {

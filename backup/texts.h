@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/text/counted.h"
+
 // What the backup dialog tells the user.
 namespace backup::texts {
 
@@ -87,7 +89,8 @@ inline constexpr const char* kInstructionsAfterCommand[] = {
 // The dump in progress and its cancelling.
 inline constexpr const char* kCancelButton = "Anuleaza";
 inline std::string progress(unsigned long long bytes, long long seconds) {
-    return "Se salveaza: " + std::to_string(bytes) + " octeti scrisi, " + std::to_string(seconds) + " secunde";
+    return "Se salveaza: " + ro::counted(static_cast<long long>(bytes), "octet scris", "octeti scrisi") + ", " +
+           ro::counted(seconds, "secunda", "secunde");
 }
 inline std::string cancelled(const std::string& database) {
     return "Salvarea bazei de date " + database + " a fost anulata; fisierul partial a fost sters.";

@@ -9,6 +9,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/pg_errors.h"
 #include "platform/db/sqlstate.h"
+#include "platform/text/counted.h"
 
 namespace db {
 
@@ -36,7 +37,8 @@ std::chrono::milliseconds connectTimeout() {
 }
 
 std::string nameTooLong(const std::string& database) {
-    return "numele bazei de date " + database + " are " + std::to_string(database.size()) + " octeti, cu " +
+    return "numele bazei de date " + database + " are " +
+           ro::counted(static_cast<long long>(database.size()), "octet", "octeti") + ", cu " +
            std::to_string(database.size() - kMaxNameBytes) + " peste cei " + std::to_string(kMaxNameBytes) +
            " pe care ii pastreaza PostgreSQL: serverul l-ar scurta si ar deschide alta baza de date";
 }

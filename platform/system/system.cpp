@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <utility>
 
 namespace sys {
@@ -137,6 +138,17 @@ std::optional<std::string> writePrivately(const std::filesystem::path& file, std
     if (std::optional<std::string> failure = out.open(file, WriteMode::Replace)) return failure;
     if (std::optional<std::string> failure = out.write(text)) return failure;
     return out.close();
+}
+
+std::optional<int> outputColumns() {
+    if (!outputIsTerminal()) return std::nullopt;
+    if (const std::optional<std::string> columns = environmentVariable("COLUMNS"); columns && !columns->empty()) {
+        char* end = nullptr;
+        const long value = std::strtol(columns->c_str(), &end, 10);
+        if (*end == '\0' && value >= 1 && value <= 100000) return static_cast<int>(value);
+    }
+    if (const int columns = outputTerminalColumns(); columns > 0) return columns;
+    return 80;
 }
 
 RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {

@@ -279,6 +279,14 @@ bool folderWritable(const std::filesystem::path& folder);
 // on Windows a console.
 bool inputIsTerminal();
 bool errorsAreTerminal();
+bool outputIsTerminal();
+// The width in columns of the terminal's window standard output goes to; 0
+// when there is none or it does not say.
+int outputTerminalColumns();
+// The columns a line printed on standard output may take: COLUMNS when it is
+// a whole number from 1 up, else the terminal's width, else 80; nothing when
+// standard output is not a terminal (a file or a pipe takes its lines whole).
+std::optional<int> outputColumns();
 
 // Whether standard output and standard error are one file (a terminal, or
 // both redirected to one log).

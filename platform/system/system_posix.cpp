@@ -373,6 +373,12 @@ bool folderWritable(const std::filesystem::path& folder) { return ::access(folde
 
 bool inputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 bool errorsAreTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+bool outputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
+int outputTerminalColumns() {
+    struct winsize size {};
+    return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
 
 bool outputsShared() {
     struct stat out {}, err {};

@@ -465,6 +465,13 @@ bool folderWritable(const fs::path& folder) {
 
 bool inputIsTerminal() { return consoleHandle(STD_INPUT_HANDLE); }
 bool errorsAreTerminal() { return consoleHandle(STD_ERROR_HANDLE); }
+bool outputIsTerminal() { return consoleHandle(STD_OUTPUT_HANDLE); }
+
+int outputTerminalColumns() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
+    return info.srWindow.Right - info.srWindow.Left + 1;
+}
 
 bool outputsShared() {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE), err = GetStdHandle(STD_ERROR_HANDLE);

@@ -42,6 +42,10 @@ namespace fs = std::filesystem;
 const std::string kRunIntro =
     "Update-ul poate dura de la cateva secunde la cateva minute, nu inchideti aceasta fereastra pana la finalizarea "
     "operatiunii pentru toate firmele din lista.";
+// The console's, which has no window.
+const std::string kConsoleRunIntro =
+    "Update-ul poate dura de la cateva secunde la cateva minute, nu opriti programul pana la finalizarea "
+    "operatiunii pentru toate firmele din lista.";
 
 std::string credentialBlock(const std::string& entry) {
     return "Utilizator sau parola incorecte!\nConectarea la baza de date a firmei " + entry +
@@ -487,7 +491,7 @@ TEST_F(DiagnosisTest, RowsThatNeedAttentionFollowTheirCompanyOnStandardOutputAnd
         "",
         "Update-ul s-a efectuat cu SUCCES pentru toate firmele",
         "",
-        "Atentie: unele randuri fara efect cer verificare (vezi detaliile); fereastra nu se inchide automat.",
+        "Atentie: unele randuri fara efect cer verificare (vezi mai sus liniile \"Verificare pentru\").",
         // The console's last word on them, said whatever else the run did.
         "Randuri fara efect care cer verificare: RO8850 (2)"};
     companies();
@@ -499,6 +503,8 @@ TEST_F(DiagnosisTest, RowsThatNeedAttentionFollowTheirCompanyOnStandardOutputAnd
     const auto start = std::find(out.begin(), out.end(), block.front());
     ASSERT_NE(start, out.end()) << serial.out;
     EXPECT_EQ(std::vector<std::string>(start, out.end()), block) << serial.out;
+    // The console says console things: there is no window to close.
+    EXPECT_FALSE(contains(serial.out + serial.err, "fereastra")) << serial.out << serial.err;
     // Standard error keeps every cause line as it comes.
     EXPECT_TRUE(contains(serial.err, block[2] + "\n")) << serial.err;
     EXPECT_TRUE(contains(serial.err, block[3] + "\n")) << serial.err;
@@ -858,14 +864,14 @@ TEST(RunLogFileTest, TheLogAndTheFoldersMadeForItArePrivate) {
 
 TEST_F(DiagnosisTest, AnEmptyRegisterIsStillASuccessButSaysWhereItLooked) {
     const testsupport::TempRegistryStore store;
-    const std::vector<std::string> report{
-        kRunIntro,
-        "",
-        "",
-        "",
-        "Update-ul s-a efectuat cu SUCCES pentru toate firmele",
-        "",
-        "In 10 secunde se va inchide automat aeasta fereastra! Puteti utiliza aplicatia Velantrix."};
+    // On the console: no window to keep open, none that closes by itself.
+    const std::vector<std::string> report{kConsoleRunIntro,
+                                          "",
+                                          "",
+                                          "",
+                                          "Update-ul s-a efectuat cu SUCCES pentru toate firmele",
+                                          "",
+                                          "Puteti utiliza aplicatia Velantrix."};
     struct Case {
         const char* name;
         fs::path folder;
@@ -922,16 +928,16 @@ TEST_F(DiagnosisTest, TheCommandLineTakesCredentialsForTheUpdateRunAndSaysSo) {
         std::string message;
     };
     const Case refused[] = {
-        {"a password without a user", {"--console", "--password-stdin"}, "--password-stdin needs --user"},
+        {"a password without a user", {"--console", "--password-stdin"}, "--password-stdin cere --user"},
         {"the dump tool without a backup",
          {"--user", "sef", "--pg-dump", "/usr/bin/pg_dump"},
-         "--pg-dump goes with --backup or --backup-before"},
+         "--pg-dump merge doar cu --backup sau --backup-before"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = run(c.args);
         EXPECT_EQ(outcome.status, 2);
-        EXPECT_TRUE(contains(outcome.err, "velantrix-update: " + c.message + "\n")) << outcome.err;
+        EXPECT_EQ(outcome.err, "velantrix-update: " + c.message + "; incercati --help\n");
     }
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -364,7 +364,7 @@ TEST_F(OwnFilesTest, ADatabaseNameTheServerWouldCutShortIsRefused) {
         ASSERT_TRUE(registry.OpenKey(companies::kRegisterKey, true));
         registry.WriteString(companies::inverseaza(entry), "");
     }
-    const std::string cause = "numele bazei de date " + longName + " are 100 octeti, cu 37 peste cei 63 pe care ii "
+    const std::string cause = "numele bazei de date " + longName + " are 100 de octeti, cu 37 peste cei 63 pe care ii "
                               "pastreaza PostgreSQL: serverul l-ar scurta si ar deschide alta baza de date";
     struct Case {
         const char* name;

@@ -61,7 +61,7 @@ TEST_F(RunDetailsTest, ARunThatStopsSaysWhyBesideTheBoxItShowedBefore) {
         form.onUpdate = nullptr;
     }
     // The company the error stopped is counted and named in the summary; the run itself went to its end.
-    EXPECT_NE(logText().find(" sfarsit rulare: 0 din 1 firme actualizate\n[20"),
+    EXPECT_NE(logText().find(" sfarsit rulare: 0 din 1 firma actualizata\n[20"),
               std::string::npos)
         << logText();
     EXPECT_NE(logText().find("]   oprita de o eroare: 1 (RO5)\n"), std::string::npos) << logText();
@@ -71,7 +71,7 @@ TEST_F(RunDetailsTest, ARunThatStopsSaysWhyBesideTheBoxItShowedBefore) {
     EXPECT_TRUE(form.succesToateFirmele);
     EXPECT_EQ(form.detaliiMM.Lines.Count(), 0);
     EXPECT_FALSE(form.detaliiPanel.Visible());
-    EXPECT_NE(logText().find(" sfarsit rulare: 1 din 1 firme actualizate\n"), std::string::npos) << logText();
+    EXPECT_NE(logText().find(" sfarsit rulare: 1 din 1 firma actualizata\n"), std::string::npos) << logText();
 }
 
 TEST_F(RunDetailsTest, AnEmptyRegisterWarnsInTheDetailsAreaAndTheLog) {

@@ -121,7 +121,7 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
         std::string message;
     };
     const Case cases[] = {
-        {"no user", {"--backup", "RO123456"}, 2, "--backup needs --user"},
+        {"no user", {"--backup", "RO123456"}, 2, "--backup cere --user"},
         {"a blank user", {"--backup", "RO123456", "--user", "  "}, 1, "Atentionare: Nu ati preluat utilizatorul\n"},
         {"no such company",
          {"--backup", "RO999", "--user", "demo"},
@@ -134,20 +134,20 @@ TEST_F(ConsoleBackup, RefusesWhatTheDialogRefuses) {
         {"both --backup and --backup-all",
          {"--backup", "RO123456", "--backup-all", "--user", "demo"},
          2,
-         "--backup and --backup-all go alone"},
-        {"an output folder alone", {"--output", "/tmp"}, 2, "--output goes with --backup"},
+         "--backup si --backup-all nu merg impreuna"},
+        {"an output folder alone", {"--output", "/tmp"}, 2, "--output merge doar cu --backup"},
         {"no dump tool",
          {"--backup", "RO123456", "--user", "demo", "--pg-dump", "/nu/exista/pg_dump"},
          1,
          "ATENTIONARE: Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\n"
          "Selectati calea corecta spre fisierul pg_dump.exe \n"},
-        {"the dump tool alone", {"--pg-dump", "/usr/bin/pg_dump"}, 2, "--pg-dump goes with --backup"},
-        {"a format alone", {"--format", "custom"}, 2, "--format goes with --backup"},
+        {"the dump tool alone", {"--pg-dump", "/usr/bin/pg_dump"}, 2, "--pg-dump merge doar cu --backup"},
+        {"a format alone", {"--format", "custom"}, 2, "--format merge doar cu --backup"},
         {"an unknown format",
          {"--backup", "RO123456", "--user", "demo", "--format", "tar"},
          2,
-         "--format is plain or custom"},
-        {"a value missing", {"--backup"}, 2, "--backup needs a value"},
+         "--format cere plain sau custom"},
+        {"a value missing", {"--backup"}, 2, "--backup cere o valoare"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

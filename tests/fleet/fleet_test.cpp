@@ -26,6 +26,7 @@
 #include "engine/log_statements.h"
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"
+#include "platform/text/utf8.h"
 #include "script/listing.h"
 #include "tests/fleet/fleet_fixture.h"
 #include "tests/support/files.h"
@@ -149,6 +150,116 @@ TEST_F(FleetTest, StatusTellsEachStateInListOrderAndChangesNothing) {
         const std::string line = table.out.substr(at + 1, table.out.find('\n', at + 1) - at - 1);
         EXPECT_NE(line.find(word), std::string::npos) << line;
     }
+}
+
+// --status's table as a terminal shows it: columns line up by characters,
+// whatever bytes they take ("ș", "ă": two each); on a terminal (COLUMNS, or
+// its own width) a long cause is cut with "..." so that the lines fit it,
+// whole with --wide, in a file and in the JSON; the last line counts the
+// companies by what can be done about them.
+TEST_F(FleetTest, StatusTableLinesUpByCharactersCutsLongCausesOnATerminalAndSumsUp) {
+    createCompany("RO7ș01");  // done
+    openPass("RO7ș01");
+    cluster.execute(companies::numeBaza("RO7ș01"), "UPDATE logupdate SET momentend = now(), executat = 'Y'");
+    createCompany("RO7a02");  // passed over an empty database: rows to verify
+    pass("RO7a02");
+    connection.Close();
+    createCompany("RO7ă03");  // never passed
+    for (const char* entry : {"RO7ș01", "RO7a02", "RO7ă03", "RO7șă04"}) registerCompany(entry);
+    {
+        // Its server refuses: libpq's long message is its cause.
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO7șă04"), true));
+        registry.WriteString("Servername", "127.0.0.1");
+        registry.WriteString("Port", "1");
+    }
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            all.push_back(line);
+        }
+        return all;
+    };
+    // The table's line of each company, the headings' first.
+    auto tableOf = [&](const std::string& text) {
+        std::map<std::string, std::string> table;
+        for (const std::string& line : lines(text))
+            for (const char* first : {"Firma ", "RO7ș01 ", "RO7a02 ", "RO7ă03 ", "RO7șă04 "})
+                if (line.rfind(first, 0) == 0) table[first] = line;
+        return table;
+    };
+    // The character (not byte) at which `cell` starts on the line.
+    auto columnOf = [](const std::string& line, const std::string& cell) {
+        const std::size_t at = line.find(cell);
+        return at == std::string::npos ? std::string::npos : utf8::displayWidth(line.substr(0, at));
+    };
+
+    const Finished file = updater({"--status"});
+    EXPECT_EQ(file.status, 1) << file.err;
+    std::map<std::string, std::string> table = tableOf(file.out);
+    ASSERT_EQ(table.size(), 5u) << file.out;
+    const std::string& head = table["Firma "];
+    const struct {
+        std::string entry, connection, release, action;
+    } rows[] = {
+        {"RO7ș01 ", "ok  ", "efectuat 20", "nimic"},
+        {"RO7a02 ", "ok  ", "efectuat 20", "cer verificare: "},
+        {"RO7ă03 ", "ok  ", "neefectuat", "actualizare ("},
+        {"RO7șă04 ", "conectare esuata: ", "", "verificati conexiunea"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entry);
+        const std::string& line = table[r.entry];
+        const std::string database = companies::numeBaza(r.entry.substr(0, r.entry.size() - 1));
+        EXPECT_EQ(columnOf(line, database), columnOf(head, "Baza")) << line;
+        EXPECT_EQ(columnOf(line, r.connection), columnOf(head, "Conexiune")) << line;
+        if (!r.release.empty()) {
+            EXPECT_EQ(columnOf(line, r.release), columnOf(head, "Versiunea")) << line;
+        }
+        EXPECT_EQ(columnOf(line, r.action), columnOf(head, "De facut")) << line;
+    }
+    EXPECT_EQ(lines(file.out).back(), "Total: 4 firme; la zi 1, de actualizat 1, de verificat 1, necunoscute 1");
+    // In a file the cause is whole, as in the JSON.
+    const std::string& failed = table["RO7șă04 "];
+    const std::size_t causeAt = failed.find("conectare esuata: ");
+    std::string cause = failed.substr(causeAt, failed.find("  -", causeAt) - causeAt);
+    while (!cause.empty() && cause.back() == ' ') cause.pop_back();
+    EXPECT_NE(cause.find("Connection refused"), std::string::npos) << cause;
+    const Finished json = updater({"--status", "--json"});
+    EXPECT_NE(json.out.find("port 1 failed"), std::string::npos) << json.out;
+
+    // On a terminal ten columns narrower than the whole table: every line
+    // fits, the cause cut to the room left; told by COLUMNS or by the
+    // terminal itself, alike. --wide keeps it whole.
+    std::size_t whole = 0;
+    for (const auto& [first, line] : table) whole = std::max(whole, utf8::displayWidth(line));
+    const std::string columns = std::to_string(whole - 10);
+    auto onTerminal = [&](const std::string& command) {
+        sys::RunOptions options;
+        options.environment = {{"VELANTRIX_REGISTRY", store.path().string()},
+                               {"VELANTRIX_SYSTEM_DIR", store.path().string()}};
+        options.withheld.push_back("COLUMNS");
+        options.terminal = true;
+        sys::Child program;
+        EXPECT_TRUE(program.start({"bash", "-c", command, UPDATER}, options)) << program.error();
+        std::string shown;
+        for (std::string more; !(more = program.readSome(std::chrono::seconds(30))).empty();) shown += more;
+        EXPECT_EQ(program.waitForExit(), 1) << shown;
+        return shown;
+    };
+    const std::string byColumns = onTerminal("COLUMNS=" + columns + " \"$0\" --status");
+    const std::string bySize = onTerminal("stty cols " + columns + " && \"$0\" --status");
+    EXPECT_EQ(bySize, byColumns);
+    table = tableOf(byColumns);
+    ASSERT_EQ(table.size(), 5u) << byColumns;
+    std::size_t widest = 0;
+    for (const auto& [first, line] : table) widest = std::max(widest, utf8::displayWidth(line));
+    EXPECT_EQ(widest, whole - 10) << byColumns;
+    const std::string& cut = table["RO7șă04 "];
+    EXPECT_NE(cut.find(utf8::cutToWidth(cause, utf8::displayWidth(cause) - 10)), std::string::npos) << cut;
+    EXPECT_EQ(tableOf(onTerminal("COLUMNS=" + columns + " \"$0\" --status --wide")), tableOf(file.out));
 }
 
 // Nothing that only reads hangs: a company whose log tables another session
@@ -593,6 +704,38 @@ TEST_F(FleetTest, SeveralAtOnceFillTheMemosAsTheSerialRun) {
     EXPECT_EQ(threeAtOnce.details, serial.details);
 }
 
+// A command line that cannot be run is refused before anything is read: one
+// line in Romanian on standard error that points to --help, nothing on
+// standard output, status 2.
+TEST_F(FleetTest, WrongCommandLinesAreOneLineUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* line;
+    } said[] = {
+        {{"--bogus"}, "optiune necunoscuta: '--bogus'"},
+        {{"--status", "RO1"}, "argument neasteptat: 'RO1'"},
+        {{"--status", "--only"}, "--only cere o valoare"},
+        {{"--jobs", "two"}, "--jobs cere un numar de la 1 la 256"},
+        {{"--jobs", "2", "--jobs-per-server", "0"}, "--jobs-per-server cere un numar de la 1 la 256"},
+        {{"--status", "--jobs", "2"}, "--jobs merge doar cu rularea update-ului sau --dry-run"},
+        {{"--status", "--dry-run"}, "se da doar una dintre --status, --pending, --dry-run si --backup"},
+        {{"--console", "--jobs-per-server", "2"}, "--jobs-per-server cere --jobs"},
+        {{"--wide"}, "--wide merge doar cu --status"},
+        {{"--status", "--wide", "--json"}, "--wide si --json nu merg impreuna"},
+        {{"--json"}, "--json merge doar cu --status, --dry-run sau --schema-check"},
+        {{"--status", "--pg-dump", "/bin/true"}, "--pg-dump, --format si --output merg doar cu --backup"},
+        // An argument quoted keeps the message on one line.
+        {{"--a\nb"}, "optiune necunoscuta: '--a?b'"},
+    };
+    for (const auto& c : said) {
+        const Finished run = updater(c.args);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string("velantrix-update: ") + c.line + "; incercati --help\n");
+    }
+}
+
 // Options that do not go together are refused before anything is read.
 TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
     const std::vector<std::string> cases[] = {
@@ -624,13 +767,17 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         std::string line;
         for (const std::string& a : args) line += a + " ";
         EXPECT_EQ(run.status, 2) << line;
-        EXPECT_NE(run.err.find("Usage: velantrix-update"), std::string::npos) << line << run.err;
+        EXPECT_TRUE(run.out.empty()) << line << run.out;
+        // One line, pointing to the usage.
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << run.err;
+        EXPECT_TRUE(run.err.ends_with("; incercati --help\n")) << line << run.err;
     }
 }
 
 // Ctrl-C or SIGTERM while a pass waits for a table another session holds:
 // the run names that company as interrupted and ends, two at a time as one
-// at a time.
+// at a time; a last line counts what became of the run's companies, and the
+// run log keeps the interrupted company's line.
 TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
     auto setUp = [&] {
         createCompany("RO7701");
@@ -640,22 +787,42 @@ TEST_F(FleetTest, AStopEndsTheReportAtTheCompanyUnderWayAsTheSerialRun) {
         registerCompany("RO7702");
     };
     auto stopped = [&](const std::vector<std::string>& args) {
+        std::filesystem::remove(store.path() / "update.log");
         Session blocker(cluster, "db7701", "blocker");
         blocker.execute("BEGIN");
         blocker.execute("LOCK TABLE repereaviz IN ACCESS EXCLUSIVE MODE");
         const std::unique_ptr<sys::Child> program = start(args);
         awaitNonZero("RO7701", "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'repereaviz'::regclass");
         signal(*program, SIGTERM);
-        return finish(*program);
+        const Finished ended = finish(*program);
+        const std::string log = testsupport::readFile(store.path() / "update.log");
+        EXPECT_NE(log.find("] firma RO7701: baza db7701; sursa de date db7701PGSQLDSN; rezultat: intrerupta la cerere"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("]   Update-ul a fost oprit la cerere; din 2 firme: "), std::string::npos) << log;
+        return ended;
     };
+    // The report's last line: the lines before it are the report, which
+    // several at a time keep as one at a time; the count is of what the
+    // companies under way did.
+    auto split = [](const std::string& out) {
+        const std::size_t last = out.rfind('\n', out.size() - 2) + 1;
+        return std::pair{out.substr(0, last), out.substr(last)};
+    };
+    const std::string stoppedLine = "Update-ul a fost oprit la cerere; din 2 firme: actualizate ";
     setUp();
     const Finished serial = stopped({"--console"});
     setUp();
     const Finished twoAtOnce = stopped({"--console", "--jobs", "2"});
     EXPECT_EQ(serial.status, 128 + SIGTERM) << serial.err;
     EXPECT_EQ(twoAtOnce.status, 128 + SIGTERM) << twoAtOnce.err;
-    EXPECT_EQ(twoAtOnce.out, serial.out);
-    EXPECT_NE(serial.out.find("Update-ul firmei RO7701 a fost intrerupt."), std::string::npos) << serial.out;
+    EXPECT_EQ(split(twoAtOnce.out).first, split(serial.out).first);
+    EXPECT_NE(serial.out.find("Update-ul firmei RO7701 a fost intrerupt.\n"), std::string::npos) << serial.out;
+    EXPECT_EQ(split(serial.out).second, stoppedLine + "0, neactualizate 1, neincepute 1\n") << serial.out;
+    // RO7702 ran beside it: updated, or stopped too.
+    EXPECT_TRUE(split(twoAtOnce.out).second == stoppedLine + "1, neactualizate 1, neincepute 0\n" ||
+                split(twoAtOnce.out).second == stoppedLine + "0, neactualizate 2, neincepute 0\n")
+        << twoAtOnce.out;
     EXPECT_EQ(twoAtOnce.out.find("RO7702"), std::string::npos) << twoAtOnce.out;
     EXPECT_EQ(value("RO7701", "SELECT count(*) FROM logupdate WHERE executat IS NULL"), "1") << "left for the next run";
 }
@@ -940,8 +1107,8 @@ TEST_F(FleetTest, TheLogOfANewReleaseOverFortyCompaniesHoldsThemAll) {
             companyLine[line.substr(at + 8, line.find(':', at) - at - 8)] = line.substr(at + 2);
     }
     EXPECT_EQ(ids.size(), 1u) << "one run, one id";
-    EXPECT_NE(text.find(" sfarsit rulare: 40 din 40 firme actualizate\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("]   randuri care cer verificare: 1 in 1 firme (RO7639 1)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" sfarsit rulare: 40 din 40 de firme actualizate\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("]   randuri care cer verificare: 1 in 1 firma (RO7639 1)\n"), std::string::npos) << text;
     ASSERT_EQ(companyLine.size(), 40u) << text;
     for (const std::string& entry : entries) {
         const std::string& line = companyLine[entry];

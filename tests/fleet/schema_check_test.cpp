@@ -128,7 +128,7 @@ TEST_F(SchemaCheckTest, CompaniesThatCannotBeComparedAreNamedWithTheirCause) {
          }) {
         const Finished wrong = updater(args);
         EXPECT_EQ(wrong.status, 2) << args[1];
-        EXPECT_TRUE(has(wrong.err, "Usage: velantrix-update")) << args[1] << wrong.err;
+        EXPECT_TRUE(wrong.err.ends_with("; incercati --help\n")) << args[1] << wrong.err;
     }
 }
 
