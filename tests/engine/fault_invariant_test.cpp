@@ -55,6 +55,7 @@ protected:
     struct Outcome {
         std::string schema, data;
         std::vector<std::string> records;
+        std::vector<std::string> recordOrder;  // as they were made: the rows' order of effect
     };
 
     std::string dump(const std::string& entry, const std::vector<std::string>& options) {
@@ -85,6 +86,12 @@ protected:
         std::sort(lines.begin(), lines.end());
         for (const std::string& line : lines) outcome.data += line + '\n';
         outcome.records = column(entry, "SELECT fraza FROM frazeupgrade ORDER BY fraza");
+        // Less the rows that run again on every pass by design (their records
+        // are removed before each pass): a pass that goes on runs them once more.
+        outcome.recordOrder = column(entry,
+                                     "SELECT fraza FROM frazeupgrade WHERE fraza NOT LIKE '%DELETE FROM frazeupgrade "
+                                     "WHERE fraza%' AND fraza NOT LIKE '%UPDATE setaridiverse SET valoarecurenta = 1 "
+                                     "WHERE idsetaridiverse = 193%' ORDER BY xmin::text::bigint");
         return outcome;
     }
 
@@ -92,6 +99,16 @@ protected:
         EXPECT_TRUE(got.schema == clean.schema) << "the schema differs from one clean pass";
         EXPECT_TRUE(got.data == clean.data) << "the data differ from one clean pass";
         EXPECT_TRUE(got.records == clean.records) << "the records differ from one clean pass";
+        if (got.recordOrder != clean.recordOrder) {
+            std::size_t at = 0;
+            while (at < got.recordOrder.size() && at < clean.recordOrder.size() &&
+                   got.recordOrder[at] == clean.recordOrder[at])
+                ++at;
+            ADD_FAILURE() << "rows took effect in another order, from record " << at << ": "
+                          << (at < got.recordOrder.size() ? got.recordOrder[at].substr(0, 80) : "(none)")
+                          << " instead of "
+                          << (at < clean.recordOrder.size() ? clean.recordOrder[at].substr(0, 80) : "(none)");
+        }
     }
 
     std::size_t rowStarting(std::string_view start) const {
@@ -147,6 +164,8 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
         // The data are compared too: not after a crash, where sequences may
         // have jumped ahead (the rows' commits, lost with their records, run again).
         bool sameData = true;
+        // The pass does not end: the row that lost runs again in its place.
+        bool completes = false;
     };
     const Case cases[] = {
         {"a full disk at a row past 1000",
@@ -211,6 +230,30 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
              }));
          },
          true},
+        {"a deadlock with a user's session at the cotatva rows",
+         [&](const std::string& entry) {
+             // The user's session has the record of row 37 on its way; once
+             // the pass waits for it, the session wants what the pass holds.
+             holder.emplace(cluster, companies::numeBaza(entry));
+             holder->exec("BEGIN");
+             holder->exec("SET LOCAL deadlock_timeout = '20s'");
+             holder->exec("INSERT INTO frazeupgrade (fraza) VALUES ($texte$" +
+                          std::string(statements[rowStarting("insert into cotatva (cotatva) values(19)")]) +
+                          "$texte$)");
+             other.emplace([&, entry] {
+                 passWaitingAt(entry, "INSERT INTO frazeupgrade");
+                 holder->exec("LOCK TABLE frazeupgrade IN SHARE MODE");  // until the pass's row is rolled back
+                 std::this_thread::sleep_for(300ms);
+                 holder->exec("ROLLBACK");
+             });
+         },
+         [&](const std::string&) {
+             other.reset();
+             holder.reset();
+         },
+         false,
+         true,
+         true},
         {"the server crashed past row 2500, its last commits lost",
          [&](const std::string& entry) {
              other.emplace([&, entry] {
@@ -237,6 +280,14 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
             ASSERT_NE(pid, "0");
             updater.signal(SIGKILL);
             EXPECT_EQ(updater.wait(), 128 + SIGKILL);
+        } else if (c.completes) {
+            ASSERT_TRUE(open(entry));
+            EXPECT_EQ(runPass(entry), engine::PassOutcome::Completed);
+            connection.Close();
+            c.mend(entry);
+            EXPECT_NE(value(entry, "SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()"), "0");
+            expectSame(outcomeOf(entry), clean);
+            continue;
         } else {
             ASSERT_TRUE(open(entry));
             EXPECT_THROW(runPass(entry), db::EnvironmentError);
