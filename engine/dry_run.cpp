@@ -342,8 +342,7 @@ DryRunResult simulate(const DryRun& run, PassWatch& watch) {
             if (sent[i])
                 tookEffect(i);
             else if (const KeptFailure* kept = keptFailure[i])
-                notApplied({i, run.statements[i], kept->sqlState, kept->message, kept->atRecord,
-                            RowClass::NeedsAttention, kept->position});
+                notApplied(kept->at(i, run.statements[i]));
             else
                 notApplied({i, run.statements[i], "23505", kAlreadyRecorded, true});
             progressed();

@@ -157,11 +157,6 @@ void runRow(db::Database& connection, db::Query& record, db::Query& statement, s
     }
 }
 
-// A row the memory has as failed in this release's open pass, as kept.
-RowFailure keptRow(std::size_t i, std::string_view text, const KeptFailure& kept) {
-    return {i, text, kept.sqlState, kept.message, kept.atRecord, RowClass::NeedsAttention, kept.position};
-}
-
 const KeptFailure* failedThisPass(const RowMemory* memory, std::size_t i, const std::string& text) {
     if (!memory || i == 0) return nullptr;
     const auto found = memory->failedThisPass.find(text);
@@ -181,7 +176,7 @@ void runStatementsOneByOne(db::Database& connection, const std::vector<std::stri
         if (watch) watch->checkStop();
         text.assign(statements[i]);
         if (const KeptFailure* kept = failedThisPass(memory, i, text))
-            notApplied(keptRow(i, statements[i], *kept));
+            notApplied(kept->at(i, statements[i]));
         else
             runRow(connection, record, statement, i, statements[i], notApplied, watch, rowNumber, tookEffect, memory);
         throttle.update(static_cast<int>(i + 1));
@@ -369,8 +364,6 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     std::size_t sentInFlight = 0;
     int segmentRows = 0;       // rows in the segment not closed yet
     bool segmentOpen = false;  // statements sent since the last synchronisation point
-    // What a row settled here reports; one for all of them.
-    const std::exception_ptr alreadyRecorded = std::make_exception_ptr(db::DataError(kAlreadyRecorded, kUniqueViolation));
     std::size_t next = 0, done = 0;
     std::string text;
     // Rows whose text an earlier row has.
@@ -479,7 +472,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         }
         if (!item.sent) {
             if (item.kept)
-                report(keptRow(item.index, statements[item.index], *item.kept));
+                report(item.kept->at(item.index, statements[item.index]));
             else
                 report({item.index, statements[item.index], kUniqueViolation, kAlreadyRecorded, true,
                         RowClass::NeedsAttention, 0});

@@ -49,6 +49,10 @@ struct KeptFailure {
     std::string sqlState, message;
     bool atRecord = false;
     int position = 0;
+    // The row at `index` of the list, failed as it was found.
+    RowFailure at(std::size_t index, std::string_view text) const {
+        return {index, text, sqlState, message, atRecord, RowClass::NeedsAttention, position};
+    }
 };
 
 // Rows that failed as their own in the passes of one run, shared by them:

@@ -23,6 +23,7 @@
 #include "platform/registry/registry.h"
 #include "companies/company_register.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/other_session.h"
 #include "tests/engine/updater_process.h"
 
 namespace {
@@ -53,29 +54,6 @@ std::vector<std::string> allRecorded() {
     return texts;
 }
 
-// A session as the superuser, for what demo may not do; ended when the object goes.
-class SuperSession {
-public:
-    SuperSession(const testsupport::TestCluster& cluster, const std::string& database) {
-        const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=" + database +
-                                     " user=postgres application_name=alt-program";
-        conn_ = PQconnectdb(conninfo.c_str());
-        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
-    }
-    ~SuperSession() { PQfinish(conn_); }
-    SuperSession(const SuperSession&) = delete;
-    SuperSession& operator=(const SuperSession&) = delete;
-    void exec(const std::string& sql) {
-        PGresult* result = PQexec(conn_, sql.c_str());
-        const ExecStatusType status = PQresultStatus(result);
-        const std::string error = PQresultErrorMessage(result);
-        PQclear(result);
-        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error(error);
-    }
-
-private:
-    PGconn* conn_ = nullptr;
-};
 
 class EnvironmentFaultsTest : public EngineTest, public ::testing::WithParamInterface<engine::LoopMode> {
 protected:
@@ -117,7 +95,7 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
         };
     };
     std::optional<std::jthread> other;
-    std::optional<SuperSession> super;
+    std::optional<testsupport::OtherSession> super;
     std::vector<std::string> shown;
     onWaiting = [&](const std::string& what) { shown.push_back(what); };
 
@@ -141,7 +119,7 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
          [&](const std::string& entry) {
              const std::string db = companies::numeBaza(entry);
              cluster.execute("postgres", "ALTER DATABASE " + db + " SET lock_timeout = '200ms'");
-             super.emplace(cluster, db);
+             super.emplace(cluster, db, "alt-program", "postgres");
              super->exec("BEGIN");
              super->exec("SELECT count(*) FROM pre");
              other.emplace([&] {
@@ -169,7 +147,7 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
          [&](const std::string& entry) {
              const std::string db = companies::numeBaza(entry);
              cluster.execute("postgres", "ALTER DATABASE " + db + " SET proba.pauza_blocare = '0.5'");
-             super.emplace(cluster, db);
+             super.emplace(cluster, db, "alt-program", "postgres");
              // The other session waits long before it looks for deadlocks:
              // the pass's row is the one the server rolls back.
              super->exec("BEGIN");
@@ -268,7 +246,7 @@ TEST_P(EnvironmentFaultsTest, AFaultOfTheEnvironmentNeverEndsAPassAsDone) {
         {"a look the server refuses",
          [&](const std::string& entry) {
              cluster.execute("postgres", "ALTER ROLE demo CONNECTION LIMIT 1");
-             super.emplace(cluster, companies::numeBaza(entry));
+             super.emplace(cluster, companies::numeBaza(entry), "alt-program", "postgres");
              super->exec("BEGIN");
              super->exec("LOCK TABLE pre IN ACCESS EXCLUSIVE MODE");
              other.emplace([&, entry] {

@@ -7,14 +7,11 @@
 // transactions in PostgreSQL).
 #include <gtest/gtest.h>
 
-#include <libpq-fe.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,32 +20,13 @@
 #include "companies/naming.h"
 #include "platform/db/db_error.h"
 #include "platform/registry/registry.h"
-#include "platform/system/system.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/other_session.h"
 #include "tests/engine/updater_process.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A session of the test's own, as the superuser.
-class Session {
-public:
-    Session(const testsupport::TestCluster& cluster, const std::string& database) {
-        const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=" + database +
-                                     " user=postgres application_name=alt-program";
-        conn_ = PQconnectdb(conninfo.c_str());
-        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
-    }
-    ~Session() { PQfinish(conn_); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    // Errors are ignored: the server may have ended the session meanwhile.
-    void exec(const std::string& sql) { PQclear(PQexec(conn_, sql.c_str())); }
-
-private:
-    PGconn* conn_ = nullptr;
-};
 
 class FaultInvariantTest : public EngineTest {
 protected:
@@ -58,33 +36,16 @@ protected:
         std::vector<std::string> recordOrder;  // as they were made: the rows' order of effect
     };
 
-    std::string dump(const std::string& entry, const std::vector<std::string>& options) {
-        const auto file = store.path() / "dump.sql";
-        std::vector<std::string> args{cluster.binDir() + "/pg_dump", "-h", cluster.host(), "-p",
-                                      std::to_string(cluster.port()), "-U", "postgres", "-f", file.string()};
-        args.insert(args.end(), options.begin(), options.end());
-        args.push_back(companies::numeBaza(entry));
-        if (sys::run(args).exitStatus != 0) throw std::runtime_error("pg_dump failed");
-        std::istringstream text(testsupport::readFile(file));
-        std::string kept;
-        for (std::string line; std::getline(text, line);)
-            if (line.rfind("\\restrict ", 0) != 0 && line.rfind("\\unrestrict ", 0) != 0) kept += line + '\n';
-        return kept;
-    }
-
     // The schema as dumped (its order kept: a column's place counts), the
     // data without the updater's own tables (whose times and pass numbers
     // differ by nature) in sorted lines, and the records in sorted order.
     Outcome outcomeOf(const std::string& entry) {
         Outcome outcome;
-        outcome.schema = dump(entry, {"--schema-only"});
-        std::string data = dump(entry, {"--data-only", "-T", "frazeupgrade", "-T", "logupdate", "-T",
-                                        "logupdate_idlogupdate_seq", "-T", "logverificare", "-T", "logfaraefect"});
-        std::vector<std::string> lines;
-        std::istringstream in(data);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        std::sort(lines.begin(), lines.end());
-        for (const std::string& line : lines) outcome.data += line + '\n';
+        const std::string db = companies::numeBaza(entry);
+        outcome.schema = cluster.dump(db, {"--schema-only"});
+        outcome.data = testsupport::sortedLines(
+            cluster.dump(db, {"--data-only", "-T", "frazeupgrade", "-T", "logupdate", "-T", "logupdate_idlogupdate_seq",
+                              "-T", "logverificare", "-T", "logfaraefect"}));
         outcome.records = column(entry, "SELECT fraza FROM frazeupgrade ORDER BY fraza");
         // Less the rows that run again on every pass by design (their records
         // are removed before each pass): a pass that goes on runs them once more.
@@ -146,12 +107,12 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
     ASSERT_GT(script::rowsInOrder().at(diskRow).number, 1000);
     ASSERT_EQ(script::rowsInOrder().at(rightRow).number, 1907);
 
-    std::optional<Session> holder;
+    std::optional<testsupport::OtherSession> holder;
     std::optional<std::jthread> other;
     // The pass waits for a lock another session holds on an older table the
     // script alters first after row 1500 (denreper) or 2000 (um).
     auto holdTable = [&](const std::string& entry, const std::string& table) {
-        holder.emplace(cluster, companies::numeBaza(entry));
+        holder.emplace(cluster, companies::numeBaza(entry), "alt-program", "postgres");
         holder->exec("BEGIN");
         holder->exec("LOCK TABLE " + table + " IN ACCESS SHARE MODE");
     };
@@ -234,7 +195,7 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
          [&](const std::string& entry) {
              // The user's session has the record of row 37 on its way; once
              // the pass waits for it, the session wants what the pass holds.
-             holder.emplace(cluster, companies::numeBaza(entry));
+             holder.emplace(cluster, companies::numeBaza(entry), "alt-program", "postgres");
              holder->exec("BEGIN");
              holder->exec("SET LOCAL deadlock_timeout = '20s'");
              holder->exec("INSERT INTO frazeupgrade (fraza) VALUES ($texte$" +
@@ -242,9 +203,13 @@ TEST_F(FaultInvariantTest, APassEndedByAFaultAndPassedAgainEndsAsOneCleanPass) {
                           "$texte$)");
              other.emplace([&, entry] {
                  passWaitingAt(entry, "INSERT INTO frazeupgrade");
-                 holder->exec("LOCK TABLE frazeupgrade IN SHARE MODE");  // until the pass's row is rolled back
-                 std::this_thread::sleep_for(300ms);
-                 holder->exec("ROLLBACK");
+                 try {
+                     holder->exec("LOCK TABLE frazeupgrade IN SHARE MODE");  // until the pass's row is rolled back
+                     std::this_thread::sleep_for(300ms);
+                     holder->exec("ROLLBACK");
+                 } catch (const std::exception& error) {
+                     ADD_FAILURE() << "the user's session: " << error.what();
+                 }
              });
          },
          [&](const std::string&) {

@@ -10,12 +10,14 @@
 namespace testsupport {
 
 // A second session on a company database, as another program would hold
-// it: its own application name, user demo. Ended when the object goes.
+// it: its own application name, user demo (or the superuser, for what demo
+// may not do). Ended when the object goes.
 class OtherSession {
 public:
-    OtherSession(const TestCluster& cluster, const std::string& database, const std::string& application) {
+    OtherSession(const TestCluster& cluster, const std::string& database, const std::string& application,
+                 const std::string& user = "demo") {
         const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(cluster.port()) + " dbname=" + database +
-                                     " user=demo password=lynx application_name=" + application;
+                                     " user=" + user + " password=lynx application_name=" + application;
         conn_ = PQconnectdb(conninfo.c_str());
         if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
     }

@@ -103,38 +103,11 @@ protected:
 
     // The whole database as pg_dump writes it, without the session key it
     // draws afresh for every dump.
-    std::string dump(const std::string& entry, std::vector<std::string> extra = {}) {
-        const auto file = store.path() / "dump.sql";
-        std::vector<std::string> args{cluster.binDir() + "/pg_dump",
-                                      "-h",
-                                      cluster.host(),
-                                      "-p",
-                                      std::to_string(cluster.port()),
-                                      "-U",
-                                      "postgres",
-                                      "-f",
-                                      file.string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        args.push_back(companies::numeBaza(entry));
-        if (sys::run(args).exitStatus != 0) throw std::runtime_error("pg_dump failed");
-        std::istringstream text(testsupport::readFile(file));
-        std::string kept;
-        for (std::string line; std::getline(text, line);)
-            if (line.rfind("\\restrict ", 0) != 0 && line.rfind("\\unrestrict ", 0) != 0) kept += line + '\n';
-        return kept;
+    std::string dump(const std::string& entry, const std::vector<std::string>& extra = {}) {
+        return cluster.dump(companies::numeBaza(entry), extra);
     }
 
-    // The dump's lines in sorted order: the same contents, whatever the
-    // physical order of the rows.
-    static std::string sortedLines(const std::string& dumped) {
-        std::vector<std::string> lines;
-        std::istringstream text(dumped);
-        for (std::string line; std::getline(text, line);) lines.push_back(line);
-        std::sort(lines.begin(), lines.end());
-        std::string out;
-        for (const std::string& line : lines) out += line + '\n';
-        return out;
-    }
+    static std::string sortedLines(const std::string& dumped) { return testsupport::sortedLines(dumped); }
 
     // A pass of this release left open, as a killed updater leaves it.
     void openPass(const std::string& entry) {

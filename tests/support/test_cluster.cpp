@@ -199,6 +199,29 @@ int TestCluster::pgCommand(const std::string& program, std::vector<std::string> 
     return runProcess(args, folder_, log_, serverAccount_);
 }
 
+std::string TestCluster::dump(const std::string& database, const std::vector<std::string>& options) const {
+    const std::filesystem::path file = folder_ / "dump.sql";
+    std::vector<std::string> args{"-h", host(), "-p", std::to_string(port_), "-U", "postgres", "-f", file.string()};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(database);
+    if (pgCommand("pg_dump", args) != 0) fail("pg_dump of " + database + " failed");
+    std::istringstream text(readFile(file));
+    std::string kept;
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("\\restrict ", 0) != 0 && line.rfind("\\unrestrict ", 0) != 0) kept += line + '\n';
+    return kept;
+}
+
+std::string sortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string& line : lines) out += line + '\n';
+    return out;
+}
+
 void TestCluster::fail(const std::string& what) const {
     throw std::runtime_error("test cluster: " + what + "\n" + readFile(log_));
 }

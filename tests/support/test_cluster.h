@@ -49,6 +49,9 @@ public:
     void execute(const std::string& database, const std::string& sql) const;
     // Rows of the last statement's result as text; NULL reads as "".
     std::vector<std::vector<std::string>> query(const std::string& database, const std::string& sql) const;
+    // The database as pg_dump writes it with `options`, without the session
+    // key it draws afresh for every dump.
+    std::string dump(const std::string& database, const std::vector<std::string>& options = {}) const;
     // As a copy of `model` when it is given; nobody may be connected to it.
     void createDatabase(const std::string& name, const std::string& owner = "demo", const std::string& model = "") const;
     // Ends its sessions first; no error when it does not exist.
@@ -81,5 +84,9 @@ private:
 
     friend void shutdownAtExit();
 };
+
+// The lines of `text` in sorted order: a dump's contents, whatever the
+// physical order of the rows.
+std::string sortedLines(const std::string& text);
 
 }  // namespace testsupport

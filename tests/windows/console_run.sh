@@ -29,6 +29,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A check that fails says which, with the reports it read, before the folder goes.
+failed() {
+  echo "console_run.sh, line $1: failed: $2" >&2
+  for f in "$work"/*.report "$work"/*.errors; do [ -s "$f" ] && { echo "--- $(basename "$f")"; cat "$f"; } >&2; done
+}
+trap 'failed $LINENO "$BASH_COMMAND"' ERR
 
 psql_admin() { "$bin/psql" -h 127.0.0.1 -p "$port" -U postgres -d postgres -qX -v ON_ERROR_STOP=1 "$@"; }
 companies=(RO1001 RO2002 RO3003)
