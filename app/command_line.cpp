@@ -16,12 +16,14 @@ constexpr const char* kUsage =
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "                        [--backup-before DIR [--pg-dump PATH]]\n"
     "                        [--jobs-per-server M]\n"
-    "       velantrix-update --status [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --status [--json] [--only ENTRY]... [--jobs N]\n"
+    "                        [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run --jobs N [--json] [--only ENTRY]...\n"
     "       velantrix-update --rerun [--dry-run] [--jobs N] [--only ENTRY]...\n"
-    "       velantrix-update --schema-check [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --schema-check [--json] [--only ENTRY]... [--jobs N]\n"
+    "                        [--user NAME [--password-stdin]]\n"
     "\n"
     "Brings every company database listed in the company register to the\n"
     "schema and reference data of this release, company by company.\n"
@@ -170,6 +172,9 @@ constexpr const char* kUsage =
     "              With --dry-run: up to N companies simulated at once, each on\n"
     "              a connection of its own, the report in the list's order as\n"
     "              with one\n"
+    "              With --status and --schema-check: up to N companies read at\n"
+    "              once, each on a connection of its own (default 4), the output\n"
+    "              as with one; each company keeps its own time limits\n"
     "  --jobs-per-server M\n"
     "              with --jobs: at most M of the companies under way on one\n"
     "              server (the host and port of the company's data source\n"
@@ -265,7 +270,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         parsed.exitNow = 2;
         return parsed;
     };
-    bool jobsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // The options with a value take it as the next argument or after "=".
@@ -313,7 +317,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 if (jobs->empty() || *end != '\0' || n < 1 || n > 256)
                     return usageError("--jobs needs a number from 1 to 256");
                 options.jobs = static_cast<int>(n);
-                jobsGiven = true;
+                options.jobsGiven = true;
             }
             if (perServer) {
                 char* end = nullptr;
@@ -369,10 +373,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (options.schemaCheck && (options.status || options.pendingEntry || options.backup() || options.dryRun))
         return usageError("--schema-check goes alone");
     if (options.json && !options.status && !options.dryRun && !options.schemaCheck) return usageError("--json goes with --status or --dry-run");
-    if (options.jobs != 1 && ((reading && !options.dryRun) || options.backup()))
-        return usageError("--jobs goes with the run only");
-    if (options.jobsPerServer && !jobsGiven) return usageError("--jobs-per-server goes with --jobs");
-    if (options.jobsPerServer && options.dryRun) return usageError("--jobs-per-server goes with the run only");
+    // --pending reads one company.
+    if (options.jobs != 1 && (options.pendingEntry || options.backup()))
+        return usageError("--jobs goes with the run, --status, --dry-run or --schema-check");
+    if (options.jobsPerServer && !options.jobsGiven) return usageError("--jobs-per-server goes with --jobs");
+    if (options.jobsPerServer && reading) return usageError("--jobs-per-server goes with the run only");
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError("--only goes with the run, --status or --dry-run");
     if (options.rerun && (options.status || options.pendingEntry || options.backup() || options.schemaCheck))
