@@ -336,7 +336,6 @@ int fleetBench(int count, int jobs) {
     for (const auto& [what, m] : looks)
         std::printf("| %s | %.2f s | %.2fx | %ld MB | %.4f s |\n", what.c_str(), m.seconds,
                     m.seconds / looks.front().second.seconds, m.maxRssKb / 1024, m.cpuSeconds / count);
-    bench.companies(0);
     return 0;
 }
 
