@@ -19,7 +19,8 @@
 // given), each with its time, the time per company of its first 100
 // companies against its last 100, the program's peak resident memory and
 // its processor time per company, and --status over the fleet with one
-// job, two, the default and eight.
+// job, two, the default and eight; with --new-release as well, the new
+// release's pass alone, over copies of a company this release has passed.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -307,11 +308,18 @@ int dryRunBench(int rounds) {
 
 // A fleet of `count` companies, copies of one company database of an older
 // installation: a first pass and a new release's pass with `jobs`, and
-// --status over the fleet with one job, two, the default and eight.
-int fleetBench(int count, int jobs) {
+// --status over the fleet with one job, two, the default and eight. With
+// `newReleaseOnly` the copies are of a company this release has passed, its
+// completed pass forgotten: a new release's day without the first passes,
+// which take an hour for a thousand companies.
+int fleetBench(int count, int jobs, bool newReleaseOnly) {
     FleetBench bench;
+    const std::string source = newReleaseOnly ? bench.passedTemplate() : std::string();
     const auto made = Clock::now();
-    bench.companies(count);
+    if (newReleaseOnly)
+        bench.companies(count, source);
+    else
+        bench.companies(count);
     const double making = std::chrono::duration<double>(Clock::now() - made).count();
     std::printf("%d companies (copies made in %.0f s), --console --jobs %d\n\n", count, making, jobs);
     std::printf("| pass | wall | per company: first 100 | last 100 | peak RSS | CPU per company (system) |\n");
@@ -325,17 +333,20 @@ int fleetBench(int count, int jobs) {
                     last, last / first, m.maxRssKb / 1024, m.cpuSeconds / count, m.systemSeconds / count);
         std::fflush(stdout);
     };
-    row("first", bench.timedRun(jobs));
+    row(newReleaseOnly ? "new release" : "first", bench.timedRun(jobs));
     const long long bytes = bench.databaseBytes();
     std::vector<std::pair<std::string, Measured>> looks;
     for (int n : {1, 2, 0, 8}) looks.emplace_back(n ? "--jobs " + std::to_string(n) : "default", bench.status(n));
-    bench.newRelease();
-    row("new release", bench.timedRun(jobs));
-    std::printf("\ndatabases after the first pass: %.1f GB\n\n", static_cast<double>(bytes) / 1e9);
+    if (!newReleaseOnly) {
+        bench.newRelease();
+        row("new release", bench.timedRun(jobs));
+    }
+    std::printf("\ndatabases: %.1f GB\n\n", static_cast<double>(bytes) / 1e9);
     std::printf("| --status | wall | against one job | peak RSS | CPU per company |\n|---|---|---|---|---|\n");
     for (const auto& [what, m] : looks)
         std::printf("| %s | %.2f s | %.2fx | %ld MB | %.4f s |\n", what.c_str(), m.seconds,
                     m.seconds / looks.front().second.seconds, m.maxRssKb / 1024, m.cpuSeconds / count);
+    std::fflush(stdout);
     return 0;
 }
 
@@ -347,9 +358,12 @@ int main(int argc, char** argv) {
     int memoryCompanies = 0;
     bool servers = false, dryRun = false;
     int fleet = 0, fleetJobs = 2;
+    bool fleetNewRelease = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fleet") == 0 && i + 1 < argc) {
             fleet = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--new-release") == 0) {
+            fleetNewRelease = true;
         } else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
             fleetJobs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--dry-run") == 0) {
@@ -369,7 +383,7 @@ int main(int argc, char** argv) {
     std::vector<int> jobs{1, 2};
     if (processors > 2) jobs.push_back(processors);
     setenv("VELANTRIX_SYSTEM_DIR", "/nonexistent", 1);
-    if (fleet > 0) return fleetBench(fleet, fleetJobs);
+    if (fleet > 0) return fleetBench(fleet, fleetJobs, fleetNewRelease);
     if (servers) return serversBench(rounds);
     if (dryRun) return dryRunBench(rounds);
 
