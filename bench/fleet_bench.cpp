@@ -20,7 +20,8 @@
 // companies against its last 100, the program's peak resident memory and
 // its processor time per company, and --status over the fleet with one
 // job, two, the default and eight; with --new-release as well, the new
-// release's pass alone, over copies of a company this release has passed.
+// release's pass alone, over copies of a company this release has passed;
+// with --status-only, --status alone over copies never passed.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -188,8 +189,8 @@ public:
     }
 
     // `velantrix-update --status`, with `--jobs N` when given (0: the
-    // default); 0 is every company done.
-    Measured status(int jobs) {
+    // default); its exit status `expected` (0: every company done).
+    Measured status(int jobs, int expected = 0) {
         sys::RunOptions options;
         options.withheld.clear();
         options.output = sys::Stream::null();
@@ -201,7 +202,7 @@ public:
         if (!updater.start(args, options)) throw std::runtime_error("cannot start the updater: " + updater.error());
         const int status = updater.waitForExit();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (status != 0) throw std::runtime_error("--status found a company not done");
+        if (status != expected) throw std::runtime_error("--status ended with " + std::to_string(status));
         return measured(updater, seconds);
     }
 
@@ -314,6 +315,20 @@ int dryRunBench(int rounds) {
 // which take an hour for a thousand companies.
 int fleetBench(int count, int jobs, bool newReleaseOnly) {
     FleetBench bench;
+    if (jobs == 0) {
+        // --status alone over new copies, none passed: a thousand companies
+        // passed would be twenty gigabytes to write.
+        bench.companies(count);
+        std::printf("%d companies never passed, --status\n\n", count);
+        std::printf("| --status | wall | against one job | peak RSS | CPU per company |\n|---|---|---|---|---|\n");
+        std::vector<std::pair<std::string, Measured>> looks;
+        for (int n : {1, 2, 0, 8}) looks.emplace_back(n ? "--jobs " + std::to_string(n) : "default", bench.status(n, 1));
+        for (const auto& [what, m] : looks)
+            std::printf("| %s | %.2f s | %.2fx | %ld MB | %.4f s |\n", what.c_str(), m.seconds,
+                        m.seconds / looks.front().second.seconds, m.maxRssKb / 1024, m.cpuSeconds / count);
+        std::fflush(stdout);
+        return 0;
+    }
     const std::string source = newReleaseOnly ? bench.passedTemplate() : std::string();
     const auto made = Clock::now();
     if (newReleaseOnly)
@@ -364,6 +379,8 @@ int main(int argc, char** argv) {
             fleet = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--new-release") == 0) {
             fleetNewRelease = true;
+        } else if (std::strcmp(argv[i], "--status-only") == 0) {
+            fleetJobs = 0;
         } else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
             fleetJobs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--dry-run") == 0) {
