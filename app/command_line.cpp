@@ -17,12 +17,14 @@ constexpr const char* kUsage =
     "       velantrix-update [--console] [--jobs N] [--only ENTRY]...\n"
     "                        [--backup-before DIR [--pg-dump PATH]]\n"
     "                        [--jobs-per-server M]\n"
-    "       velantrix-update --status [--json | --wide] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --status [--json | --wide] [--only ENTRY]... [--jobs N]\n"
+    "                        [--user NAME [--password-stdin]]\n"
     "       velantrix-update --pending ENTRY [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
     "       velantrix-update --dry-run --jobs N [--json] [--only ENTRY]...\n"
     "       velantrix-update --rerun [--dry-run] [--jobs N] [--only ENTRY]...\n"
-    "       velantrix-update --schema-check [--json] [--only ENTRY]... [--user NAME [--password-stdin]]\n"
+    "       velantrix-update --schema-check [--json] [--only ENTRY]... [--jobs N]\n"
+    "                        [--user NAME [--password-stdin]]\n"
     "\n"
     "Brings every company database listed in the company register to the\n"
     "schema and reference data of this release, company by company.\n"
@@ -177,6 +179,9 @@ constexpr const char* kUsage =
     "              With --dry-run: up to N companies simulated at once, each on\n"
     "              a connection of its own, the report in the list's order as\n"
     "              with one\n"
+    "              With --status and --schema-check: up to N companies read at\n"
+    "              once, each on a connection of its own (default 4), the output\n"
+    "              as with one; each company keeps its own time limits\n"
     "  --jobs-per-server M\n"
     "              with --jobs: at most M of the companies under way on one\n"
     "              server (the host and port of the company's data source\n"
@@ -277,7 +282,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         parsed.exitNow = 2;
         return parsed;
     };
-    bool jobsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // The options with a value take it as the next argument or after "=".
@@ -325,7 +329,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 if (jobs->empty() || *end != '\0' || n < 1 || n > 256)
                     return usageError(texts::optionNeedsNumber("--jobs", 1, 256));
                 options.jobs = static_cast<int>(n);
-                jobsGiven = true;
+                options.jobsGiven = true;
             }
             if (perServer) {
                 char* end = nullptr;
@@ -388,11 +392,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return usageError(texts::onlyWith("--json", "--status, --dry-run sau --schema-check"));
     if (options.wide && !options.status) return usageError(texts::onlyWith("--wide", "--status"));
     if (options.wide && options.json) return usageError(texts::notTogether("--wide", "--json"));
-    if (options.jobs != 1 && ((reading && !options.dryRun) || options.backup()))
-        return usageError(texts::onlyWith("--jobs", texts::kTheRunOrDryRun));
-    if (options.jobsPerServer && !jobsGiven) return usageError(texts::needs("--jobs-per-server", "--jobs"));
-    if (options.jobsPerServer && options.dryRun)
-        return usageError(texts::onlyWith("--jobs-per-server", texts::kTheRun));
+    // --pending reads one company.
+    if (options.jobs != 1 && (options.pendingEntry || options.backup()))
+        return usageError(texts::onlyWith("--jobs", texts::kTheRunOrReaders));
+    if (options.jobsPerServer && !options.jobsGiven) return usageError(texts::needs("--jobs-per-server", "--jobs"));
+    if (options.jobsPerServer && reading) return usageError(texts::onlyWith("--jobs-per-server", texts::kTheRun));
     if (!options.only.empty() && (options.pendingEntry || options.backup()))
         return usageError(texts::onlyWith("--only", texts::kTheRunOrReaders));
     if (options.rerun && (options.status || options.pendingEntry || options.backup() || options.schemaCheck))

@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::string> pendingEntry;
     std::vector<std::string> only;
     int jobs = 1;
+    bool jobsGiven = false;  // --jobs on the command line, else the default of each command
     // --jobs-per-server M: at most M of the --jobs passes on one server (0:
     // not given, the jobs shared among the servers).
     int jobsPerServer = 0;

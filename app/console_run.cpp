@@ -51,6 +51,11 @@ int runConsole(const Options& options) {
             if (!what.empty()) app.status(what);
         };
     }
+    // Every line is printed as it comes and none is read back: a run over a
+    // thousand companies keeps none of them, nor the texts of the rows
+    // without effect that only the window shows.
+    for (ui::Memo* memo : {&form.executateMM, &form.detaliiMM, &form.mesajeMM, &statusUpdateFM->statusUpdateMM})
+        memo->Lines.keepsLines = false;
     app.echo(form.executateMM);
     // The causes of failures and the log file on standard error as they
     // come; a company's causes (and the rows that need attention) also in

@@ -1,14 +1,11 @@
 // What an update would do to each company database, without doing it: each
 // company's rows run inside one transaction that is rolled back.
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <iostream>
 #include <mutex>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/commands.h"
@@ -16,6 +13,7 @@
 #include "app/console/console_frontend.h"
 #include "app/fleet_commands.h"
 #include "app/form1.h"
+#include "app/in_list_order.h"
 #include "app/run_log.h"
 #include "app/stop_signals.h"
 #include "platform/system/system.h"
@@ -265,78 +263,6 @@ DryRunJournal::Company journalOf(const CompanyDryRun& c) {
     return company;
 }
 
-// The companies dry-run by `jobs` threads at once, each on a connection of
-// its own, taking the next company of the list as it is free; `report`
-// gets them in the list's order, each as soon as it and those before it
-// are done. After a stop no company starts.
-void dryRunSideBySide(const std::vector<std::string>& entries, int jobs, DryRunProgress& progress,
-                      const std::function<CompanyDryRun(std::size_t i)>& dryRun,
-                      const std::function<void(std::size_t i, const CompanyDryRun& c)>& report,
-                      std::atomic<bool>& stop) {
-    struct Done {
-        std::optional<CompanyDryRun> company;
-        std::exception_ptr error;  // what escaped its dry run
-    };
-    std::vector<Done> done(entries.size());
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::size_t next = 0;
-    int working = 0;
-    std::vector<std::thread> threads;
-    auto work = [&] {
-        for (;;) {
-            std::size_t i;
-            {
-                const std::lock_guard<std::mutex> hold(mutex);
-                if (stop || next >= entries.size()) break;
-                i = next++;
-            }
-            Done result;
-            try {
-                result.company = dryRun(i);
-            } catch (...) {
-                result.error = std::current_exception();
-            }
-            {
-                const std::lock_guard<std::mutex> hold(mutex);
-                done[i] = std::move(result);
-            }
-            changed.notify_all();
-        }
-        {
-            const std::lock_guard<std::mutex> hold(mutex);
-            --working;
-        }
-        changed.notify_all();
-    };
-    // The threads end before this returns, on every way out: an error stops
-    // the companies under way.
-    struct Joined {
-        std::vector<std::thread>& threads;
-        std::atomic<bool>& stop;
-        ~Joined() {
-            if (std::uncaught_exceptions() > 0) stop = true;
-            for (std::thread& t : threads) t.join();
-        }
-    } joined{threads, stop};
-    const int count = std::min<int>(jobs, static_cast<int>(entries.size()));
-    working = count;
-    for (int t = 0; t < count; ++t) threads.emplace_back(work);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        Done company;
-        {
-            std::unique_lock<std::mutex> hold(mutex);
-            changed.wait(hold, [&] { return done[i].company || done[i].error || working == 0; });
-            if (!done[i].company && !done[i].error) break;  // never started: stopped before
-            company = std::move(done[i]);
-            done[i] = {};
-        }
-        if (company.error) std::rethrow_exception(company.error);
-        progress.clear();
-        report(i, *company.company);
-    }
-}
-
 }  // namespace
 
 int runDryRun(const Options& options) {
@@ -361,6 +287,7 @@ int runDryRun(const Options& options) {
         return c;
     };
     auto report = [&](std::size_t i, const CompanyDryRun& c) {
+        progress.clear();
         allAnswered = allAnswered && c.answered();
         attention = attention || c.rows.counts.needsAttention > 0;
         if (options.json)
@@ -369,15 +296,8 @@ int runDryRun(const Options& options) {
             std::cout << textOf(c) << std::endl;
         journal.company(journalOf(c));
     };
-    if (options.jobs > 1) {
-        dryRunSideBySide(chosen.entries, options.jobs, progress, dryRun, report, stop);
-    } else {
-        for (std::size_t i = 0; i < chosen.entries.size() && !stop; ++i) {
-            // Each company is printed, and its rows let go, before the next starts.
-            const CompanyDryRun c = dryRun(i);
-            report(i, c);
-        }
-    }
+    // Each company is printed, and its rows let go, as soon as those before it are.
+    inListOrder<CompanyDryRun>(chosen.entries.size(), options.jobs, dryRun, report, stop);
     if (options.json)
         std::cout << (chosen.entries.empty() ? "]\n" : "\n]\n");
     else

@@ -41,6 +41,9 @@ struct CompanyStatus {
     engine::ConnectResult connection;
     std::string readError;  // the connection opened, but reading the state failed
     engine::DatabaseStatus status;
+    // How many rows a pass would attempt (when read): status.pendingRows.size(),
+    // kept when a reader of many companies lets the list go.
+    std::size_t pendingCount = 0;
     bool read = false;
     // The state could not be had in time: a lock on the log tables, a
     // server that stopped answering. Why, and who holds the tables.
@@ -52,10 +55,19 @@ struct CompanyStatus {
 // the same time allowance; what it throws counts as a failed read.
 using AlsoRead = std::function<void(db::Database&, const engine::DatabaseStatus&)>;
 
+// How many companies --status and --schema-check read at once without
+// --jobs. A read is a few short round trips and the server's start of a
+// session, mostly waiting: a few connections at once keep the processors
+// busy, where one leaves them idle, and a server sees no more than a few
+// short read-only sessions beside its users'.
+inline constexpr int kReadJobs = 4;
+int readJobs(const Options& options);
+
 // Opens the company as the run does (its data source, then "_IP", with
-// short timeouts) and reads its state, changing nothing.
+// short timeouts) and reads its state, changing nothing; the rows a pass
+// would attempt only when `statements` (the script) is given.
 CompanyStatus readCompany(const std::string& entry, const engine::Credentials& credentials,
-                          const std::vector<std::string_view>& statements, const AlsoRead& alsoRead = {});
+                          const std::vector<std::string_view>* statements, const AlsoRead& alsoRead = {});
 
 // The release's state as the JSON names it ("done", "in_progress", ...)
 // and as --status's table says it.

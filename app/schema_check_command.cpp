@@ -2,6 +2,8 @@
 // --status reads it, without changing anything, then grouped by the
 // fingerprint of its schema's canonical text.
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "app/commands.h"
 #include "app/fleet_commands.h"
 #include "app/form1.h"
+#include "app/in_list_order.h"
 #include "app/texts.h"
 #include "engine/schema_check.h"
 #include "engine/status.h"
@@ -159,20 +162,35 @@ int runSchemaCheck(const Options& options) {
     const Selection chosen = selectCompanies(options);
     if (chosen.exitNow) return *chosen.exitNow;
     const engine::Credentials credentials = credentialsOf(options);
-    const std::vector<std::string_view> statements = scriptTexts();
     std::vector<CompanySchema> companies;
-    for (const std::string& entry : chosen.entries) {
-        CompanySchema c;
-        // Only a company whose release is done is compared: the others are
-        // on their way to its schema, or not yet started.
-        c.company = readCompany(entry, credentials, statements,
-                                [&c](db::Database& connection, const engine::DatabaseStatus& status) {
-                                    if (status.state == engine::ReleaseState::Done)
-                                        c.schema = engine::readSchema(connection);
-                                });
-        if (!c.company.read) c.schema.reset();
-        companies.push_back(std::move(c));
-    }
+    companies.reserve(chosen.entries.size());
+    // The text of each schema found, once: a fleet mostly shares one, and
+    // a copy per company would be megabytes for each hundred companies.
+    std::map<std::string, std::vector<std::string>> linesOf;
+    std::atomic<bool> never{false};
+    inListOrder<CompanySchema>(
+        chosen.entries.size(), readJobs(options),
+        [&](std::size_t i) {
+            CompanySchema c;
+            // Only a company whose release is done is compared: the others are
+            // on their way to its schema, or not yet started.
+            c.company = readCompany(chosen.entries[i], credentials, nullptr,
+                                    [&c](db::Database& connection, const engine::DatabaseStatus& status) {
+                                        if (status.state == engine::ReleaseState::Done)
+                                            c.schema = engine::readSchema(connection);
+                                    });
+            if (!c.company.read) c.schema.reset();
+            return c;
+        },
+        [&](std::size_t, CompanySchema& c) {
+            if (c.schema) {
+                std::vector<std::string>& lines = linesOf[c.schema->fingerprint];
+                if (lines.empty()) lines = std::move(c.schema->lines);
+                c.schema->lines = {};
+            }
+            companies.push_back(std::move(c));
+        },
+        never);
     std::vector<std::string> fingerprints;
     for (const CompanySchema& c : companies) fingerprints.push_back(c.schema ? c.schema->fingerprint : "");
     const std::vector<int> groups = engine::groupBySchema(fingerprints);
@@ -181,8 +199,19 @@ int runSchemaCheck(const Options& options) {
         companies[i].group = groups[i];
         if (groups[i] == 1 && !reference) reference = &companies[i];
     }
-    for (CompanySchema& c : companies)
-        if (c.differs()) c.differences = engine::compareSchemas(reference->schema->lines, c.schema->lines);
+    // Every company of a group differs as the group does.
+    std::map<std::string, engine::SchemaDifferences> differencesOf;
+    for (CompanySchema& c : companies) {
+        if (!c.differs()) continue;
+        const std::string& fingerprint = c.schema->fingerprint;
+        auto found = differencesOf.find(fingerprint);
+        if (found == differencesOf.end())
+            found = differencesOf
+                        .emplace(fingerprint, engine::compareSchemas(linesOf.at(reference->schema->fingerprint),
+                                                                     linesOf.at(fingerprint)))
+                        .first;
+        c.differences = found->second;
+    }
 
     const Summary summary = summaryOf(companies);
     if (options.json)

@@ -1,6 +1,7 @@
 // Where each company database stands, and what a pass would attempt on one:
 // read without changing anything in a database or in the registry store.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/commands.h"
 #include "app/fleet_commands.h"
 #include "app/form1.h"
+#include "app/in_list_order.h"
 #include "app/credentials.h"
 #include "app/texts.h"
 #include "platform/db/connect.h"
@@ -47,9 +49,9 @@ constexpr std::chrono::seconds kReadDeadline{8};
 }  // namespace
 
 CompanyStatus readCompany(const std::string& entry, const engine::Credentials& credentials,
-                          const std::vector<std::string_view>& statements, const AlsoRead& alsoRead) {
+                          const std::vector<std::string_view>* statements, const AlsoRead& alsoRead) {
     const companies::Identity company = companies::identityOf(entry);
-    CompanyStatus result{entry, company.database, {}, {}, {}, {}, false, {}, {}};
+    CompanyStatus result{entry, company.database, {}, {}, {}, {}, 0, false, {}, {}};
     // The server would cut the name short and answer for another database.
     if (company.database.size() > db::kMaxNameBytes) {
         result.unknownCause = db::nameTooLong(company.database);
@@ -79,6 +81,7 @@ CompanyStatus readCompany(const std::string& entry, const engine::Credentials& c
     };
     try {
         result.status = engine::citesteStarea(connection, TForm1::kVersionLabel, statements);
+        result.pendingCount = result.status.pendingRows.size();
         if (alsoRead) alsoRead(connection, result.status);
         result.read = true;
     } catch (const db::Conflict& error) {
@@ -317,7 +320,7 @@ void printJson(const std::vector<CompanyStatus>& companies) {
         } else {
             out << "null";
         }
-        out << "}, \"pending_rows\": " << s.pendingRows.size() << ", \"last_pass\": ";
+        out << "}, \"pending_rows\": " << c.pendingCount << ", \"last_pass\": ";
         if (s.lastPass)
             out << "{\"label\": " << json(s.lastPass->label) << ", \"started_at\": " << json(s.lastPass->startedAt)
                 << ", \"ended_at\": " << jsonOrNull(s.lastPass->endedAt) << ", \"outcome\": \"" << s.lastPass->outcome
@@ -469,18 +472,33 @@ void printTable(const std::vector<CompanyStatus>& companies, std::optional<std::
 
 }  // namespace
 
+int readJobs(const Options& options) { return options.jobsGiven ? options.jobs : kReadJobs; }
+
 int runStatus(const Options& options) {
     const Selection chosen = selectCompanies(options);
     if (chosen.exitNow) return *chosen.exitNow;
     const engine::Credentials credentials = credentialsOf(options);
-    const std::vector<std::string_view> statements = scriptTexts();
+    // The table has no column for the rows a pass would attempt: only the JSON reads them.
+    const std::vector<std::string_view> statements = options.json ? scriptTexts() : std::vector<std::string_view>{};
     std::vector<CompanyStatus> companies;
+    companies.reserve(chosen.entries.size());
     bool allDone = true, toVerify = false;
-    for (const std::string& entry : chosen.entries) {
-        companies.push_back(readCompany(entry, credentials, statements));
-        allDone = allDone && companies.back().read && companies.back().status.state == engine::ReleaseState::Done;
-        toVerify = toVerify || companies.back().status.toVerify.counts.needsAttention > 0;
-    }
+    std::atomic<bool> never{false};
+    inListOrder<CompanyStatus>(
+        chosen.entries.size(), readJobs(options),
+        [&](std::size_t i) {
+            CompanyStatus c = readCompany(chosen.entries[i], credentials, options.json ? &statements : nullptr);
+            // The JSON needs the count alone: a list of rows for each of a
+            // thousand companies would be tens of megabytes.
+            c.status.pendingRows = {};
+            return c;
+        },
+        [&](std::size_t, CompanyStatus& c) {
+            allDone = allDone && c.read && c.status.state == engine::ReleaseState::Done;
+            toVerify = toVerify || c.status.toVerify.counts.needsAttention > 0;
+            companies.push_back(std::move(c));
+        },
+        never);
     if (options.json) {
         printJson(companies);
     } else {
@@ -498,7 +516,7 @@ int runPending(const Options& options) {
     const Selection chosen = selectCompanies(one);
     if (chosen.exitNow) return *chosen.exitNow;
     const std::vector<std::string_view> statements = scriptTexts();
-    const CompanyStatus company = readCompany(chosen.entries.front(), credentialsOf(options), statements);
+    const CompanyStatus company = readCompany(chosen.entries.front(), credentialsOf(options), &statements);
     if (!company.connection.opened && company.unknownCause.empty()) {
         std::cerr << "velantrix-update: " << texts::kStatusNotConnected << connectionError(company.connection) << '\n';
         return 1;

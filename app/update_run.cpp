@@ -35,6 +35,7 @@ struct Slot {
     std::vector<ReportPiece> held;  // its report, while an earlier company's is not complete
     CompanyOutcome outcome;
     CompanyProgress progress;
+    std::thread worker;  // its step's, with several jobs; joined once the step has finished
 };
 
 // The run on its worker thread: it starts the companies' steps (up to
@@ -108,7 +109,9 @@ void Run::advance() {
         // Its report is out: what it kept for it goes, so that a run's memory
         // does not grow with its companies.
         slot.outcome.rows.attention = {};
+        slot.outcome.kept.attention = {};
         slot.outcome.holders = {};
+        slot.outcome.connection.failures = {};
         if (++head_ == slots_.size()) return;
         for (ReportPiece& piece : slots_[head_]->held) post(std::move(piece));
         slots_[head_]->held = {};
@@ -219,18 +222,27 @@ void Run::run(const std::vector<std::string>& entries) {
                 slot->job.server = servers.emplace(*server, static_cast<int>(servers.size())).first->second;
         slots_.push_back(std::move(slot));
     }
-    std::vector<std::thread> workers;
     struct Join {
-        std::vector<std::thread>& threads;
+        std::vector<std::unique_ptr<Slot>>& slots;
         ~Join() {
-            for (std::thread& t : threads) t.join();
+            for (auto& slot : slots)
+                if (slot->worker.joinable()) slot->worker.join();
         }
-    } join{workers};
+    } join{slots_};
 
     // Each step opens a connection of its own.
     if (jobs_ > 1) form_.bazaDB.Close();
     std::unique_lock lock(mutex_);
     while (true) {
+        // A finished step's thread is joined at once: each one left until the
+        // end kept its stack, 8 MB of address space and some of it resident,
+        // so that a run over a thousand companies grew with every company.
+        for (auto& slot : slots_)
+            if (slot->finished && slot->worker.joinable()) {
+                lock.unlock();
+                slot->worker.join();
+                lock.lock();
+            }
         advance();
         if (ended_ || head_ == slots_.size()) {
             // The companies under way finish (or stop) before the run ends.
@@ -253,7 +265,7 @@ void Run::run(const std::vector<std::string>& entries) {
                 lock.lock();
                 break;
             }
-            workers.emplace_back([this, k] {
+            slot.worker = std::thread([this, k] {
                 db::Database connection;
                 connection.SetDatabaseName(std::string(TForm1::kConnectionName) + "#" + std::to_string(k + 1));
                 connection.Params = form_.bazaDB.Params;

@@ -13,7 +13,15 @@
 // spread over both servers (the default share) against both on one server
 // at a time (--jobs-per-server 2, the list's order); with --dry-run the
 // program's dry run (`--dry-run --jobs N`) against the run it predicts, over
-// the same 8 new companies, one at a time and two.
+// the same 8 new companies, one at a time and two; with --fleet N [--jobs J]
+// a fleet of N companies (copies of one older installation's company
+// database): a first pass and a new release's pass with J jobs (2 unless
+// given), each with its time, the time per company of its first 100
+// companies against its last 100, the program's peak resident memory and
+// its processor time per company, and --status over the fleet with one
+// job, two, the default and eight; with --new-release as well, the new
+// release's pass alone, over copies of a company this release has passed;
+// with --status-only, --status alone over copies never passed.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -26,6 +34,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +54,10 @@ using Clock = std::chrono::steady_clock;
 struct Measured {
     double seconds;
     long maxRssKb;
+    double cpuSeconds = 0;  // user and system
+    double systemSeconds = 0;
+    // When each company's report ended, from the start, in the list's order.
+    std::vector<double> reported;
 };
 
 class FleetBench {
@@ -100,7 +113,7 @@ public:
             const std::string name = entry(i), database = companies::numeBaza(name);
             const testsupport::TestCluster& cluster = serverOf(static_cast<std::size_t>(i), count);
             cluster.dropDatabase(database);
-            cluster.execute("postgres", "CREATE DATABASE " + database + " OWNER demo TEMPLATE " + source);
+            cluster.createDatabase(database, "demo", source);
             testsupport::writeDataSource(companies::numeSursaDate(name), database, cluster);
             registry.WriteString(companies::inverseaza(name), "");
             registered_.push_back(name);
@@ -141,7 +154,65 @@ public:
         const int status = updater.waitForExit();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (status != 0) throw std::runtime_error("the run did not update all");
-        return {seconds, updater.peakMemoryKilobytes()};
+        return measured(updater, seconds);
+    }
+
+    // The run, with the moment each company's report ended (its last line).
+    Measured timedRun(int jobs) {
+        sys::RunOptions options;
+        options.withheld.clear();
+        options.output = sys::Stream::pipe();
+        options.errors = getenv("BENCH_ERR") ? sys::Stream::appendTo(getenv("BENCH_ERR")) : sys::Stream::null();
+        const auto start = Clock::now();
+        sys::Child updater;
+        if (!updater.start({UPDATER, "--console", "--jobs", std::to_string(jobs)}, options))
+            throw std::runtime_error("cannot start the updater: " + updater.error());
+        std::vector<double> reported;
+        auto seen = [&](const std::string& line) {
+            if (line.rfind("UPDATE finalizat cu SUCCES pentru ", 0) == 0)
+                reported.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        };
+        for (;;) {
+            if (const std::optional<std::string> line = updater.readLine(std::chrono::milliseconds(500))) {
+                seen(*line);
+            } else if (updater.poll()) {
+                while (const std::optional<std::string> rest = updater.readLine(std::chrono::milliseconds(0))) seen(*rest);
+                break;
+            }
+        }
+        const int status = updater.waitForExit();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (status != 0) throw std::runtime_error("the run did not update all");
+        Measured m = measured(updater, seconds);
+        m.reported = std::move(reported);
+        return m;
+    }
+
+    // `velantrix-update --status`, with `--jobs N` when given (0: the
+    // default); its exit status `expected` (0: every company done).
+    Measured status(int jobs, int expected = 0) {
+        sys::RunOptions options;
+        options.withheld.clear();
+        options.output = sys::Stream::null();
+        options.errors = getenv("BENCH_ERR") ? sys::Stream::appendTo(getenv("BENCH_ERR")) : sys::Stream::null();
+        std::vector<std::string> args{UPDATER, "--status"};
+        if (jobs > 0) args.insert(args.end(), {"--jobs", std::to_string(jobs)});
+        const auto start = Clock::now();
+        sys::Child updater;
+        if (!updater.start(args, options)) throw std::runtime_error("cannot start the updater: " + updater.error());
+        const int status = updater.waitForExit();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (status != expected) throw std::runtime_error("--status ended with " + std::to_string(status));
+        return measured(updater, seconds);
+    }
+
+    // The size of the company databases on disk, in all.
+    long long databaseBytes() const {
+        return std::stoll(servers_.front()
+                              ->query("postgres", "SELECT coalesce(sum(pg_database_size(datname)), 0) FROM pg_database "
+                                                  "WHERE datname LIKE 'db88%'")
+                              .at(0)
+                              .at(0));
     }
 
     // `velantrix-update --dry-run --jobs N` over the register; 0 or 3 (rows
@@ -162,6 +233,13 @@ public:
     }
 
 private:
+    static Measured measured(const sys::Child& updater, double seconds) {
+        Measured m{seconds, updater.peakMemoryKilobytes(), 0, 0, {}};
+        m.systemSeconds = std::chrono::duration<double>(updater.systemTime()).count();
+        m.cpuSeconds = std::chrono::duration<double>(updater.userTime()).count() + m.systemSeconds;
+        return m;
+    }
+
     const testsupport::TestCluster& serverOf(std::size_t company, std::size_t count) const {
         return *servers_[company * servers_.size() / std::max<std::size_t>(count, 1)];
     }
@@ -229,6 +307,64 @@ int dryRunBench(int rounds) {
     return 0;
 }
 
+// A fleet of `count` companies, copies of one company database of an older
+// installation: a first pass and a new release's pass with `jobs`, and
+// --status over the fleet with one job, two, the default and eight. With
+// `newReleaseOnly` the copies are of a company this release has passed, its
+// completed pass forgotten: a new release's day without the first passes,
+// which take an hour for a thousand companies.
+int fleetBench(int count, int jobs, bool newReleaseOnly) {
+    FleetBench bench;
+    if (jobs == 0) {
+        // --status alone over new copies, none passed: a thousand companies
+        // passed would be twenty gigabytes to write.
+        bench.companies(count);
+        std::printf("%d companies never passed, --status\n\n", count);
+        std::printf("| --status | wall | against one job | peak RSS | CPU per company |\n|---|---|---|---|---|\n");
+        std::vector<std::pair<std::string, Measured>> looks;
+        for (int n : {1, 2, 0, 8}) looks.emplace_back(n ? "--jobs " + std::to_string(n) : "default", bench.status(n, 1));
+        for (const auto& [what, m] : looks)
+            std::printf("| %s | %.2f s | %.2fx | %ld MB | %.4f s |\n", what.c_str(), m.seconds,
+                        m.seconds / looks.front().second.seconds, m.maxRssKb / 1024, m.cpuSeconds / count);
+        std::fflush(stdout);
+        return 0;
+    }
+    const std::string source = newReleaseOnly ? bench.passedTemplate() : std::string();
+    const auto made = Clock::now();
+    if (newReleaseOnly)
+        bench.companies(count, source);
+    else
+        bench.companies(count);
+    const double making = std::chrono::duration<double>(Clock::now() - made).count();
+    std::printf("%d companies (copies made in %.0f s), --console --jobs %d\n\n", count, making, jobs);
+    std::printf("| pass | wall | per company: first 100 | last 100 | peak RSS | CPU per company (system) |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    auto row = [&](const char* what, const Measured& m) {
+        const std::size_t n = m.reported.size(), k = std::min<std::size_t>(100, n);
+        if (n != static_cast<std::size_t>(count)) throw std::runtime_error("not every company was reported");
+        const double first = m.reported[k - 1] / static_cast<double>(k);
+        const double last = (m.reported[n - 1] - (n > k ? m.reported[n - k - 1] : 0.0)) / static_cast<double>(k);
+        std::printf("| %s | %.1f s | %.3f s | %.3f s (%.2fx) | %ld MB | %.3f s (%.3f s) |\n", what, m.seconds, first,
+                    last, last / first, m.maxRssKb / 1024, m.cpuSeconds / count, m.systemSeconds / count);
+        std::fflush(stdout);
+    };
+    row(newReleaseOnly ? "new release" : "first", bench.timedRun(jobs));
+    const long long bytes = bench.databaseBytes();
+    std::vector<std::pair<std::string, Measured>> looks;
+    for (int n : {1, 2, 0, 8}) looks.emplace_back(n ? "--jobs " + std::to_string(n) : "default", bench.status(n));
+    if (!newReleaseOnly) {
+        bench.newRelease();
+        row("new release", bench.timedRun(jobs));
+    }
+    std::printf("\ndatabases: %.1f GB\n\n", static_cast<double>(bytes) / 1e9);
+    std::printf("| --status | wall | against one job | peak RSS | CPU per company |\n|---|---|---|---|---|\n");
+    for (const auto& [what, m] : looks)
+        std::printf("| %s | %.2f s | %.2fx | %ld MB | %.4f s |\n", what.c_str(), m.seconds,
+                    m.seconds / looks.front().second.seconds, m.maxRssKb / 1024, m.cpuSeconds / count);
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,8 +372,18 @@ int main(int argc, char** argv) {
     bool scaling = false;
     int memoryCompanies = 0;
     bool servers = false, dryRun = false;
+    int fleet = 0, fleetJobs = 2;
+    bool fleetNewRelease = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dry-run") == 0) {
+        if (std::strcmp(argv[i], "--fleet") == 0 && i + 1 < argc) {
+            fleet = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--new-release") == 0) {
+            fleetNewRelease = true;
+        } else if (std::strcmp(argv[i], "--status-only") == 0) {
+            fleetJobs = 0;
+        } else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
+            fleetJobs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--dry-run") == 0) {
             dryRun = true;
         } else if (std::strcmp(argv[i], "--scaling") == 0) {
             scaling = true;
@@ -254,6 +400,7 @@ int main(int argc, char** argv) {
     std::vector<int> jobs{1, 2};
     if (processors > 2) jobs.push_back(processors);
     setenv("VELANTRIX_SYSTEM_DIR", "/nonexistent", 1);
+    if (fleet > 0) return fleetBench(fleet, fleetJobs, fleetNewRelease);
     if (servers) return serversBench(rounds);
     if (dryRun) return dryRunBench(rounds);
 

@@ -66,7 +66,7 @@ std::vector<std::size_t> rowsToAttempt(const std::vector<std::string_view>& stat
 }
 
 DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
-                             const std::vector<std::string_view>& statements) {
+                             const std::vector<std::string_view>* statements) {
     ReadOnlySnapshot snapshot(connection);
     db::Query query(connection);
 
@@ -76,14 +76,16 @@ DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
 
     status.holders = passLockHolders(connection);
 
-    std::vector<std::string> recorded;
-    if (status.hasFrazeupgrade) {
-        query.SetSQL(kRecordedAtLoop);
-        query.Open();
-        for (; !query.Eof(); query.Next()) recorded.push_back(query.FieldByName("fraza").AsString());
-        query.Close();
+    if (statements) {
+        std::vector<std::string> recorded;
+        if (status.hasFrazeupgrade) {
+            query.SetSQL(kRecordedAtLoop);
+            query.Open();
+            for (; !query.Eof(); query.Next()) recorded.push_back(query.FieldByName("fraza").AsString());
+            query.Close();
+        }
+        status.pendingRows = rowsToAttempt(*statements, recorded);
     }
-    status.pendingRows = rowsToAttempt(statements, recorded);
 
     bool done = false, open = false;
     if (status.hasLogupdate) {

@@ -85,7 +85,10 @@ private:
     Transaction transaction_;
 };
 
+// `statements`: the script, for the rows a pass would attempt; nullptr
+// when they are not wanted (pendingRows stays empty), which spares reading
+// every recorded text, hundreds of kilobytes a company.
 DatabaseStatus citesteStarea(db::Database& connection, std::string_view label,
-                             const std::vector<std::string_view>& statements);
+                             const std::vector<std::string_view>* statements);
 
 }  // namespace engine

@@ -57,6 +57,7 @@ bool Child::startAfresh(const RunOptions& options) {
     ended_ = false;
     exitStatus_ = -1;
     peakMemoryKb_ = 0;
+    userTime_ = systemTime_ = std::chrono::microseconds(0);
     pending_.clear();
     outputTail_ = LineTail(options.capture);
     errorsTail_ = LineTail(options.capture);

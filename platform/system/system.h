@@ -368,6 +368,9 @@ public:
     int exitStatus() const { return exitStatus_; }
     // The child's peak memory (resident set) in kilobytes, once it has ended.
     long peakMemoryKilobytes() const { return peakMemoryKb_; }
+    // The processor time the child used, in user and in system mode, once it has ended.
+    std::chrono::microseconds userTime() const { return userTime_; }
+    std::chrono::microseconds systemTime() const { return systemTime_; }
 
     // The captured streams so far.
     std::vector<std::string> capturedOutput() const { return outputTail_.lines(); }
@@ -423,6 +426,7 @@ private:
     std::atomic<bool> ended_{false};
     int exitStatus_ = -1;
     long peakMemoryKb_ = 0;
+    std::chrono::microseconds userTime_{0}, systemTime_{0};
     StartFailure failure_ = StartFailure::None;
     std::string error_;
 };

@@ -791,6 +791,11 @@ bool Child::reap() {
         else if (WIFSIGNALED(status))
             exitStatus_ = 128 + WTERMSIG(status);
         peakMemoryKb_ = usage.ru_maxrss;
+        auto microseconds = [](const timeval& t) {
+            return std::chrono::microseconds(static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec);
+        };
+        userTime_ = microseconds(usage.ru_utime);
+        systemTime_ = microseconds(usage.ru_stime);
     }
     ended_ = true;  // or not ours to wait for any more
     return true;

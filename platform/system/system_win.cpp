@@ -990,6 +990,16 @@ bool Child::reap() {
     if (peakMemoryKb_ == 0 && handles_ && handles_->job &&
         QueryInformationJobObject(handles_->job.get(), JobObjectExtendedLimitInformation, &job, sizeof job, nullptr))
         peakMemoryKb_ = static_cast<long>(job.PeakProcessMemoryUsed / 1024);
+    // Counted in units of 100 ns.
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (process && GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+        auto microseconds = [](const FILETIME& t) {
+            return std::chrono::microseconds(
+                static_cast<long long>((static_cast<unsigned long long>(t.dwHighDateTime) << 32 | t.dwLowDateTime) / 10));
+        };
+        userTime_ = microseconds(user);
+        systemTime_ = microseconds(kernel);
+    }
     ended_ = true;
     return true;
 }

@@ -6,6 +6,11 @@ namespace ui {
 
 void Strings::Add(std::string line) {
     if (windowThreadOnly) requireWindowThread("a memo");
+    ++count_;
+    if (!keepsLines) {
+        added.fire(line);
+        return;
+    }
     lines_.push_back(std::move(line));
     added.fire(lines_.back());
 }
@@ -13,6 +18,7 @@ void Strings::Add(std::string line) {
 void Strings::Clear() {
     if (windowThreadOnly) requireWindowThread("a memo");
     lines_.clear();
+    count_ = 0;
     cleared.fire();
 }
 

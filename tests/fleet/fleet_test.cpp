@@ -3,9 +3,13 @@
 // companies, and --jobs leaves the databases and the report as the serial
 // run does.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <libpq-fe.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -376,6 +380,119 @@ TEST_F(FleetTest, ASilentServerKeepsNoOtherCompanyFromConnecting) {
     EXPECT_TRUE(program->wait(std::chrono::seconds(30)));
 }
 
+// A server that takes connections and never answers: a listening socket
+// whose connections the kernel completes and nobody serves. The test takes
+// one to see when the program gives it up.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 16) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot listen");
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() {
+        for (int fd : taken_) ::close(fd);
+        ::close(fd_);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    int port() const { return port_; }
+    // The next connection, waiting up to a minute; -1 when none came.
+    int take() {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 60000) != 1) return -1;
+        const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client >= 0) taken_.push_back(client);
+        return client;
+    }
+    // True while the other end keeps the connection.
+    static bool open(int client) {
+        pollfd p{client, POLLRDHUP, 0};
+        return ::poll(&p, 1, 0) == 0;
+    }
+
+private:
+    int fd_ = -1, port_ = 0;
+    std::vector<int> taken_;
+};
+
+// --status with three jobs prints what it prints with one, text and JSON,
+// over companies in every state, the first behind a server that never
+// answers: while it waits for that one, the others are read.
+TEST_F(FleetTest, StatusWithJobsPrintsWhatOneJobPrints) {
+    const std::vector<std::string> read{"RO7912", "RO7913", "RO7914", "RO7915"};
+    createCompany("RO7911");  // its record points at the silent listener
+    for (const std::string& entry : read) createCompany(entry);
+    for (const char* entry : {"RO7911", "RO7912", "RO7913", "RO7914", "RO7915", "RO7916"}) registerCompany(entry);
+    // RO7916 has no data source record.
+    pass("RO7912");  // done
+    connection.Close();
+    openPass("RO7914");  // interrupted
+    Session holder(cluster, "db7915", "alt-updater");
+    holder.execute("SELECT pg_advisory_lock(7381942051)");  // in progress
+    SilentListener silent;
+    {
+        reg::Registry registry(reg::RootKey::LocalMachine);
+        ASSERT_TRUE(registry.OpenKey("Software\\ODBC\\ODBC.INI\\" + companies::numeSursaDate("RO7911"), false));
+        registry.WriteString("Port", std::to_string(silent.port()));
+    }
+    // The sessions each database has had (looked at from another database):
+    // one more once the program has read it.
+    auto sessions = [&] {
+        std::vector<long long> counts;
+        for (const std::string& entry : read)
+            counts.push_back(std::stoll(cluster
+                                            .query("postgres", "SELECT sessions FROM pg_stat_database WHERE datname = '" +
+                                                                   companies::numeBaza(entry) + "'")
+                                            .at(0)
+                                            .at(0)));
+        return counts;
+    };
+    auto allMoved = [](const std::vector<long long>& before, const std::vector<long long>& now) {
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (now[i] <= before[i]) return false;
+        return true;
+    };
+
+    // Every company read while the silent one's connection is still open:
+    // looked at first, then the connection found still there.
+    const std::vector<long long> before = sessions();
+    const std::unique_ptr<sys::Child> program = start({"--status", "--jobs", "3"});
+    const int waiting = silent.take();
+    ASSERT_GE(waiting, 0) << "the program never tried the silent server";
+    bool othersRead = false, stillWaiting = true;
+    for (int tenth = 0; tenth < 600 && !othersRead && stillWaiting; ++tenth) {
+        othersRead = allMoved(before, sessions());
+        stillWaiting = SilentListener::open(waiting);
+        if (!othersRead) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(othersRead && stillWaiting) << "the companies after the silent one waited for it";
+    const Finished text3 = finish(*program);
+
+    const Finished text1 = updater({"--status", "--jobs", "1"});
+    const Finished json1 = updater({"--status", "--json", "--jobs", "1"});
+    const Finished json3 = updater({"--status", "--json", "--jobs", "3"});
+    EXPECT_EQ(text1.status, 1) << text1.err;
+    EXPECT_EQ(text3.status, 1) << text3.err;
+    EXPECT_EQ(json3.status, 1) << json3.err;
+    EXPECT_EQ(text3.out, text1.out);
+    EXPECT_EQ(json3.out, json1.out);
+    for (const auto& [entry, part] : std::vector<std::pair<std::string, std::string>>{
+             {"RO7911", "timeout expired"},
+             {"RO7912", "\"state\": \"done\""},
+             {"RO7913", "\"state\": \"never\""},
+             {"RO7914", "\"state\": \"interrupted\""},
+             {"RO7915", "\"state\": \"in_progress\""},
+             {"RO7916", "\"action\": \"check_connection\""}})
+        EXPECT_NE(objectOf(json3.out, entry).find(part), std::string::npos) << entry << ": " << part << "\n" << json3.out;
+}
+
 TEST_F(FleetTest, StatusWithWrongCredentialsGivesEachAttemptsCause) {
     createCompany("RO7101");
     registerCompany("RO7101");
@@ -717,7 +834,8 @@ TEST_F(FleetTest, WrongCommandLinesAreOneLineUsageErrors) {
         {{"--status", "--only"}, "--only cere o valoare"},
         {{"--jobs", "two"}, "--jobs cere un numar de la 1 la 256"},
         {{"--jobs", "2", "--jobs-per-server", "0"}, "--jobs-per-server cere un numar de la 1 la 256"},
-        {{"--status", "--jobs", "2"}, "--jobs merge doar cu rularea update-ului sau --dry-run"},
+        {{"--pending", "RO1", "--jobs", "2"},
+         "--jobs merge doar cu rularea update-ului, --status, --dry-run sau --schema-check"},
         {{"--status", "--dry-run"}, "se da doar una dintre --status, --pending, --dry-run si --backup"},
         {{"--console", "--jobs-per-server", "2"}, "--jobs-per-server cere --jobs"},
         {{"--wide"}, "--wide merge doar cu --status"},
@@ -743,7 +861,7 @@ TEST_F(FleetTest, WrongCombinationsAreUsageErrors) {
         {"--jobs", "0"},
         {"--jobs", "two"},
         {"--jobs"},
-        {"--status", "--jobs", "2"},
+        {"--pending", "RO1", "--jobs", "2"},
         {"--status", "--pending", "RO1"},
         {"--pending", "RO1", "--only", "RO1"},
         {"--backup", "RO1", "--user", "demo", "--only", "RO1"},

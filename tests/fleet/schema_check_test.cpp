@@ -67,6 +67,12 @@ TEST_F(SchemaCheckTest, CompaniesAlikeAreOneGroupAndADroppedIndexNamesItsCompany
     EXPECT_TRUE(has(differs.out, "Difera de referinta (grupul 1, 2 firme): RO8102\n")) << differs.out;
     const Finished differsJson = updater({"--schema-check", "--json"});
     EXPECT_EQ(differsJson.status, 4);
+    // Several companies read at once (the default) report as one at a time.
+    const Finished oneJob = updater({"--schema-check", "--jobs", "1"});
+    const Finished oneJobJson = updater({"--schema-check", "--json", "--jobs", "1"});
+    EXPECT_EQ(oneJob.status, 4);
+    EXPECT_EQ(differs.out, oneJob.out);
+    EXPECT_EQ(differsJson.out, oneJobJson.out);
     EXPECT_TRUE(validJson(differsJson.out)) << differsJson.out;
     EXPECT_TRUE(has(objectOf(differsJson.out, "RO8102"),
                     "\"group\": 2, \"differs\": true, \"differences\": {\"missing\": 1, \"extra\": 0, \"listed\": "
@@ -121,7 +127,7 @@ TEST_F(SchemaCheckTest, CompaniesThatCannotBeComparedAreNamedWithTheirCause) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--schema-check", "--status"},
              {"--schema-check", "--dry-run"},
-             {"--schema-check", "--jobs", "2"},
+             {"--schema-check", "--jobs", "2", "--jobs-per-server", "1"},
              {"--schema-check", "--rerun"},
              {"--schema-check", "--pg-dump", "/bin/true"},
              {"--schema-check", "--password-stdin"},
