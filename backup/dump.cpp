@@ -62,6 +62,7 @@ bool opens(const db::DataSourceRecord& record, const std::string& database, cons
                           "sslmode", "connect_timeout", "application_name", nullptr};
     const char* values[] = {host.c_str(),    port.c_str(),    database.c_str(),     login.c_str(), secret.c_str(),
                             sslmode.c_str(), timeout.c_str(), db::kApplicationName, nullptr};
+    db::pg::readyMessages();
     PGconn* conn = PQconnectdbParams(keys, values, 0);
     const bool ok = conn && PQstatus(conn) == CONNECTION_OK;
     PQfinish(conn);

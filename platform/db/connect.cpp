@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -53,8 +54,19 @@ std::optional<std::string> connectTimeoutRefused() {
 
 namespace db::pg {
 
+void readyMessages() {
+    static std::once_flag ready;
+    std::call_once(ready, [] {
+        // A connection string without '=' is refused with a translated message.
+        char* error = nullptr;
+        if (PQconninfoOption* options = PQconninfoParse("x", &error)) PQconninfoFree(options);
+        PQfreemem(error);
+    });
+}
+
 ConnPtr connect(const std::vector<std::pair<std::string, std::string>>& settings, const Timeouts& timeouts,
                 Waiter* waiter) {
+    readyMessages();
     // The server would cut a longer database name short, silently, and open
     // whichever database has the shorter name: another company's, perhaps.
     for (const auto& [key, value] : settings)

@@ -23,6 +23,14 @@ std::string nameTooLong(const std::string& database);
 
 namespace db::pg {
 
+// Readies libpq's translated messages once, whichever thread comes first,
+// before any connection of this process: the first message libpq looks up
+// binds its text domain, and the gettext of the Windows build aborts the
+// program when threads do that at once (three connections refused together).
+// connect() calls it; so must any other first use of libpq that may run on
+// several threads.
+void readyMessages();
+
 // Connects with the given libpq keywords (values passed as they are, never
 // parsed as a connection string; empty values count as unset). The keepalive
 // settings and TCP user timeout of `timeouts` are added unless given. Waits

@@ -6,8 +6,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
@@ -103,9 +106,62 @@ TEST_F(WindowsDbTest, RefusalsComeWithTheirCause) {
     EXPECT_FALSE(database.Connected());
 }
 
+// Connections refused at the same moment as the first libpq calls of a
+// fresh process, as the run's first companies with --jobs: each gets its
+// cause and the process lives (the first message libpq looks up, on several
+// threads at once, could abort it, status 3). Each round is a new process.
+TEST_F(WindowsDbTest, ConnectionsRefusedAtOnceInAFreshProcessEachGetTheirCause) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring record(dsn.begin(), dsn.end());
+    for (int round = 1; round <= 10; ++round) {
+        std::wstring command = L"\"" + std::wstring(self) + L"\" --at-once " + record;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION child{};
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &child));
+        const bool ended = WaitForSingleObject(child.hProcess, 60000) == WAIT_OBJECT_0;
+        if (!ended) TerminateProcess(child.hProcess, 1);
+        DWORD status = 1;
+        GetExitCodeProcess(child.hProcess, &status);
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
+        ASSERT_TRUE(ended) << "round " << round;
+        ASSERT_EQ(status, 0u) << "round " << round;
+    }
+}
+
+// The child of the test above: eight refused connections through `record`,
+// released together; 0 when each was refused with the server's cause.
+int connectAtOnce(const std::string& record) {
+    constexpr int kAtOnce = 8;
+    std::atomic<int> waiting{kAtOnce};
+    std::vector<std::string> causes(kAtOnce);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kAtOnce; ++i)
+        threads.emplace_back([&, i] {
+            db::Database own;
+            own.Params = {"DATABASE NAME=dbtest", "ODBC DSN=" + record, "SQLPASSTHRU MODE=SHARED AUTOCOMMIT",
+                          "USER NAME=demo", "PASSWORD=wrong"};
+            --waiting;
+            while (waiting.load() > 0) std::this_thread::yield();
+            try {
+                own.Open();
+            } catch (const db::DbError& e) {
+                causes[i] = e.sqlState();
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    for (const std::string& cause : causes)
+        if (cause != "28P01") return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--at-once") return connectAtOnce(argv[2]);
     ::testing::InitGoogleTest(&argc, argv);
     if (argc > 1) g_portFile = argv[1];
     return RUN_ALL_TESTS();
