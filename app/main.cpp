@@ -12,6 +12,8 @@
 #include "platform/system/system.h"
 
 int main(int argc, char** argv) {
+    // A crash never reads as status 3, "updated, rows to verify".
+    sys::abortAsOnLinux();
     // The texts the console shows are UTF-8, as are the arguments.
     const sys::Utf8Console console;
     const app::ParsedCommandLine parsed = app::parseCommandLine(sys::arguments(argc, argv));

@@ -304,6 +304,12 @@ std::vector<std::string> arguments(int argc, char** argv);
 // are, and standard output and error carry the program's bytes as they are,
 // lines ending in LF (Windows; a terminal elsewhere takes bytes as they
 // are). The console's code pages come back when it goes.
+// From here an abort (a library's failed check, an exception nobody caught)
+// ends the program with 134, as SIGABRT does on Linux, after a line on
+// standard error. The C library of Windows ends it with 3, which callers of
+// the updater read as "updated, rows to verify". Nothing to do on Linux.
+void abortAsOnLinux();
+
 class Utf8Console {
 public:
     Utf8Console();

@@ -520,6 +520,8 @@ std::string promptHidden(const std::string& prompt) {
 
 std::vector<std::string> arguments(int argc, char** argv) { return std::vector<std::string>(argv + 1, argv + argc); }
 
+void abortAsOnLinux() {}
+
 Utf8Console::Utf8Console() = default;
 Utf8Console::~Utf8Console() = default;
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cwchar>
 #include <cstdio>
 #include <cstdlib>
@@ -535,6 +536,18 @@ std::vector<std::string> arguments(int, char**) {
     LocalFree(wide);
     return result;
 }
+
+namespace {
+
+extern "C" void onAbort(int) {
+    static const char line[] = "oprire anormala a programului (abort)\n";
+    (void)!_write(2, line, sizeof line - 1);
+    _exit(134);
+}
+
+}  // namespace
+
+void abortAsOnLinux() { std::signal(SIGABRT, onAbort); }
 
 Utf8Console::Utf8Console() : input_(GetConsoleCP()), output_(GetConsoleOutputCP()) {
     if (input_) SetConsoleCP(CP_UTF8);

@@ -10,6 +10,7 @@
 //   --own-child             starts another of us that sleeps, through sys::Child, ending with us
 //   --sleep                 sleeps until it is ended
 //   --exit=N                ends with status N
+//   --abort                 aborts, as the updater does (sys::abortAsOnLinux)
 #include <windows.h>
 
 #include <chrono>
@@ -94,6 +95,10 @@ int main(int argc, char** argv) {
             if (ownChild.start({sys::programDirectory() + "child_helper.exe", "--sleep"}, options))
                 children.push_back(static_cast<unsigned long>(ownChild.processId()));
             writePids();
+        } else if (arg == "--abort") {
+            std::cout.flush();
+            sys::abortAsOnLinux();
+            std::abort();
         } else if (arg == "--sleep") {
             Sleep(INFINITE);
         } else if (const char* status = value("--exit")) {

@@ -267,6 +267,17 @@ TEST_F(SystemTest, ACapturedStreamKeepsItsLastLinesEachCut) {
     EXPECT_EQ(result.errors.front(), "5" + std::string(99, 'x'));
 }
 
+// An abort ends with 134 and says so, as on Linux; the C library's own 3
+// would read as the updater's "updated, rows to verify".
+TEST_F(SystemTest, AnAbortEndsWith134AndSaysSo) {
+    sys::RunOptions options;
+    options.errors = sys::Stream::capture();
+    const sys::RunResult result = sys::run({helper(), "--out=inceput", "--abort"}, options);
+    ASSERT_TRUE(result.started) << result.error;
+    EXPECT_EQ(result.exitStatus, 134);
+    EXPECT_EQ(result.errors, std::vector<std::string>{"oprire anormala a programului (abort)"});
+}
+
 TEST_F(SystemTest, PipesCarryInputAndLinesOfOutput) {
     sys::RunOptions options;
     options.input = sys::Stream::pipe();
