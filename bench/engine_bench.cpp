@@ -131,7 +131,9 @@ public:
 
     // The statements that took effect in the last pass, in list order, as one
     // psql file: the report of the rows that did not take effect is in list
-    // order too, so the two are walked side by side.
+    // order too, so the two are walked side by side. A text that took effect
+    // earlier in the list does not again: its record is there, and the row's
+    // refusal at the record is no row without effect of the report.
     std::string effectiveStatements() {
         const std::vector<std::string> failed = windows_.form1.mesajeMM.Lines.lines();
         windows_.utility.construiesteFrazeUpgrade();
@@ -139,11 +141,13 @@ public:
         std::ofstream out(file);
         out << "SET DateStyle = 'ISO, DMY';\n";  // as the engine's session has it
         std::size_t next = 0;
+        std::set<std::string_view> tookEffect;
         for (std::string_view text : windows_.utility.listaFraze) {
             if (next < failed.size() && failed[next] == text) {
                 ++next;
                 continue;
             }
+            if (!tookEffect.insert(text).second) continue;
             std::string s(text);
             while (!s.empty() && s.back() == ' ') s.pop_back();
             out << s << (s.empty() || s.back() != ';' ? ";\n" : "\n");
@@ -154,7 +158,8 @@ public:
     double psqlOneTransaction(const std::string& file) {
         sys::RunOptions options;
         options.environment = {{"PGPASSWORD", "lynx"}};
-        options.standardOutput = "/dev/null";
+        options.output = sys::Stream::null();
+        options.errors = sys::Stream::capture();
         auto start = Clock::now();
         auto result = sys::run(
             {cluster_.binDir() + "/psql", "-X", "-q", "-1", "-v", "ON_ERROR_STOP=1", "-h",
@@ -162,7 +167,11 @@ public:
              "-U", "demo", "-d", kDatabase, "-f", file},
             options);
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!result.started || result.exitStatus != 0) throw std::runtime_error("psql failed");
+        if (!result.started || result.exitStatus != 0) {
+            std::string why = result.started ? " status " + std::to_string(result.exitStatus) : " " + result.error;
+            for (const std::string& line : result.errors) why += "\n" + line;
+            throw std::runtime_error("psql failed:" + why);
+        }
         return seconds;
     }
 
