@@ -351,6 +351,40 @@ TEST_F(FleetTest, TheConsoleNamesAConnectionAttemptThatWaits) {
 
 // Several companies at once: one whose server takes connections and never
 // answers keeps no other company from connecting meanwhile.
+// A run over many companies keeps nothing of a company once it is reported:
+// with every finished company's thread left until the end, the program's
+// address space grew by a thread's stack (8 MB) per company, 8 GB over a
+// thousand. Companies whose database is missing fail at once, so that sixty
+// go through in seconds; the peak is read from /proc while the run goes.
+TEST_F(FleetTest, ARunOverManyCompaniesDoesNotGrowWithThem) {
+    int registered = 0;
+    auto peakAfter = [&](int companies) {
+        for (; registered < companies; ++registered) {
+            const std::string entry = "RO95" + std::to_string(100 + registered);
+            registerCompany(entry);
+            testsupport::writeDataSource(companies::numeSursaDate(entry), companies::numeBaza(entry));
+        }
+        const std::unique_ptr<sys::Child> program = start({"--console", "--jobs", "2"});
+        const std::string status = "/proc/" + std::to_string(program->processId()) + "/status";
+        long peakKb = 0;
+        while (!program->wait(std::chrono::milliseconds(5))) {
+            std::ifstream in(status);
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("VmPeak:", 0) == 0) peakKb = std::max(peakKb, std::stol(line.substr(7)));
+        }
+        const Finished run = finish(*program);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.out.find("NU S-A FACUT UPDATE pentru RO95" + std::to_string(100 + companies - 1)),
+                  std::string::npos)
+            << run.out;
+        return peakKb;
+    };
+    const long few = peakAfter(6), many = peakAfter(60);
+    ASSERT_GT(few, 0);
+    EXPECT_LT(many - few, 100 * 1024) << "peak address space: " << few << " kB for 6 companies, " << many
+                                      << " kB for 60";
+}
+
 TEST_F(FleetTest, ASilentServerKeepsNoOtherCompanyFromConnecting) {
     for (const char* entry : {"RO7804", "RO7805", "RO7806"}) {
         createCompany(entry);
