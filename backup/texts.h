@@ -88,9 +88,17 @@ inline constexpr const char* kInstructionsAfterCommand[] = {
 
 // The dump in progress and its cancelling.
 inline constexpr const char* kCancelButton = "Anuleaza";
+// Megabytes as the system's file windows count them (1024 x 1024 bytes), to
+// a tenth, with a decimal comma: "110,0 MB".
+inline std::string megabytes(unsigned long long bytes) {
+    const unsigned long long tenths = (bytes * 10 + 524288) / 1048576;
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " MB";
+}
+// "Se salveaza: 110,0 MB scrisi in 4 secunde (27,5 MB/s)"; no rate in the first second.
 inline std::string progress(unsigned long long bytes, long long seconds) {
-    return "Se salveaza: " + ro::counted(static_cast<long long>(bytes), "octet scris", "octeti scrisi") + ", " +
-           ro::counted(seconds, "secunda", "secunde");
+    std::string text = "Se salveaza: " + megabytes(bytes) + " scrisi in " + ro::counted(seconds, "secunda", "secunde");
+    if (seconds > 0) text += " (" + megabytes(bytes / static_cast<unsigned long long>(seconds)) + "/s)";
+    return text;
 }
 inline std::string cancelled(const std::string& database) {
     return "Salvarea bazei de date " + database + " a fost anulata; fisierul partial a fost sters.";

@@ -205,6 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   "baza de date nu exista pe server"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The progress in megabytes as the file windows count them, with the rate
+// once a second has passed.
+TEST(BackupProgress, SaysMegabytesAndTheRate) {
+    const struct {
+        unsigned long long bytes;
+        long long seconds;
+        const char* text;
+    } cases[] = {
+        {0, 0, "Se salveaza: 0,0 MB scrisi in 0 secunde"},
+        {52428, 20, "Se salveaza: 0,0 MB scrisi in 20 de secunde (0,0 MB/s)"},
+        {1572864, 3, "Se salveaza: 1,5 MB scrisi in 3 secunde (0,5 MB/s)"},
+        {115359744, 1, "Se salveaza: 110,0 MB scrisi in 1 secunda (110,0 MB/s)"},
+        {5ULL << 30, 101, "Se salveaza: 5120,0 MB scrisi in 101 secunde (50,7 MB/s)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(backup::texts::progress(c.bytes, c.seconds), c.text);
+}
+
 TEST_F(BackupTest, AMissingDumpToolStopsBeforeAnyCommand) {
     addCompany("RO123456");
     open();

@@ -167,7 +167,7 @@ TEST_F(DumpTest, CancellingStopsTheToolAndItsChildrenAndRemovesThePartialFile) {
     const std::string partial = *during.begin();
     EXPECT_EQ(partial.rfind("." + dialog.fisierBackup + ".", 0), 0u) << partial;
     EXPECT_EQ(partial.size(), dialog.fisierBackup.size() + 1 + 1 + 16 + 8) << partial;
-    EXPECT_NE(progress.find("octeti scrisi"), std::string::npos) << progress;
+    EXPECT_NE(progress.find(" MB scrisi in "), std::string::npos) << progress;
     EXPECT_EQ(report(), (std::vector<std::string>{"Salvarea bazei de date db123456 a fost anulata; fisierul partial a "
                                                   "fost sters."}));
     EXPECT_TRUE(work.names().empty());

@@ -276,7 +276,7 @@ TEST_F(QtBackupDialog, TheCancelButtonOrLeavingTheWindowStopsARunningDump) {
                 EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn1)->isEnabled());
                 EXPECT_FALSE(widget<QPushButton>(windows.backup.BitBtn2)->isEnabled());
                 EXPECT_TRUE(widget<QPushButton>(windows.backup.anulareBB)->isEnabled());
-                if (!sawProgress && widget<QLabel>(windows.backup.progresLL)->text().contains("octeti scrisi")) {
+                if (!sawProgress && widget<QLabel>(windows.backup.progresLL)->text().contains(" MB scrisi in ")) {
                     if (way.name == ways[0].name) screenshot("backup-running.png");
                     sawProgress = true;
                     way.stop();

@@ -114,7 +114,7 @@ TEST_F(BackupDialogWinTest, CancelStopsTheDumpAndRemovesThePartialFile) {
         result = text(handle(backup.rezultatMM));
     });
     EXPECT_TRUE(contains(progress, "Se salveaza: ")) << progress;
-    EXPECT_TRUE(contains(progress, " octeti scrisi, ")) << progress;
+    EXPECT_TRUE(contains(progress, " MB scrisi in ")) << progress;
     EXPECT_TRUE(cancelEnabled);
     EXPECT_FALSE(saveEnabled);
     EXPECT_TRUE(backup.ultimaAnulata);
