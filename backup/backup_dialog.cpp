@@ -263,10 +263,14 @@ void TbackupDatabaseFM::BitBtn1Click() {
                                      ui::MB_ICONWARNING);
         // The window's advice: a terminal run names its tool with --pg-dump.
         if (!consola) rezultatMM.Lines.Add(backup::texts::kInstallTool);
+        rezultatMM.SetFontColor(ui::kRed);
         caleFisierDumpEB.SetFocus();
         return;
     }
     unealtaDump_ = *tool;
+    // A report of copies saved (or cancelled) in the ordinary colour; red
+    // when any failed.
+    bool failed = false;
     for (int i = 0; i < bazaCB.Count(); ++i) {
         if (bazaCB.Item(i) != bazaCB.Text()) continue;
         const std::string numeBaza = companies::numeBaza(bazaCB.Item(i));
@@ -286,9 +290,11 @@ void TbackupDatabaseFM::BitBtn1Click() {
                 rezultatMM.Lines.Add(backup::texts::cancelled(numeBaza));
                 continue;
             case Rezultat::FaraSursaDate:
+                failed = true;
                 rezultatMM.Lines.Add(backup::texts::noDataSource(bazaCB.Item(i), companies::dataSourceOf(numeBaza)));
                 continue;
             case Rezultat::Esuat:
+                failed = true;
                 break;
         }
         rezultatMM.Lines.Add(backup::texts::notSaved(numeBaza));
@@ -316,6 +322,7 @@ void TbackupDatabaseFM::BitBtn1Click() {
         rezultatMM.Lines.Add(backup::texts::failureReason(motivEsec_));
         cmdBB.SetVisible(true);
     }
+    rezultatMM.SetFontColor(failed ? ui::kRed : font.color);
 }
 
 std::string TbackupDatabaseFM::sursaFolosita() const {

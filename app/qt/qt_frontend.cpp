@@ -200,7 +200,8 @@ void FormView::applyCommon(ui::Control& control, QWidget* widget) {
         widget->setFont(toFont(control.font));
     if (control.font.color != inherited.color) setTextColor(widget, control.font.color);
     if (!control.hint.empty()) widget->setToolTip(QString::fromStdString(control.hint));
-    auto sync = [this, &control, widget] {
+    auto sync = [this, &control, widget, color = control.font.color]() mutable {
+        if (control.font.color != color) setTextColor(widget, color = control.font.color);
         widget->setEnabled(control.Enabled());
         if (widget->isVisibleTo(widget->parentWidget()) != control.Visible()) {
             widget->setVisible(control.Visible());

@@ -398,7 +398,12 @@ void FormView::bind(ui::Control& control, Handle handle) {
     }
     ::EnableWindow(h, control.Enabled());
     ::ShowWindow(h, control.Visible() ? SW_SHOWNA : SW_HIDE);
-    control.changed.connect([this, &control, h] {
+    control.changed.connect([this, &control, h, color = control.font.color]() mutable {
+        // The colour is asked for at every painting: painted again.
+        if (control.font.color != color) {
+            color = control.font.color;
+            ::InvalidateRect(h, nullptr, TRUE);
+        }
         ::EnableWindow(h, control.Enabled());
         const bool shown = (::GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
         if (shown != control.Visible()) {

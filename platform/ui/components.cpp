@@ -26,6 +26,12 @@ void Control::SetVisible(bool visible) {
     changed.fire();
 }
 
+void Control::SetFontColor(unsigned color) {
+    if (font.color == color) return;
+    font.color = color;
+    changed.fire();
+}
+
 void Control::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

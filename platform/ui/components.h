@@ -50,6 +50,9 @@ public:
     bool Showing() const;
     void SetFocus();
     bool Focused();
+    // The text's colour changed once shown (a report that turns from an
+    // error's red to the ordinary colour).
+    void SetFontColor(unsigned color);
 
     Bounds bounds;
     Align align = Align::None;

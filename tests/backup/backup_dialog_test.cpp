@@ -146,6 +146,11 @@ TEST_F(BackupTest, SavesIntoTheFolderOfItsField) {
     app.folderChosen.reset();
     dialog.dosarBB.Click();
     EXPECT_EQ(dialog.dosarEB.Text(), chosen.string());
+    // A saved copy is said in the ordinary colour, a failure in red.
+    EXPECT_EQ(dialog.rezultatMM.font.color, dialog.font.color);
+    dialog.caleFisierDumpEB.SetText((tools.path() / "nu-exista").string());
+    dialog.BitBtn1.Click();
+    EXPECT_EQ(dialog.rezultatMM.font.color, ui::kRed);
 }
 
 struct FailureCase {

@@ -378,6 +378,7 @@ TEST_F(QtBackupDialog, TheCommandButtonGoesWithTheFailureItBelongsTo) {
     struct Later {
         const char* name;
         std::function<void()> press;
+        bool failed;  // the report red, as after the first press
     };
     auto pressBackup = [&] {
         testing::internal::CaptureStderr();
@@ -389,17 +390,20 @@ TEST_F(QtBackupDialog, TheCommandButtonGoesWithTheFailureItBelongsTo) {
         windows.backup.bazaCB.SetItemIndex(static_cast<int>(std::find(items.begin(), items.end(), entry) - items.begin()));
     };
     const Later laters[] = {
-        {"saved", [&] { windows.backup.caleFisierDumpEB.SetText(saving.string()); pressBackup(); }},
+        {"saved", [&] { windows.backup.caleFisierDumpEB.SetText(saving.string()); pressBackup(); }, false},
         {"no tool", [&] {
              windows.backup.caleFisierDumpEB.SetText("/nu/exista/pg_dump");
              whenModal([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); });
              pressBackup();
-         }},
+         }, true},
         {"no data source", [&] {
              select("RO222");
              windows.backup.caleFisierDumpEB.SetText(saving.string());
              pressBackup();
-         }},
+         }, true},
+    };
+    auto reportColour = [&] {
+        return widget<QPlainTextEdit>(windows.backup.rezultatMM)->palette().color(QPalette::Active, QPalette::Text);
     };
     for (const Later& later : laters) {
         SCOPED_TRACE(later.name);
@@ -409,8 +413,12 @@ TEST_F(QtBackupDialog, TheCommandButtonGoesWithTheFailureItBelongsTo) {
             whenModal([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); });
             pressBackup();
             ASSERT_TRUE(widget<QPushButton>(windows.backup.cmdBB)->isVisible());
+            EXPECT_EQ(reportColour(), QColor(Qt::red));
             later.press();
             EXPECT_FALSE(widget<QPushButton>(windows.backup.cmdBB)->isVisible());
+            const unsigned ordinary = windows.backup.font.color;  // the window's own text colour
+            EXPECT_EQ(reportColour(), later.failed ? QColor(Qt::red)
+                                                   : QColor((ordinary >> 16) & 0xFF, (ordinary >> 8) & 0xFF, ordinary & 0xFF));
         });
     }
 }
