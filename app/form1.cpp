@@ -162,12 +162,15 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     // The window answers during the run; its controls take no input until
     // the run ends.
     inputBlocked = true;
+    // A retry's failure panel stays in view but looks as it acts: disabled.
+    Panel1.SetEnabled(false);
     {
         struct Reset {
             TForm1& form;
             ~Reset() {
                 form.runInProgress_ = false;
                 form.inputBlocked = false;
+                form.Panel1.SetEnabled(true);
                 form.progresPanel.SetVisible(false);
                 form.asteptareLL.SetVisible(false);
             }

@@ -396,15 +396,24 @@ void FormView::bind(ui::Control& control, Handle handle) {
         tool.lpszText = hint.data();
         ::SendMessageW(hwnd(tooltip_), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    ::EnableWindow(h, control.Enabled());
+    // A disabled panel disables what it holds, and it looks so: the system
+    // greys only the controls disabled themselves.
+    auto enabled = [&control] {
+        for (const ui::Control* c = &control; c; c = c->Parent())
+            if (!c->Enabled()) return false;
+        return true;
+    };
+    ::EnableWindow(h, enabled());
     ::ShowWindow(h, control.Visible() ? SW_SHOWNA : SW_HIDE);
-    control.changed.connect([this, &control, h, color = control.font.color]() mutable {
+    for (ui::Control* parent = control.Parent(); parent; parent = parent->Parent())
+        parent->changed.connect([h, enabled] { ::EnableWindow(h, enabled()); });
+    control.changed.connect([this, &control, h, enabled, color = control.font.color]() mutable {
         // The colour is asked for at every painting: painted again.
         if (control.font.color != color) {
             color = control.font.color;
             ::InvalidateRect(h, nullptr, TRUE);
         }
-        ::EnableWindow(h, control.Enabled());
+        ::EnableWindow(h, enabled());
         const bool shown = (::GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
         if (shown != control.Visible()) {
             ::ShowWindow(h, control.Visible() ? SW_SHOWNA : SW_HIDE);

@@ -76,11 +76,15 @@ TEST_F(MainWindowBehaviour, TheBackupIsReachableFromEveryFailurePanel) {
     form.utilizatorEB.SetText("");
     form.parolaNouaEB.SetText("");
 
-    // A connection failed: its credentials are no good for a backup.
-    form.onUpdate = nullptr;
+    // A connection failed: its credentials are no good for a backup. While
+    // the retry runs, the panel it was pressed on is disabled.
+    bool panelEnabledDuringRetry = true;
+    form.onUpdate = [&](const std::string&) { panelEnabledDuringRetry = form.Panel1.Enabled(); };
     form.failing = {"RO1"};
     form.actualizeazaVersiuneaBB.Click();
+    EXPECT_FALSE(panelEnabledDuringRetry);
     ASSERT_TRUE(form.Panel1.Visible());
+    EXPECT_TRUE(form.Panel1.Enabled());
     app.modal.clear();
     form.backupBB.Click();
     ASSERT_EQ(app.boxes.size(), 1u);

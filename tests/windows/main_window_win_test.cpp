@@ -172,10 +172,16 @@ TEST_F(MainWindowWinTest, AFailingCompanyShowsThePanelAndARetryWithTypedCredenti
     EXPECT_EQ(form.parolaNouaEB.Text(), "secret");
     EXPECT_EQ(::SendMessageW(handle(form.parolaNouaEB), EM_GETPASSWORDCHAR, 0, 0), '*');
 
+    // The retry runs with the panel it was pressed on disabled, its button
+    // greyed as the system greys a disabled one.
+    bool retryEnabledDuringRun = true;
+    HWND retry = handle(form.actualizeazaVersiuneaBB);
+    form.onUpdate = [&](const std::string&) { retryEnabledDuringRun = ::IsWindowEnabled(retry); };
     form.updateFinalizat = false;  // seen ended only once the second run ends
     click(app, handle(form.actualizeazaVersiuneaBB));
     ASSERT_TRUE(spinUntil(app, [&] { return runEnded(); }, kPatienceMs));
     spin(app, 100);
+    EXPECT_FALSE(retryEnabledDuringRun);
     const std::string second = report();
     for (const char* entry : {"RO1", "RO2", "RO3"})
         EXPECT_TRUE(contains(second, app::texts::companyUpdated(entry))) << second;
