@@ -473,4 +473,13 @@ TEST(OwnFileTest, AFolderOpenToAllAndAFileWithAnotherNameAreRefused) {
     EXPECT_EQ(testsupport::readFile(folder.path() / "alt-nume"), "linie\n");
 }
 
+// A device at the name is refused in every way of writing, before it is
+// opened (opening one may act on it); /dev/null is one every system has.
+TEST(OwnFileTest, ADeviceIsRefusedInEveryWriteMode) {
+    for (const sys::WriteMode mode : {sys::WriteMode::Append, sys::WriteMode::Replace, sys::WriteMode::New}) {
+        sys::OwnFile file;
+        EXPECT_EQ(file.open("/dev/null", mode), sys::refusedFile(sys::Refusal::Device)) << static_cast<int>(mode);
+    }
+}
+
 }  // namespace
