@@ -300,16 +300,16 @@ std::string promptHidden(const std::string& prompt);
 // in UTF-16; the narrow ones main() gets are in the ANSI code page).
 std::vector<std::string> arguments(int argc, char** argv);
 
-// While it lives the console reads and writes UTF-8, as the program's texts
-// are, and standard output and error carry the program's bytes as they are,
-// lines ending in LF (Windows; a terminal elsewhere takes bytes as they
-// are). The console's code pages come back when it goes.
 // From here an abort (a library's failed check, an exception nobody caught)
 // ends the program with 134, as SIGABRT does on Linux, after a line on
 // standard error. The C library of Windows ends it with 3, which callers of
 // the updater read as "updated, rows to verify". Nothing to do on Linux.
 void abortAsOnLinux();
 
+// While it lives the console reads and writes UTF-8, as the program's texts
+// are, and standard output and error carry the program's bytes as they are,
+// lines ending in LF (Windows; a terminal elsewhere takes bytes as they
+// are). The console's code pages come back when it goes.
 class Utf8Console {
 public:
     Utf8Console();
