@@ -171,19 +171,15 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     });
     auto stopped = [&] { return inputs.stop && inputs.stop->load(); };
 
-    connection.Close();
-    connection.Params.Delete(0);
-    connection.Params.Insert(0, "DATABASE NAME=" + company.database);
-    connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
-    {
-        // A stop ends a connection attempt at once. An attempt that waits a
-        // second for a silent server is shown, with its server and its time.
-        const db::WaitHandler previous = connection.waitHandler();
-        connection.SetWaitHandler([&](const db::Wait& wait) {
+    // A stop ends a connection attempt at once. An attempt that waits a
+    // second for a silent server is shown, with its server and its time.
+    c.connection = engine::openCompany(
+        connection, company, inputs.credentials,
+        [&](const db::Wait& wait) {
             if (stopped()) throw engine::Interrupted();
             if (wait.kind != db::WaitKind::Connecting || !wait.conn || wait.elapsed < std::chrono::seconds(1)) return;
-            const std::string what = texts::connecting(connection.Params.Values("ODBC DSN"), PQhost(wait.conn),
-                                                       PQport(wait.conn));
+            const std::string what =
+                texts::connecting(connection.Params.Values("ODBC DSN"), PQhost(wait.conn), PQport(wait.conn));
             {
                 const std::lock_guard lock(progress.mutex);
                 if (progress.connecting != what) {
@@ -192,9 +188,11 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
                 }
             }
             changed(false);
+        },
+        [&form, &entry](db::Database& opening, const engine::Credentials& typed) {
+            return form.deschideFirma(opening, entry, typed);
         });
-        c.connection = form.deschideFirma(connection, entry, inputs.credentials);
-        connection.SetWaitHandler(previous);
+    {
         const std::lock_guard lock(progress.mutex);
         progress.connecting.clear();
     }
@@ -207,7 +205,7 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
     // From here a stop is carried out by the pass: its statement and its
     // session end before the program does.
     const sys::OrderlyStop orderly;
-    c.dataSource = connection.Params.Values("ODBC DSN");
+    c.dataSource = c.connection.dataSource;
     const int pid = connection.BackendPid();
     emit([entry, dataSource = c.dataSource](TForm1& f) {
         f.jurnal.connected(dataSource);
@@ -234,54 +232,55 @@ CompanyOutcome passCompany(TForm1& form, db::Database& connection, const RunInpu
         withoutEffect.clear();
         withoutEffectSent = Clock::now();
     };
-    engine::Pass pass{connection,
-                            inputs.label,
-                            inputs.statements,
-                            [&](const std::string& line) {
-                                emit([line](TForm1& f) { f.executateMM.Lines.Add(line); });
-                            },
-                            [&](const engine::RowFailure& row) {
-                                // A row an earlier pass ran is no row without effect.
-                                if (row.rowClass == engine::RowClass::RecordedEarlier) return;
-                                withoutEffect.emplace_back(row.text);
-                                if (Clock::now() - withoutEffectSent >= kBatchEvery) sendWithoutEffect();
-                            },
-                            [&](int done, int total) {
-                                if (done != lastDone) lastDone = done, lastAdvance = Clock::now();
-                                progress.total = total;
-                                progress.done = done;
-                                changed(false);
-                            },
-                            inputs.loop,
-                            [&](const std::vector<engine::Session>& holders) { c.holders = holders; },
-                            [&](const std::string& what) {
-                                std::string ended;
-                                Clock::time_point since;
-                                {
-                                    const std::lock_guard lock(progress.mutex);
-                                    if (progress.waiting.empty()) progress.waitingSince = lastAdvance;
-                                    if (what.empty()) ended = progress.waiting;
-                                    since = progress.waitingSince;
-                                    progress.waiting = what;
-                                }
-                                if (!ended.empty() && Clock::now() - since >= waitReportedAfter) {
-                                    const long long seconds =
-                                        std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - since).count();
-                                    emit([line = texts::waitedFor(entry, seconds, ended)](TForm1& f) {
-                                        f.executateMM.Lines.Add(line);
-                                        f.jurnal.noted(line);
-                                    });
-                                }
-                                changed(true);
-                            },
-                            inputs.stop,
-                            [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
-                            {},
-                            &c.rows,
-                            {}};
-    pass.rerun = inputs.rerun;
-    pass.kept = &c.kept;
-    pass.failedInRun = inputs.failedInRun;
+    engine::Pass pass{
+        .connection = connection,
+        .versionLabel = inputs.label,
+        .statements = inputs.statements,
+        .report = [&](const std::string& line) { emit([line](TForm1& f) { f.executateMM.Lines.Add(line); }); },
+        .notApplied =
+            [&](const engine::RowFailure& row) {
+                // A row an earlier pass ran is no row without effect.
+                if (row.rowClass == engine::RowClass::RecordedEarlier) return;
+                withoutEffect.emplace_back(row.text);
+                if (Clock::now() - withoutEffectSent >= kBatchEvery) sendWithoutEffect();
+            },
+        .progress =
+            [&](int done, int total) {
+                if (done != lastDone) lastDone = done, lastAdvance = Clock::now();
+                progress.total = total;
+                progress.done = done;
+                changed(false);
+            },
+        .loop = inputs.loop,
+        .lockedElsewhere = [&](const std::vector<engine::Session>& holders) { c.holders = holders; },
+        .waiting =
+            [&](const std::string& what) {
+                std::string ended;
+                Clock::time_point since;
+                {
+                    const std::lock_guard lock(progress.mutex);
+                    if (progress.waiting.empty()) progress.waitingSince = lastAdvance;
+                    if (what.empty()) ended = progress.waiting;
+                    since = progress.waitingSince;
+                    progress.waiting = what;
+                }
+                if (!ended.empty() && Clock::now() - since >= waitReportedAfter) {
+                    const long long seconds =
+                        std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - since).count();
+                    emit([line = texts::waitedFor(entry, seconds, ended)](TForm1& f) {
+                        f.executateMM.Lines.Add(line);
+                        f.jurnal.noted(line);
+                    });
+                }
+                changed(true);
+            },
+        .stop = inputs.stop,
+        .rowNumber = [&list = inputs.statements](std::size_t i) { return scriptRowNumber(i, list[i]); },
+        .tally = &c.rows,
+        .rerun = inputs.rerun,
+        .kept = &c.kept,
+        .failedInRun = inputs.failedInRun,
+    };
     if (!inputs.backupBefore.folder.empty())
         pass.beforeWriting = [&] { backupBefore(connection, inputs, entry, emit); };
     try {

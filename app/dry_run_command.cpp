@@ -96,35 +96,28 @@ CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials&
     c.database = company.database;
     db::Database connection;
     connection.SetDatabaseName("simulare");
-    connection.Params = {"DATABASE NAME=" + company.database, "ODBC DSN=" + company.dataSource, "USER NAME=demo",
-                         "PASSWORD=lynx"};
-    connection.SetWaitHandler([&stop](const db::Wait&) {
+    // A stop ends the attempt at once.
+    c.connection = engine::openCompany(connection, company, credentials, [&stop](const db::Wait&) {
         if (stop) throw engine::Interrupted();
     });
-    try {
-        c.connection = engine::deschideConexiunea(connection, credentials);
-    } catch (const engine::Interrupted&) {
-        c.outcome = engine::DryRunOutcome::Interrupted;
+    if (!c.connection.opened) {
+        if (stop) c.outcome = engine::DryRunOutcome::Interrupted;
         return c;
     }
-    connection.SetWaitHandler({});
-    if (!c.connection.opened) return c;
     // A stop rolls the dry run back and ends its session before the program ends.
     const sys::OrderlyStop orderly;
-    c.dataSource = connection.Params.Values("ODBC DSN");
+    c.dataSource = c.connection.dataSource;
     const engine::DryRun run{
-        connection,
-        TForm1::kVersionLabel,
-        statements,
-        {},
-        {},
-        watchers.progress,
-        watchers.waiting,
-        &stop,
-        [&statements](std::size_t i) { return scriptRowNumber(i, statements[i]); },
-        {},
-        &c.rows,
-        rerun};
+        .connection = connection,
+        .versionLabel = TForm1::kVersionLabel,
+        .statements = statements,
+        .progress = watchers.progress,
+        .waiting = watchers.waiting,
+        .stop = &stop,
+        .rowNumber = [&statements](std::size_t i) { return scriptRowNumber(i, statements[i]); },
+        .tally = &c.rows,
+        .rerun = rerun,
+    };
     try {
         const engine::DryRunResult result = engine::simuleazaTrecerea(run);
         c.outcome = result.outcome;

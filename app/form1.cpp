@@ -25,8 +25,8 @@ db::ParamList initialParameters() {
             "ENABLE BCD=FALSE",
             "ROWSET SIZE=20",
             "BLOBS TO CACHE=64",
-            "USER NAME=demo",
-            "PASSWORD=lynx"};
+            engine::kDefaultUserLine,
+            engine::kDefaultPasswordLine};
 }
 
 void hideAndDisable(ui::Control& control) {
@@ -219,22 +219,18 @@ engine::PassOutcome TForm1::actualizeazaBaza(const engine::Pass& pass, const std
 
 engine::PassOutcome TForm1::actualizeazaBaza(const std::string& name) {
     utilityFM->construiesteFrazeUpgrade();
-    const engine::Pass pass{bazaDB,
-                            versiuneUpdateLL.Caption(),
-                            utilityFM->listaFraze,
-                            [this](const std::string& line) { executateMM.Lines.Add(line); },
-                            [this](const engine::RowFailure& row) {
-                                if (row.rowClass != engine::RowClass::RecordedEarlier)
-                                    mesajeMM.Lines.Add(std::string(row.text));
-                            },
-                            {},
-                            loopMode,
-                            {},
-                            {},
-                            &oprireCeruta,
-                            [&list = utilityFM->listaFraze](std::size_t i) { return app::scriptRowNumber(i, list[i]); },
-                            {},
-                            nullptr,
-                            {}};
+    const engine::Pass pass{
+        .connection = bazaDB,
+        .versionLabel = versiuneUpdateLL.Caption(),
+        .statements = utilityFM->listaFraze,
+        .report = [this](const std::string& line) { executateMM.Lines.Add(line); },
+        .notApplied =
+            [this](const engine::RowFailure& row) {
+                if (row.rowClass != engine::RowClass::RecordedEarlier) mesajeMM.Lines.Add(std::string(row.text));
+            },
+        .loop = loopMode,
+        .stop = &oprireCeruta,
+        .rowNumber = [&list = utilityFM->listaFraze](std::size_t i) { return app::scriptRowNumber(i, list[i]); },
+    };
     return actualizeazaBaza(pass, name);
 }

@@ -59,12 +59,10 @@ CompanyStatus readCompany(const std::string& entry, const engine::Credentials& c
     }
     db::Database connection;
     connection.SetDatabaseName("stare");
-    connection.Params = {"DATABASE NAME=" + company.database, "ODBC DSN=" + company.dataSource, "USER NAME=demo",
-                         "PASSWORD=lynx"};
     connection.timeouts = readerTimeouts();
-    result.connection = engine::deschideConexiunea(connection, credentials);
+    result.connection = engine::openCompany(connection, company, credentials);
     if (!result.connection.opened) return result;
-    result.dataSource = connection.Params.Values("ODBC DSN");
+    result.dataSource = result.connection.dataSource;
     const auto started = std::chrono::steady_clock::now();
     connection.SetWaitHandler([started](const db::Wait&) {
         if (std::chrono::steady_clock::now() - started > kReadDeadline)

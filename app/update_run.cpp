@@ -317,19 +317,18 @@ void Run::run(const std::vector<std::string>& entries) {
 // after the rename (the register, the data source record) is in `failed`,
 // for the report.
 bool legacyStep(TForm1& form, const RunInputs& inputs, companies::Notices& failed) {
-    db::Database& connection = form.bazaDB;
-    connection.Close();
-    connection.Params.Delete(0);
-    connection.Params.Insert(0, std::string("DATABASE NAME=") + companies::kLegacyDatabase);
-    connection.Params.Set(1, std::string("ODBC DSN=") + companies::kLegacyDataSource);
     // Its failures are silent: most workstations have none. A stop ends the
     // attempt at once; the company loop then names the first company.
-    const db::WaitHandler previous = connection.waitHandler();
-    connection.SetWaitHandler([&](const db::Wait&) {
-        if (inputs.stop && inputs.stop->load()) throw engine::Interrupted();
-    });
-    const bool opened = form.deschideFirma(connection, companies::kLegacyDatabase, inputs.credentials).opened;
-    connection.SetWaitHandler(previous);
+    const companies::Identity legacy{{}, companies::kLegacyDatabase, companies::kLegacyDataSource, {}};
+    const bool opened = engine::openCompany(
+                            form.bazaDB, legacy, inputs.credentials,
+                            [&](const db::Wait&) {
+                                if (inputs.stop && inputs.stop->load()) throw engine::Interrupted();
+                            },
+                            [&form](db::Database& opening, const engine::Credentials& typed) {
+                                return form.deschideFirma(opening, companies::kLegacyDatabase, typed);
+                            })
+                            .opened;
     if (!opened) return true;
     companies::Notices notices;
     try {

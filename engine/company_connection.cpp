@@ -67,4 +67,22 @@ ConnectResult deschideConexiunea(db::Database& connection, const Credentials& ty
     return result;
 }
 
+ConnectResult openCompany(db::Database& connection, const companies::Identity& company, const Credentials& typed,
+                          const db::WaitHandler& whileConnecting, const Attempt& attempt) {
+    connection.Close();
+    if (connection.Params.Count() < 2)
+        connection.Params = {"DATABASE NAME=", "ODBC DSN=", kDefaultUserLine, kDefaultPasswordLine};
+    connection.Params.Set(0, "DATABASE NAME=" + company.database);
+    connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
+    struct Handler {
+        db::Database& connection;
+        db::WaitHandler previous;
+        ~Handler() { connection.SetWaitHandler(std::move(previous)); }
+    } handler{connection, connection.waitHandler()};
+    if (whileConnecting) connection.SetWaitHandler(whileConnecting);
+    ConnectResult result = attempt(connection, typed);
+    if (result.opened) result.dataSource = connection.Params.Values("ODBC DSN");
+    return result;
+}
+
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-namespace db {
-class Database;
+#include "platform/db/database.h"
+
+namespace companies {
+struct Identity;
 }
 
 // Opening a company database with the administrator credentials.
@@ -28,7 +31,7 @@ enum class ConnectFailure {
 // One failed attempt: the data source it went through, what it aimed at
 // (empty when the data source gave no target) and why it failed.
 struct ConnectAttempt {
-    std::string dataSource;
+    std::string dataSource{};
     std::string message;
     std::string sqlState;
     ConnectFailure failure = ConnectFailure::Refused;
@@ -39,11 +42,17 @@ struct ConnectAttempt {
 struct ConnectResult {
     bool opened = false;
     std::vector<ConnectAttempt> failures;  // in the order they happened
+    // The data source the connection opened through (the company's own or
+    // its "_IP" variant); set by openCompany.
+    std::string dataSource{};
 };
 
 // The parameter lines of the credentials, by name.
 inline constexpr const char* kUserLine = "USER NAME";
 inline constexpr const char* kPasswordLine = "PASSWORD";
+// The credentials a connection has until others are typed or given.
+inline constexpr const char* kDefaultUserLine = "USER NAME=demo";
+inline constexpr const char* kDefaultPasswordLine = "PASSWORD=lynx";
 
 // Opens the connection on the database and data source of its parameter
 // lines 0 and 1. Present credentials replace the credential lines first;
@@ -52,5 +61,19 @@ inline constexpr const char* kPasswordLine = "PASSWORD";
 // one more attempt is made; the suffix stays until the caller rewrites the
 // line. Raises nothing.
 ConnectResult deschideConexiunea(db::Database& connection, const Credentials& typed);
+
+// The attempt itself; deschideConexiunea unless a test stands in for the server.
+using Attempt = std::function<ConnectResult(db::Database& connection, const Credentials& typed)>;
+
+// Opens a company's database: the one way every part of the program (the
+// pass, the legacy rename, the status, the dry run) does it. Lines 0 and 1
+// of the parameters name the database and its data source, by position as
+// the connection expects them; a connection with no parameters yet gets
+// those two and the default credentials. While the attempt waits on the
+// server, `whileConnecting` is the connection's wait handler (it may throw
+// to end the attempt, which then goes on to the caller); the handler before
+// is given back on every way out.
+ConnectResult openCompany(db::Database& connection, const companies::Identity& company, const Credentials& typed,
+                          const db::WaitHandler& whileConnecting = {}, const Attempt& attempt = deschideConexiunea);
 
 }  // namespace engine

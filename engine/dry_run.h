@@ -30,17 +30,17 @@ struct DryRun {
     std::string_view versionLabel;  // the release a pass would bring
     const std::vector<std::string_view>& statements;
     // Every row that would not take effect, sorted, as a pass hands it on.
-    NotApplied notApplied;
+    NotApplied notApplied{};
     // Every row that would take effect.
-    std::function<void(std::size_t index)> wouldTakeEffect;
-    Progress progress;
+    std::function<void(std::size_t index)> wouldTakeEffect{};
+    Progress progress{};
     // Called while the dry run waits for locks of other sessions (as a pass).
-    std::function<void(const std::string& what)> waiting;
+    std::function<void(const std::string& what)> waiting{};
     // When set (from any thread, or a signal handler), the dry run stops at
     // the next row or wait slice: outcome Interrupted, nothing changed.
     const std::atomic<bool>* stop = nullptr;
-    RowNumber rowNumber;
-    WatchTimes watchTimes;
+    RowNumber rowNumber{};
+    WatchTimes watchTimes{};
     // When given, the rows are counted here by class, and those that need
     // attention kept, as a pass counts them (Pass::tally).
     RowTally* tally = nullptr;

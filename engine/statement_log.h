@@ -36,24 +36,24 @@ struct Pass {
     db::Database& connection;       // open on the company database
     std::string_view versionLabel;  // the release this pass brings
     const std::vector<std::string_view>& statements;
-    std::function<void(const std::string& line)> report;  // the visible run report
-    NotApplied notApplied;                                // every row that did not take effect
-    Progress progress;
+    std::function<void(const std::string& line)> report{};  // the visible run report
+    NotApplied notApplied{};                                // every row that did not take effect
+    Progress progress{};
     LoopMode loop = LoopMode::Pipeline;
     // Called with the sessions that hold the pass lock when another session
     // holds it (the outcome is then LockedElsewhere).
-    std::function<void(const std::vector<Session>& holders)> lockedElsewhere;
+    std::function<void(const std::vector<Session>& holders)> lockedElsewhere{};
     // Called while the pass waits for locks that other sessions hold, with a
     // text naming them, again every few seconds; with "" when the wait ends.
-    std::function<void(const std::string& what)> waiting;
+    std::function<void(const std::string& what)> waiting{};
     // When set (from any thread, or a signal handler), the pass stops at the
     // next row or wait slice: outcome Interrupted. Whoever sets it should
     // also cancel the statement in progress (db::Database::RequestCancel).
     const std::atomic<bool>* stop = nullptr;
     // The script's row numbers, for the row named when a fault of the
     // environment ends the pass; the list positions when not given.
-    RowNumber rowNumber;
-    WatchTimes watchTimes;
+    RowNumber rowNumber{};
+    WatchTimes watchTimes{};
     // When given, the pass counts its rows here by class as it goes and
     // keeps the rows that need attention (see RowTally); what a pass that
     // ended early reached is counted.
@@ -62,7 +62,7 @@ struct Pass {
     // done here), before the pass writes anything of the release: a backup
     // of the database as it was. An exception it throws ends the pass with
     // nothing of the release written; Interrupted ends it as a stop does.
-    std::function<void()> beforeWriting;
+    std::function<void()> beforeWriting{};
     // The release passes again where it is done already (without a second
     // done mark): its unrecorded rows run once more, as after the data that
     // kept them from taking effect was mended.

@@ -45,16 +45,14 @@ protected:
     Prediction dryRun(const std::string& entry) {
         EXPECT_TRUE(open(entry));
         Prediction prediction{};
-        const engine::DryRun run{connection,
-                                 label,
-                                 statements,
-                                 [&](const engine::RowFailure& row) { prediction.notApplied.push_back(rowOf(row)); },
-                                 [&](std::size_t) { ++prediction.wouldTakeEffect; },
-                                 {},
-                                 {},
-                                 nullptr,
-                                 {},
-                                 kShortWatch};
+        const engine::DryRun run{
+            .connection = connection,
+            .versionLabel = label,
+            .statements = statements,
+            .notApplied = [&](const engine::RowFailure& row) { prediction.notApplied.push_back(rowOf(row)); },
+            .wouldTakeEffect = [&](std::size_t) { ++prediction.wouldTakeEffect; },
+            .watchTimes = kShortWatch,
+        };
         prediction.outcome = engine::simuleazaTrecerea(run).outcome;
         connection.Close();
         return prediction;
@@ -258,8 +256,12 @@ TEST_F(EngineTest, ADryRunTakesThePassLockAsAnUpdate) {
     PQclear(PQexec(other.get(), "SELECT pg_advisory_lock(7381942051)"));
     ASSERT_TRUE(open("RO8802"));
     std::size_t rows = 0;
-    const engine::DryRun run{connection, label, statements, [&](const engine::RowFailure&) { ++rows; },
-                             [&](std::size_t) { ++rows; }, {}, {}, nullptr, {}, kShortWatch};
+    const engine::DryRun run{.connection = connection,
+                             .versionLabel = label,
+                             .statements = statements,
+                             .notApplied = [&](const engine::RowFailure&) { ++rows; },
+                             .wouldTakeEffect = [&](std::size_t) { ++rows; },
+                             .watchTimes = kShortWatch};
     const engine::DryRunResult result = engine::simuleazaTrecerea(run);
     EXPECT_EQ(result.outcome, engine::DryRunOutcome::LockedElsewhere);
     ASSERT_EQ(result.holders.size(), 1u);

@@ -118,30 +118,28 @@ protected:
     // Points the connection at the company as the update run does, and opens it.
     bool open(const std::string& entry) {
         const companies::Identity company = companies::identityOf(entry);
-        connection.Close();
-        connection.Params.Set(0, "DATABASE NAME=" + company.database);
-        connection.Params.Set(1, "ODBC DSN=" + company.dataSource);
-        return engine::deschideConexiunea(connection, {}).opened;
+        return engine::openCompany(connection, company, {}).opened;
     }
 
     engine::PassOutcome runPass(const std::string& entry) {
-        engine::Pass pass{connection,
-                          label,
-                          statements,
-                          [this](const std::string& line) { report.push_back(line); },
-                          [this](const engine::RowFailure& row) {
-                              failures.push_back(row);
-                              notAppliedTexts.emplace_back(row.text);
-                          },
-                          onProgress,
-                          loop,
-                          [this](const std::vector<engine::Session>& sessions) { holders = sessions; },
-                          onWaiting,
-                          stop,
-                          {},
-                          kShortWatch,
-                          &tally,
-                          {}};
+        engine::Pass pass{
+            .connection = connection,
+            .versionLabel = label,
+            .statements = statements,
+            .report = [this](const std::string& line) { report.push_back(line); },
+            .notApplied =
+                [this](const engine::RowFailure& row) {
+                    failures.push_back(row);
+                    notAppliedTexts.emplace_back(row.text);
+                },
+            .progress = onProgress,
+            .loop = loop,
+            .lockedElsewhere = [this](const std::vector<engine::Session>& sessions) { holders = sessions; },
+            .waiting = onWaiting,
+            .stop = stop,
+            .watchTimes = kShortWatch,
+            .tally = &tally,
+        };
         return engine::actualizeazaBaza(pass, entry);
     }
 

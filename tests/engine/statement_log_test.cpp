@@ -361,22 +361,17 @@ TEST_P(StatementLogTest, APassThatEndsInAnErrorGivesBackItsLockAndSettings) {
         return setting.FieldByName("s").AsString();
     };
     const std::string before = settings();
-    engine::Pass pass{connection,
-                      label,
-                      statements,
-                      {},
-                      {},
-                      [](int done, int) {
-                          if (done >= 2) throw std::runtime_error("the window went away");
-                      },
-                      loop,
-                      {},
-                      {},
-                      nullptr,
-                      {},
-                      kShortWatch,
-                      nullptr,
-                      {}};
+    engine::Pass pass{
+        .connection = connection,
+        .versionLabel = label,
+        .statements = statements,
+        .progress =
+            [](int done, int) {
+                if (done >= 2) throw std::runtime_error("the window went away");
+            },
+        .loop = loop,
+        .watchTimes = kShortWatch,
+    };
     EXPECT_THROW(engine::actualizeazaBaza(pass, "RO1"), std::runtime_error);
     // Another session obtains the pass lock at once.
     EXPECT_EQ(value("RO1", "SELECT pg_try_advisory_lock(7381942051)"), "t");
