@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "app/commands.h"
-#include "app/form1.h"
 #include "app/texts.h"
+#include "velantrix_release.h"
 
 namespace app {
 
@@ -371,7 +371,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             return parsed;
         }
         if (arg == "--version") {
-            std::cout << TForm1::kVersionLabel << '\n';
+            std::cout << VELANTRIX_RELEASE_LABEL << '\n';
             parsed.exitNow = 0;
             return parsed;
         }

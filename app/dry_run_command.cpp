@@ -12,7 +12,6 @@
 #include "app/company_step.h"
 #include "app/console/console_frontend.h"
 #include "app/fleet_commands.h"
-#include "app/form1.h"
 #include "app/in_list_order.h"
 #include "app/run_log.h"
 #include "app/stop_signals.h"
@@ -24,6 +23,7 @@
 #include "engine/texts.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "velantrix_release.h"
 
 namespace app {
 
@@ -109,7 +109,7 @@ CompanyDryRun dryRunCompany(const std::string& entry, const engine::Credentials&
     c.dataSource = c.connection.dataSource;
     const engine::DryRun run{
         .connection = connection,
-        .versionLabel = TForm1::kVersionLabel,
+        .versionLabel = VELANTRIX_RELEASE_LABEL,
         .statements = statements,
         .progress = watchers.progress,
         .waiting = watchers.waiting,
@@ -265,11 +265,11 @@ int runDryRun(const Options& options) {
     const std::vector<std::string_view> statements = scriptTexts();
     std::atomic<bool> stop{false};
     const StopOnSignals signals(stop);
-    DryRunJournal journal(TForm1::kVersionLabel);
+    DryRunJournal journal(VELANTRIX_RELEASE_LABEL);
     if (options.json)
         std::cout << "[";
     else
-        std::cout << texts::dryRunHeading(TForm1::kVersionLabel) << std::endl;
+        std::cout << texts::dryRunHeading(VELANTRIX_RELEASE_LABEL) << std::endl;
     bool allAnswered = true, attention = false;
     DryRunProgress progress(static_cast<int>(chosen.entries.size()));
     auto dryRun = [&](std::size_t i) {

@@ -77,7 +77,7 @@ public:
     // The run log and the details area's causes; the window thread's.
     app::RunJournal jurnal{detaliiMM};
 
-    static constexpr const char* kVersionLabel = "Update la versiunea Velantrix - E-Factura E-Ttransport " VELANTRIX_RELEASE;
+    static constexpr const char* kVersionLabel = VELANTRIX_RELEASE_LABEL;
     static constexpr const char* kConnectionName = "baza";
 
     // Event handlers.

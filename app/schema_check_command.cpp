@@ -13,11 +13,11 @@
 
 #include "app/commands.h"
 #include "app/fleet_commands.h"
-#include "app/form1.h"
 #include "app/in_list_order.h"
 #include "app/texts.h"
 #include "engine/schema_check.h"
 #include "engine/status.h"
+#include "velantrix_release.h"
 
 namespace app {
 
@@ -83,7 +83,7 @@ Summary summaryOf(const std::vector<CompanySchema>& companies) {
 
 void printText(const std::vector<CompanySchema>& companies, const Summary& summary) {
     std::ostringstream out;
-    out << texts::schemaHeading(TForm1::kVersionLabel) << '\n';
+    out << texts::schemaHeading(VELANTRIX_RELEASE_LABEL) << '\n';
     for (const CompanySchema& c : companies) {
         if (c.group == 0) {
             out << texts::schemaNotCompared(c.company.entry, notComparedCause(c)) << '\n';
@@ -148,7 +148,7 @@ void printJson(const std::vector<CompanySchema>& companies, const Summary& summa
                 << "\", \"line\": " << json(*lines[l].second) << "}";
         out << "]}}";
     }
-    out << (companies.empty() ? "]" : "\n]") << ",\n \"summary\": {\"label\": " << json(TForm1::kVersionLabel)
+    out << (companies.empty() ? "]" : "\n]") << ",\n \"summary\": {\"label\": " << json(VELANTRIX_RELEASE_LABEL)
         << ", \"compared\": " << summary.compared << ", \"groups\": " << summary.groups
         << ", \"reference_fingerprint\": " << jsonOrNull(summary.referenceFingerprint)
         << ", \"reference_companies\": " << summary.referenceSize << ", \"differing\": " << jsonList(summary.differing)

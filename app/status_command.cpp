@@ -12,7 +12,6 @@
 
 #include "app/commands.h"
 #include "app/fleet_commands.h"
-#include "app/form1.h"
 #include "app/in_list_order.h"
 #include "app/credentials.h"
 #include "app/texts.h"
@@ -28,6 +27,7 @@
 #include "platform/text/utf8.h"
 #include "script/builder.h"
 #include "script/listing.h"
+#include "velantrix_release.h"
 
 namespace app {
 
@@ -78,7 +78,7 @@ CompanyStatus readCompany(const std::string& entry, const engine::Credentials& c
                                   : texts::statusLogTablesLocked(engine::texts::describeSessions(result.holders));
     };
     try {
-        result.status = engine::citesteStarea(connection, TForm1::kVersionLabel, statements);
+        result.status = engine::citesteStarea(connection, VELANTRIX_RELEASE_LABEL, statements);
         result.pendingCount = result.status.pendingRows.size();
         if (alsoRead) alsoRead(connection, result.status);
         result.read = true;
@@ -288,7 +288,7 @@ void printJson(const std::vector<CompanyStatus>& companies) {
         }
         out << "]}, \"action\": \"" << actionKey(c) << "\"";
         if (!c.unknownCause.empty()) {
-            out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel)
+            out << ", \"release\": {\"label\": " << json(VELANTRIX_RELEASE_LABEL)
                 << ", \"state\": \"unknown\", \"cause\": " << json(c.unknownCause)
                 << ", \"started_at\": null, \"ended_at\": null, \"holder\": ";
             if (!c.holders.empty()) {
@@ -306,7 +306,7 @@ void printJson(const std::vector<CompanyStatus>& companies) {
             out << ", \"release\": null, \"pending_rows\": null, \"last_pass\": null, \"tables\": null}";
             continue;
         }
-        out << ", \"release\": {\"label\": " << json(TForm1::kVersionLabel) << ", \"state\": \"" << stateKey(s.state)
+        out << ", \"release\": {\"label\": " << json(VELANTRIX_RELEASE_LABEL) << ", \"state\": \"" << stateKey(s.state)
             << "\", \"started_at\": " << jsonOrNull(s.openSince)
             << ", \"ended_at\": " << jsonOrNull(s.state == engine::ReleaseState::Done ? s.endedAt : "")
             << ", \"holder\": ";
@@ -442,7 +442,7 @@ void printTable(const std::vector<CompanyStatus>& companies, std::optional<std::
         }
         out += '\n';
     }
-    out += texts::statusLabel(TForm1::kVersionLabel) + '\n';
+    out += texts::statusLabel(VELANTRIX_RELEASE_LABEL) + '\n';
     // Under the table, the rows to verify, as the run's details name them.
     for (const CompanyStatus& c : companies) {
         const engine::RowTally& kept = c.status.toVerify;
