@@ -11,10 +11,12 @@
 #include "app/commands.h"
 #include "app/credentials.h"
 #include "app/stop_signals.h"
+#include "app/texts.h"
 #include "app/console/console_frontend.h"
 #include "app/windows.h"
 #include "backup/texts.h"
 #include "companies/naming.h"
+#include "platform/ui/application.h"
 
 namespace app {
 
@@ -34,8 +36,8 @@ int runBackup(const Options& options) {
     form.parolaNouaEB.SetText(readPassword(options, *options.user));
     if (stop.received()) return 128 + stop.received();
     if (companies::trim(*options.user).empty()) {
-        // The backup button's own check and message.
-        ui::dispatch([&] { form.backupBB.Click(); });
+        // The backup button's message, on standard error.
+        ui::dispatch([] { ui::application().MessageBox(texts::kNoUser, texts::kNoUserCaption, ui::MB_ICONWARNING); });
         return 1;
     }
     dialog.consola = true;

@@ -88,7 +88,7 @@ int runConsole(const Options& options) {
         const std::string tool = options.dumpTool ? *options.dumpTool : backup::defaultDumpToolPath().string();
         form.copieInainte = {*options.backupBefore, sys::resolveProgram(tool).value_or(tool)};
     }
-    ui::dispatch([&] { form.Activated(); });
+    ui::dispatch([&] { form.pornesteActualizarea(); });
     progress.clear();
     if (shared)
         for (const std::string& line : causes) app.print(line, true);

@@ -147,9 +147,14 @@ void TForm1::FormShow() { app::incarcaListaFirme(bazaCB); }
 
 void TForm1::FormActivate() {
     // A run starts whenever the window becomes active while no run has
-    // reached its end; an activation reported during a run (a message box of
-    // the run) must not start a second one inside it.
-    if (!updateFinalizat && !runInProgress_) actualizeazaVersiuneaBB.Click();
+    // reached its end.
+    pornesteActualizarea();
+}
+
+void TForm1::pornesteActualizarea() {
+    // An activation reported during a run (a message box of the run) must
+    // not start a second one inside it.
+    if (!updateFinalizat && !runInProgress_) actualizeazaVersiuneaBBClick();
 }
 
 void TForm1::FormClose() { inregistreazaOcx(); }

@@ -92,6 +92,10 @@ public:
     void parolaNouaEBKeyUp(int key, int shift);
     void bazaCBChange();
 
+    // Starts the update run unless one is under way or has reached its end:
+    // what the window does when it becomes active, and how the console
+    // starts its run without a window.
+    void pornesteActualizarea();
     // The update run over all companies. The handler keeps its synchronous
     // shape: the run goes on a worker thread, and this thread runs the
     // window's events (the close box, the run's report) until it ends.
