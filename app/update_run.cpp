@@ -404,21 +404,5 @@ void TForm1::actualizeazaVersiunea() {
                                 &oprireCeruta, copieInainte, treceDinNou, &failedInRun};
     // Lives until the window thread has shown all it reported.
     app::Run run(*this, inputs, locuriParalele, locuriPeServer);
-    std::atomic<bool> ended{false};
-    std::exception_ptr error;
-    std::thread worker([&] {
-        try {
-            app::runCompanies(*this, inputs, run);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        // Queued after every piece of the report.
-        ui::application().Post([&ended] { ended = true; });
-    });
-    struct Join {
-        std::thread& thread;
-        ~Join() { thread.join(); }
-    } join{worker};
-    ui::application().RunLocalLoop([&] { return ended.load(); });
-    if (error) std::rethrow_exception(error);
+    ui::application().RunAside([&] { app::runCompanies(*this, inputs, run); });
 }

@@ -345,29 +345,6 @@ void TbackupDatabaseFM::anulareBBClick() {
     if (ruleaza_) anulareCeruta_ = true;
 }
 
-namespace {
-
-// Runs `work` on a thread of its own while the window thread goes on
-// handling events; returns when it has ended, with its exception.
-void offWindowThread(const std::function<void()>& work) {
-    std::atomic<bool> finished{false};
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-        // Wakes the loop, after every task the work queued, to see it ended.
-        ui::application().Post([] {});
-    });
-    ui::application().RunLocalLoop([&] { return finished.load(); });
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
-}
-
-}  // namespace
 
 bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     rezultat_ = Rezultat::Esuat;
@@ -397,7 +374,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
         // The connection attempts and the wait go on a thread of their own;
         // the window thread shows the progress and takes the cancel
         // button's click as any other event.
-        offWindowThread([&] { result = backup::dumpDatabase(request); });
+        ui::application().RunAside([&] { result = backup::dumpDatabase(request); });
     }
     if (result.outcome == backup::DumpResult::Outcome::NoDataSource) {
         rezultat_ = Rezultat::FaraSursaDate;

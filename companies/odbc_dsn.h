@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companies/company_register.h"
+#include "platform/db/data_source.h"
 
 // The system ODBC data source record of the first company of the register,
 // written straight into the registry in the layout the driver manager reads.
@@ -13,7 +14,7 @@ namespace companies {
 
 // The listing of all data sources and the key holding one record each.
 inline constexpr const char* kDataSourcesListKey = "Software\\ODBC\\ODBC.INI\\ODBC Data Sources";
-inline constexpr const char* kDataSourcesKey = "Software\\ODBC\\ODBC.INI";
+inline constexpr const char* kDataSourcesKey = db::kDataSourcesKey;
 inline constexpr const char* kDriverName = "PostgreSQL ANSI";
 
 // The settings of a record for the database `database`, in the order they

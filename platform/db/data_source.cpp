@@ -8,8 +8,6 @@
 namespace db {
 namespace {
 
-constexpr std::string_view kDataSourcesKey = "Software\\ODBC\\ODBC.INI\\";
-
 std::string readValue(const reg::Registry& registry, std::string_view name) {
     return registry.ValueExists(name) ? registry.ReadString(name) : std::string();
 }
@@ -22,7 +20,7 @@ std::optional<DataSourceRecord> readDataSource(std::string_view dsn) {
     if (dsn.empty() || dsn.find('\\') != std::string_view::npos) return std::nullopt;
     try {
         reg::Registry registry(reg::RootKey::LocalMachine);
-        if (!registry.OpenKey(std::string(kDataSourcesKey) + std::string(dsn), false)) return std::nullopt;
+        if (!registry.OpenKey(std::string(kDataSourcesKey) + "\\" + std::string(dsn), false)) return std::nullopt;
         DataSourceRecord record;
         record.servername = readValue(registry, "Servername");
         record.port = readValue(registry, "Port");

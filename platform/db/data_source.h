@@ -12,6 +12,10 @@ struct DataSourceRecord {
     std::string servername, port, sslmode, database, username, password;
 };
 
+// The key of the data source records under the machine root, each record a
+// key below it: read here, written by the company register's code.
+inline constexpr const char* kDataSourcesKey = "Software\\ODBC\\ODBC.INI";
+
 // Reads Software\ODBC\ODBC.INI\<dsn> of the machine root of our registry
 // store. Nothing when no such record exists; throws DbError when the store
 // cannot be read.

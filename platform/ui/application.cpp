@@ -67,6 +67,27 @@ void Application::Call(const std::function<void()>& task) {
     ended.get_future().get();
 }
 
+void Application::RunAside(const std::function<void()>& work) {
+    std::atomic<bool> ended{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Queued after every task the work queued: the loop ends only once
+        // they have all run.
+        Post([&ended] { ended = true; });
+    });
+    struct Join {
+        std::thread& thread;
+        ~Join() { thread.join(); }
+    } join{worker};
+    RunLocalLoop([&] { return ended.load(); });
+    if (failure) std::rethrow_exception(failure);
+}
+
 Application& application() { return *current; }
 
 void setApplication(Application* app) {

@@ -62,6 +62,11 @@ public:
     // when called there). For another thread that needs the windows: a
     // message box, the company list. Lets the task's exception through.
     void Call(const std::function<void()>& task);
+    // Runs `work` on a thread of its own while the window thread goes on
+    // handling events; returns on the window thread once the work has ended
+    // and every task it queued has run, with the work's exception. Long
+    // work started by a window's handler (a run, a backup) goes through here.
+    void RunAside(const std::function<void()>& work);
 
 private:
     // The queue of the front ends without an event loop of their own.
