@@ -17,6 +17,9 @@ inline constexpr const char* kBackupButton = "Salveaza baza de date (backup)";
 inline constexpr const char* kResultLabel = "Rezultatul operatiunii de salvare a bazei de date";
 inline constexpr const char* kTerminalButton = "Deschide command prompt";
 inline constexpr const char* kExitButton = "IESIRE";
+// The password box, shown when the administrator's user name came without
+// its password.
+inline constexpr const char* kPasswordLabel = "Parola administrator";
 
 inline constexpr const char* kToolMissing =
     "Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\r\nSelectati calea corecta spre "

@@ -350,6 +350,40 @@ TEST_F(BackupTest, GivesThePasswordThroughTheEnvironmentAndTheDataSourcesServer)
     EXPECT_EQ(dialog.comandaDump, "umask 077 && " + tool.string() + " -U 'admin firma' -f " + dialog.fisierBackup + " db123456");
 }
 
+// A user name typed without its password, and no run that connected as that
+// user: the dialog shows a masked password box with the focus. Left empty,
+// the dump fails for want of a password and the box takes the focus again;
+// the password typed there makes the backup.
+TEST_F(BackupTest, AUserWithoutAPasswordHasItAskedForInTheDialog) {
+    addCompany("RO123456");
+    form.parolaNouaEB.SetText("");
+    open();
+    EXPECT_TRUE(dialog.parolaLL.Visible());
+    ASSERT_TRUE(dialog.parolaEB.Visible());
+    EXPECT_EQ(dialog.parolaEB.passwordChar, '*');
+    EXPECT_TRUE(dialog.parolaEB.Focused());
+
+    dialog.bazaCB.SetFocus();
+    testing::internal::CaptureStderr();
+    dialog.BitBtn1.Click();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(dialog.ultimaSalvare.value_or(true));
+    EXPECT_EQ(report().back().rfind(backup::texts::failureReason(backup::texts::kPasswordMissing), 0), 0u)
+        << report().back();
+    EXPECT_TRUE(dialog.parolaEB.Focused());
+
+    dialog.parolaEB.SetText("lynx");
+    dialog.BitBtn1.Click();
+    EXPECT_EQ(report(), savedReport("db123456"));
+
+    // With the password given in the main window no box is shown.
+    form.parolaNouaEB.SetText("lynx");
+    dialog.Close();
+    open();
+    EXPECT_FALSE(dialog.parolaEB.Visible());
+    EXPECT_FALSE(dialog.parolaLL.Visible());
+}
+
 TEST_F(BackupTest, AnEmptyPasswordFieldLeavesAPasswordFileInForce) {
     addCompany("RO123456");
     const fs::path passfile = tools.path() / "pgpass";
