@@ -195,7 +195,9 @@ TbackupDatabaseFM::TbackupDatabaseFM()
     anulareBB.bounds = {328, 146 + kLower, 113, 33};
     anulareBB.SetEnabled(false);
     anulareBB.OnClick = [this] { anulareBBClick(); };
-    progresLL.bounds = {456, 156 + kLower, 361, 17};
+    // Two lines and more while the dump waits for another session's locks.
+    progresLL.bounds = {456, 146 + kLower, 361, 44};
+    progresLL.wordWrap = true;
     progresLL.font.bold = false;
     Label2.bounds = {16, 192 + kLower, 0, 0};
     rezultatMM.bounds = {16, 210 + kLower, 801, 263};
@@ -360,6 +362,14 @@ void TbackupDatabaseFM::setRuleaza(bool ruleaza) {
     if (!ruleaza) progresLL.SetCaption("");
 }
 
+void TbackupDatabaseFM::arataProgres() {
+    // Once the dump has ended, a late report of it shows nothing.
+    if (!ruleaza_) return;
+    // One line on a terminal.
+    progresLL.SetCaption(asteptare_.empty() ? progres_ : progres_ + (consola ? "; " : "\r\n") + asteptare_);
+    if (laProgres) laProgres();
+}
+
 void TbackupDatabaseFM::anulareBBClick() {
     if (ruleaza_) anulareCeruta_ = true;
 }
@@ -405,10 +415,18 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     request.stop = &anulareCeruta_;
     request.progress = [this](std::uintmax_t bytes, long long seconds) {
         ui::application().Post([this, text = backup::texts::progress(bytes, seconds)] {
-            progresLL.SetCaption(text);
-            if (laProgres) laProgres();
+            progres_ = text;
+            arataProgres();
         });
     };
+    request.waiting = [this](const std::string& holders) {
+        ui::application().Post([this, text = holders.empty() ? std::string() : backup::texts::waitingForLocks(holders)] {
+            asteptare_ = text;
+            arataProgres();
+        });
+    };
+    progres_.clear();
+    asteptare_.clear();
     backup::DumpResult result;
     {
         anulareCeruta_ = false;

@@ -115,6 +115,10 @@ private:
     std::string sursaFolosita() const;
     // Disables what starts or leaves, enables the cancel button.
     void setRuleaza(bool ruleaza);
+    // The progress label: the dump's progress, and below it what the dump
+    // waits for while it waits.
+    void arataProgres();
+    std::string progres_, asteptare_;
 
     // The dump tool as resolved by the last press of the backup button.
     std::filesystem::path unealtaDump_;

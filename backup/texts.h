@@ -103,6 +103,10 @@ inline std::string progress(unsigned long long bytes, long long seconds) {
     if (seconds > 0) text += " (" + megabytes(bytes / static_cast<unsigned long long>(seconds)) + "/s)";
     return text;
 }
+// The dump waits for locks that other sessions hold; `holders` names them.
+inline std::string waitingForLocks(const std::string& holders) {
+    return "asteapta eliberarea datelor blocate de " + holders;
+}
 inline std::string cancelled(const std::string& database) {
     return "Salvarea bazei de date " + database + " a fost anulata; fisierul partial a fost sters.";
 }

@@ -9,6 +9,7 @@
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"
 #include "tests/backup/backup_fixture.h"
+#include "tests/engine/other_session.h"
 
 namespace backuptest {
 namespace {
@@ -382,6 +383,36 @@ TEST_F(BackupTest, AUserWithoutAPasswordHasItAskedForInTheDialog) {
     open();
     EXPECT_FALSE(dialog.parolaEB.Visible());
     EXPECT_FALSE(dialog.parolaLL.Visible());
+}
+
+// A dump that waits for another session's lock says so below its progress,
+// naming that session, while it waits; once the lock is let go the copy is
+// made whole.
+TEST_F(BackupTest, ADumpWaitingForAnotherSessionsLockNamesTheHolder) {
+    addCompany("RO123456");
+    testsupport::OtherSession holder(cluster, "db123456", "velantrix-blocare");
+    holder.exec("BEGIN");
+    holder.exec("LOCK TABLE facturi IN ACCESS EXCLUSIVE MODE");
+    bool held = true;
+    std::string seen;
+    const auto started = std::chrono::steady_clock::now();
+    dialog.laProgres = [&] {
+        const std::string caption = dialog.progresLL.Caption();
+        if (held && caption.find("asteapta") != std::string::npos) seen = caption;
+        // Let go once seen (or after a minute, so that a fault fails the test rather than hangs it).
+        if (held && (!seen.empty() || std::chrono::steady_clock::now() - started > std::chrono::minutes(1))) {
+            holder.exec("ROLLBACK");
+            held = false;
+        }
+    };
+    open();
+    dialog.BitBtn1.Click();
+    EXPECT_EQ(seen.rfind("Se salveaza: ", 0), 0u) << seen;
+    EXPECT_NE(seen.find("\r\nasteapta eliberarea datelor blocate de velantrix-blocare, utilizator demo, 127.0.0.1, din "),
+              std::string::npos)
+        << seen;
+    EXPECT_EQ(report(), savedReport("db123456"));
+    EXPECT_EQ(dialog.progresLL.Caption(), "");
 }
 
 TEST_F(BackupTest, AnEmptyPasswordFieldLeavesAPasswordFileInForce) {
