@@ -87,12 +87,17 @@ void TForm1::arataDateAdministrator() {
 
 std::string TForm1::utilizatorBackup() const {
     if (!companies::trim(utilizatorEB.Text()).empty() || !credentialeRulareBune_) return utilizatorEB.Text();
-    return bazaDB.Params.Values("USER NAME");
+    return credentialeRulare_.user;
 }
 
 std::string TForm1::parolaBackup() const {
-    if (!companies::trim(utilizatorEB.Text()).empty() || !credentialeRulareBune_) return parolaNouaEB.Text();
-    return bazaDB.Params.Values("PASSWORD");
+    if (!credentialeRulareBune_) return parolaNouaEB.Text();
+    const std::string user = companies::trim(utilizatorEB.Text());
+    // The user the run connected as, typed without a password: the
+    // password that worked.
+    if (user.empty() || (user == credentialeRulare_.user && companies::trim(parolaNouaEB.Text()).empty()))
+        return credentialeRulare_.password;
+    return parolaNouaEB.Text();
 }
 
 void TForm1::backupBBClick() {

@@ -164,6 +164,11 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     runInProgress_ = true;
     closeAfterRun_ = false;
     credentialeRulareBune_ = true;
+    // Those typed, else the main connection's own: every company
+    // connection of the run starts from them.
+    credentialeRulare_ = credentialeTastate();
+    if (!credentialeRulare_.present())
+        credentialeRulare_ = {bazaDB.Params.Values("USER NAME"), bazaDB.Params.Values("PASSWORD")};
     // The window answers during the run; its controls take no input until
     // the run ends.
     inputBlocked = true;

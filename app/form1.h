@@ -153,8 +153,10 @@ public:
     // the report and the run log when it ends, with its length and holders.
     std::chrono::milliseconds asteptareRaportata{std::chrono::seconds(5)};
     // The administrator user name and password for the backup dialog: the
-    // typed ones; when no user name is typed and no connection of the last
-    // run failed, those the run connected with.
+    // typed ones; when no connection of the last run failed, those the run
+    // connected with where no user name is typed, and the run's password
+    // where its user name is typed without one. Otherwise an empty password:
+    // the dialog asks for it.
     std::string utilizatorBackup() const;
     std::string parolaBackup() const;
     // Set to stop the run in progress: the pass under way ends (its
@@ -188,5 +190,7 @@ private:
     // True once a run has ended without a failed connection: its
     // credentials are good for the backup.
     bool credentialeRulareBune_ = false;
+    // The credentials the last run connected with.
+    engine::Credentials credentialeRulare_;
     bool closeAfterRun_ = false;
 };

@@ -289,7 +289,7 @@ inline constexpr const char* kUserLabel = "Utilizator administrator";
 inline constexpr const char* kPasswordLabel = "Parola administrator";
 inline constexpr const char* kCompanyListLabel = "Lista Firme";
 inline constexpr const char* kBackupButton = "Backup baza de date firma (recomandat)";
-inline constexpr const char* kExitButton = "IESIRE";
+inline constexpr const char* kExitButton = "&IESIRE";
 inline constexpr const char* kUpdateButton = "Efectueaza update la baza de date";
 inline constexpr const char* kUpdateButtonHint =
     "Click aici pentru actualizare la ultima versiune in cazul in care nu s-a finalizat automat.";

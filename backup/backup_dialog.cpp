@@ -181,7 +181,12 @@ TbackupDatabaseFM::TbackupDatabaseFM()
     Label6.bounds = {16, 80 + kLower, 0, 0};
     bazaCB.bounds = {16, 100 + kLower, 233, 21};
     bazaCB.font.bold = false;
-    Label3.bounds = {272, 80 + kLower, 545, 41};
+    parolaLL.bounds = {272, 80 + kLower, 0, 0};
+    parolaEB.bounds = {272, 100 + kLower, 169, 21};
+    parolaEB.passwordChar = '*';
+    parolaLL.SetVisible(false);
+    parolaEB.SetVisible(false);
+    Label3.bounds = {456, 80 + kLower, 361, 41};
     Label3.font.color = ui::kRed;
     Label3.wordWrap = true;
     Panel2.bounds = {8, 132 + kLower, 817, 3};
@@ -190,7 +195,9 @@ TbackupDatabaseFM::TbackupDatabaseFM()
     anulareBB.bounds = {328, 146 + kLower, 113, 33};
     anulareBB.SetEnabled(false);
     anulareBB.OnClick = [this] { anulareBBClick(); };
-    progresLL.bounds = {456, 156 + kLower, 361, 17};
+    // Two lines and more while the dump waits for another session's locks.
+    progresLL.bounds = {456, 146 + kLower, 361, 44};
+    progresLL.wordWrap = true;
     progresLL.font.bold = false;
     Label2.bounds = {16, 192 + kLower, 0, 0};
     rezultatMM.bounds = {16, 210 + kLower, 801, 263};
@@ -223,6 +230,14 @@ void TbackupDatabaseFM::FormShow() {
         ui::application().MessageBox(notice.text, notice.caption, notice.error ? ui::MB_ICONERROR : ui::MB_OK);
     if (schimbaBazaCurenta) schimbaBazaCurenta("db0000000");
     cmdBB.SetVisible(false);
+    // A user name without its password: the password is asked for here.
+    const bool userOnly = !consola && utilizatorAdministrator &&
+                          !companies::trim(utilizatorAdministrator()).empty() &&
+                          companies::trim(parolaAdministrator ? parolaAdministrator() : std::string()).empty();
+    parolaEB.SetText("");
+    parolaLL.SetVisible(userOnly);
+    parolaEB.SetVisible(userOnly);
+    if (userOnly) parolaEB.SetFocus();
     if (dosarEB.Text().empty()) {
         std::error_code ec;
         const fs::path folder = dosarDestinatie.empty() ? fs::current_path(ec) : fs::absolute(dosarDestinatie, ec);
@@ -321,6 +336,12 @@ void TbackupDatabaseFM::BitBtn1Click() {
         if (sursaDate_) rezultatMM.Lines.Add(sursaFolosita());
         rezultatMM.Lines.Add(backup::texts::failureReason(motivEsec_));
         cmdBB.SetVisible(true);
+        // The server wants a password none was given for: its box, to type it in.
+        if (motivEsec_.find(backup::texts::kPasswordMissing) != std::string::npos) {
+            parolaLL.SetVisible(true);
+            parolaEB.SetVisible(true);
+            parolaEB.SetFocus();
+        }
     }
     rezultatMM.SetFontColor(failed ? ui::kRed : font.color);
 }
@@ -335,10 +356,18 @@ void TbackupDatabaseFM::setRuleaza(bool ruleaza) {
     ruleaza_ = ruleaza;
     for (ui::Control* control :
          std::initializer_list<ui::Control*>{&BitBtn1, &cmdBB, &BitBtn2, &caleFisierDumpEB, &caleBB, &dosarEB,
-                                            &dosarBB, &bazaCB})
+                                            &dosarBB, &bazaCB, &parolaEB})
         control->SetEnabled(!ruleaza);
     anulareBB.SetEnabled(ruleaza);
     if (!ruleaza) progresLL.SetCaption("");
+}
+
+void TbackupDatabaseFM::arataProgres() {
+    // Once the dump has ended, a late report of it shows nothing.
+    if (!ruleaza_) return;
+    // One line on a terminal.
+    progresLL.SetCaption(asteptare_.empty() ? progres_ : progres_ + (consola ? "; " : "\r\n") + asteptare_);
+    if (laProgres) laProgres();
 }
 
 void TbackupDatabaseFM::anulareBBClick() {
@@ -358,14 +387,23 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
     request.folder = dosarEB.Text().empty() ? dosarDestinatie : fs::path(dosarEB.Text());
     request.user = utilizatorAdministrator ? utilizatorAdministrator() : std::string();
     request.password = companies::trim(parolaAdministrator ? parolaAdministrator() : std::string());
+    if (request.password.empty() && parolaEB.Visible()) request.password = companies::trim(parolaEB.Text());
     request.custom = formatDump == FormatDump::Custom;
     request.stop = &anulareCeruta_;
     request.progress = [this](std::uintmax_t bytes, long long seconds) {
         ui::application().Post([this, text = backup::texts::progress(bytes, seconds)] {
-            progresLL.SetCaption(text);
-            if (laProgres) laProgres();
+            progres_ = text;
+            arataProgres();
         });
     };
+    request.waiting = [this](const std::string& holders) {
+        ui::application().Post([this, text = holders.empty() ? std::string() : backup::texts::waitingForLocks(holders)] {
+            asteptare_ = text;
+            arataProgres();
+        });
+    };
+    progres_.clear();
+    asteptare_.clear();
     backup::DumpResult result;
     {
         anulareCeruta_ = false;

@@ -32,6 +32,12 @@ public:
     ui::Label Label6{"Label6", this, backup::texts::kCompanyListLabel};
     ui::ComboBox bazaCB{"bazaCB", this};
     ui::Label Label3{"Label3", this, backup::texts::kSelectedOnly};
+    // Shown when the window gives a user name without a password: the
+    // password is typed here (masked) rather than the dump tool failing
+    // for want of one. Left empty, a password file or a server that asks
+    // none still serves.
+    ui::Label parolaLL{"parolaLL", this, backup::texts::kPasswordLabel};
+    ui::Edit parolaEB{"parolaEB", this};
     ui::Panel Panel2{"Panel2", this};
     ui::Button BitBtn1{"BitBtn1", this, backup::texts::kBackupButton};
     // Enabled only while a dump runs.
@@ -49,8 +55,9 @@ public:
     } OpenDialog1;
 
     // What the dialog needs of the window that shows it: the administrator
-    // user name as typed, the password, and a way to make a database the
-    // current company database (done each time the dialog is shown).
+    // user name as typed, the password (empty when not known), and a way to
+    // make a database the current company database (done each time the
+    // dialog is shown).
     std::function<std::string()> utilizatorAdministrator;
     std::function<std::string()> parolaAdministrator;
     std::function<void(const std::string& database)> schimbaBazaCurenta;
@@ -108,6 +115,10 @@ private:
     std::string sursaFolosita() const;
     // Disables what starts or leaves, enables the cancel button.
     void setRuleaza(bool ruleaza);
+    // The progress label: the dump's progress, and below it what the dump
+    // waits for while it waits.
+    void arataProgres();
+    std::string progres_, asteptare_;
 
     // The dump tool as resolved by the last press of the backup button.
     std::filesystem::path unealtaDump_;

@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
 #include "backup/texts.h"
 #include "companies/company_register.h"
+#include "engine/lock_holders.h"
+#include "engine/texts.h"
 #include "platform/db/connect.h"
 #include "platform/db/db_error.h"
+#include "platform/db/side_session.h"
 #include "platform/db/timeouts.h"
 #include "platform/system/system.h"
 
@@ -67,6 +71,47 @@ bool opens(const db::DataSourceRecord& record, const std::string& database, cons
     const bool ok = conn && PQstatus(conn) == CONNECTION_OK;
     PQfinish(conn);
     return ok;
+}
+
+// Nothing written for this long: the dump's session is looked at (and again
+// as often while nothing comes).
+constexpr auto kQuietBeforeLooking = std::chrono::seconds(2);
+// A look (its own connection and two queries) takes at most this long.
+constexpr auto kLookTimeout = std::chrono::seconds(5);
+
+// The sessions holding the locks the dump tool's session waits for, named
+// ("" when it waits for none, or the look failed: the dump goes on as
+// before). The tool's session is the one of the program's name on the
+// database, younger than the dump, waiting for a lock.
+std::string dumpWaitsFor(const db::Database::Target& target, long long secondsRunning,
+                         const std::atomic<bool>* stop) {
+    struct Abandoned {};
+    const auto start = std::chrono::steady_clock::now();
+    db::Timeouts timeouts;
+    timeouts.connect = kLookTimeout;
+    try {
+        db::SideSession look(target, timeouts, [&](const db::Wait&) {
+            if ((stop && stop->load()) || std::chrono::steady_clock::now() - start > kLookTimeout) throw Abandoned{};
+        });
+        const db::pg::ResultPtr waiting = look.query(
+            "SELECT array_to_string(pg_blocking_pids(pid), ',') FROM pg_stat_activity WHERE datname = $1 AND "
+            "application_name = $2 AND pid <> pg_backend_pid() AND wait_event_type = 'Lock' AND "
+            "backend_start >= now() - make_interval(secs => $3::int) ORDER BY backend_start",
+            {target.dbname, db::kApplicationName, std::to_string(secondsRunning + 2)});
+        std::vector<int> pids;
+        for (int r = 0; r < PQntuples(waiting.get()); ++r) {
+            std::istringstream list(PQgetvalue(waiting.get(), r, 0));
+            for (std::string pid; std::getline(list, pid, ',');)
+                if (!pid.empty() && std::find(pids.begin(), pids.end(), std::stoi(pid)) == pids.end())
+                    pids.push_back(std::stoi(pid));
+        }
+        if (pids.empty()) return {};
+        return engine::texts::describeSessions(engine::sessionsFrom(look.query(engine::sessionsByPidSql(pids)).get()));
+    } catch (const Abandoned&) {
+        return {};
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 // Why the tool could not be started, in the user's words.
@@ -295,19 +340,35 @@ DumpResult dumpDatabase(const DumpRequest& request) {
             return result;
         }
         const auto started = std::chrono::steady_clock::now();
+        const db::Database::Target server{host, port, request.database, user, password, sslmode};
+        std::uintmax_t lastWritten = 0;
+        auto lastGrowth = started, lastLook = started;
+        bool waitShown = false;
         while (!child.wait(std::chrono::milliseconds(100))) {
             if (request.stop && request.stop->load()) {
                 child.stop(kStopGrace);
                 cancelled = true;
                 break;
             }
-            if (request.progress) {
-                const std::uintmax_t written = fs::file_size(partial, ec);
-                request.progress(ec ? 0 : written, std::chrono::duration_cast<std::chrono::seconds>(
-                                                        std::chrono::steady_clock::now() - started)
-                                                        .count());
+            std::uintmax_t written = fs::file_size(partial, ec);
+            if (ec) written = 0;
+            const auto now = std::chrono::steady_clock::now();
+            const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now - started).count();
+            if (request.progress) request.progress(written, seconds);
+            if (written != lastWritten) {
+                lastWritten = written;
+                lastGrowth = now;
+                if (waitShown && request.waiting) request.waiting("");
+                waitShown = false;
+            } else if (request.waiting && now - lastGrowth >= kQuietBeforeLooking &&
+                       now - lastLook >= kQuietBeforeLooking) {
+                const std::string holders = dumpWaitsFor(server, seconds, request.stop);
+                lastLook = std::chrono::steady_clock::now();
+                if (!holders.empty() || waitShown) request.waiting(holders);
+                waitShown = !holders.empty();
             }
         }
+        if (waitShown) request.waiting("");
         result.toolMessages = child.capturedErrors();
         result.toolExitStatus = child.exitStatus();
     }

@@ -32,6 +32,11 @@ struct DumpRequest {
     const std::atomic<bool>* stop = nullptr;
     // Told about every 100 ms while the tool runs: bytes written, seconds spent.
     std::function<void(std::uintmax_t bytes, long long seconds)> progress;
+    // Told while the tool waits for locks that other sessions hold (nothing
+    // written for a few seconds, its session waiting on the server), with a
+    // text naming those sessions, again every few seconds; "" when the wait
+    // is over.
+    std::function<void(const std::string& holders)> waiting;
 };
 
 struct DumpResult {

@@ -17,6 +17,9 @@ inline constexpr const char* kBackupButton = "Salveaza baza de date (backup)";
 inline constexpr const char* kResultLabel = "Rezultatul operatiunii de salvare a bazei de date";
 inline constexpr const char* kTerminalButton = "Deschide command prompt";
 inline constexpr const char* kExitButton = "IESIRE";
+// The password box, shown when the administrator's user name came without
+// its password.
+inline constexpr const char* kPasswordLabel = "Parola administrator";
 
 inline constexpr const char* kToolMissing =
     "Atentie! Fisierul pg_dump.exe nu se gaseste la locatia specificata.\r\nSelectati calea corecta spre "
@@ -99,6 +102,10 @@ inline std::string progress(unsigned long long bytes, long long seconds) {
     std::string text = "Se salveaza: " + megabytes(bytes) + " scrisi in " + ro::counted(seconds, "secunda", "secunde");
     if (seconds > 0) text += " (" + megabytes(bytes / static_cast<unsigned long long>(seconds)) + "/s)";
     return text;
+}
+// The dump waits for locks that other sessions hold; `holders` names them.
+inline std::string waitingForLocks(const std::string& holders) {
+    return "asteapta eliberarea datelor blocate de " + holders;
 }
 inline std::string cancelled(const std::string& database) {
     return "Salvarea bazei de date " + database + " a fost anulata; fisierul partial a fost sters.";

@@ -1,5 +1,6 @@
 #include "engine/pass_watch.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <libpq-fe.h>
@@ -73,6 +74,11 @@ void PassWatch::keepAlive() {
 
 void PassWatch::arrived() {
     sawWaitForClient_ = false;
+    waitEnded();
+}
+
+void PassWatch::waitEnded() {
+    holdersSeen_.clear();
     if (!waitShown_) return;
     waitShown_ = false;
     if (waiting_) waiting_("");
@@ -110,14 +116,15 @@ void PassWatch::waited(std::chrono::milliseconds silence) {
             break;
         case Seen::WaitingOnLock:
             sawWaitForClient_ = false;
-            show(texts::waitingOnLock(blockers));
+            for (const Session& blocker : blockers)
+                if (std::none_of(holdersSeen_.begin(), holdersSeen_.end(),
+                                 [&](const Session& seen) { return seen.pid == blocker.pid; }))
+                    holdersSeen_.push_back(blocker);
+            show(texts::waitingOnLock(holdersSeen_));
             break;
         case Seen::Working:
             sawWaitForClient_ = false;
-            if (waitShown_) {
-                waitShown_ = false;
-                if (waiting_) waiting_("");
-            }
+            waitEnded();
             break;
     }
 }
@@ -168,10 +175,7 @@ PassWatch::Seen PassWatch::look(std::vector<Session>& blockers, std::string& why
 }
 
 void PassWatch::lost(const std::string& why) {
-    if (waitShown_) {
-        waitShown_ = false;
-        if (waiting_) waiting_("");
-    }
+    waitEnded();
     throw db::ConnectionLost(texts::connectionLost(why), db::sqlstate::kConnectionFailure);
 }
 

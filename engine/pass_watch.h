@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/lock_holders.h"
 #include "engine/statement_loop.h"
@@ -31,8 +32,8 @@ struct WatchTimes {
 // Watches a pass while it waits on the server. Never waits blind: while
 // nothing arrives for quietBeforeLooking it looks at the pass's session
 // through a short-lived connection of its own, and
-//  - reports a wait for locks of other sessions (`waiting`, with their
-//    names; "" when the wait is over);
+//  - reports a wait for locks of other sessions (`waiting`, with the names
+//    of all seen holding them during the wait; "" when the wait is over);
 //  - ends the pass with db::ConnectionLost (SQLSTATE 08006) when the server
 //    no longer lists the session, or the session waits for us while we wait
 //    for it (the connection carries nothing);
@@ -69,6 +70,7 @@ private:
     Seen look(std::vector<Session>& blockers, std::string& why);
     void keepAlive();
     void show(const std::string& what);
+    void waitEnded();
     [[noreturn]] void lost(const std::string& why);
 
     db::Database& connection_;
@@ -83,6 +85,10 @@ private:
     std::chrono::milliseconds lastSilence_{0};
     bool waitShown_ = false;
     bool sawWaitForClient_ = false;
+    // Every session seen holding what the pass waits for during this wait,
+    // in the order first seen: one that let go while another took over is
+    // still named when the wait is told, and so in the line after it.
+    std::vector<Session> holdersSeen_;
 };
 
 }  // namespace engine

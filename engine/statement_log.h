@@ -44,7 +44,8 @@ struct Pass {
     // holds it (the outcome is then LockedElsewhere).
     std::function<void(const std::vector<Session>& holders)> lockedElsewhere{};
     // Called while the pass waits for locks that other sessions hold, with a
-    // text naming them, again every few seconds; with "" when the wait ends.
+    // text naming every session seen holding them since the wait began, again
+    // every few seconds; with "" when the wait ends.
     std::function<void(const std::string& what)> waiting{};
     // When set (from any thread, or a signal handler), the pass stops at the
     // next row or wait slice: outcome Interrupted. Whoever sets it should

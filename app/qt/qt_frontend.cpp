@@ -176,6 +176,26 @@ void FormView::orderFocus() {
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1].second, chain[i].second);
 }
 
+void FormView::focusNextAnswering(QWidget* from, bool backwards) {
+    std::vector<QWidget*> answering;
+    for (ui::Control* control : form_.controls()) {
+        QWidget* widget = widgetFor(control);
+        if (control->answersWhileBlocked && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus))
+            answering.push_back(widget);
+    }
+    if (answering.empty()) return;
+    auto at = std::find(answering.begin(), answering.end(), from);
+    std::size_t next = 0;
+    if (at != answering.end()) {
+        const std::size_t i = static_cast<std::size_t>(at - answering.begin());
+        next = backwards ? (i + answering.size() - 1) % answering.size() : (i + 1) % answering.size();
+    } else if (backwards) {
+        next = answering.size() - 1;
+    }
+    answering[next]->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
 QWidget* FormView::widgetFor(const ui::Control* control) const {
     auto it = widgets_.find(control);
     return it == widgets_.end() ? nullptr : it->second;
@@ -389,6 +409,16 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         auto it = controlsByWidget_.find(watched);
         return it != controlsByWidget_.end() && it->second->answersWhileBlocked;
     };
+    // While input is blocked, Tab goes only among the controls that still
+    // answer (the exit button): the keyboard reaches them from wherever the
+    // focus is, and never leaves them for a control that takes nothing.
+    if (form_.inputBlocked && event->type() == QEvent::KeyPress && controlsByWidget_.count(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            focusNextAnswering(static_cast<QWidget*>(watched), key == Qt::Key_Backtab);
+            return true;
+        }
+    }
     if (form_.inputBlocked && !answersWhileBlocked()) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:

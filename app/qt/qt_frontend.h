@@ -45,6 +45,9 @@ private:
     // Controls outside the window take no focus; Tab goes through the others
     // in the order they are seen: by rows from the top, each row from the left.
     void orderFocus();
+    // Gives the focus to the control after (or before) `from` among those
+    // that answer while input is blocked.
+    void focusNextAnswering(QWidget* from, bool backwards);
     void showFocusFrame(QWidget* focused);
 
     ui::Form& form_;

@@ -486,6 +486,23 @@ void FormView::keyPressed(Handle control, std::uintptr_t key) {
     if (dynamic_cast<ui::Edit*>(controlFor(control))) pressed_.insert({control, key});
 }
 
+void FormView::focusNextAnswering(Handle from, bool backwards) {
+    std::vector<HWND> answering;
+    for (ui::Control* control : form_.controls()) {
+        HWND h = hwnd(handleFor(control));
+        if (control->answersWhileBlocked && h && ::IsWindowVisible(h) && ::IsWindowEnabled(h))
+            answering.push_back(h);
+    }
+    if (answering.empty()) return;
+    const auto at = std::find(answering.begin(), answering.end(), hwnd(from));
+    std::size_t next = backwards ? answering.size() - 1 : 0;
+    if (at != answering.end()) {
+        const std::size_t i = static_cast<std::size_t>(at - answering.begin());
+        next = backwards ? (i + answering.size() - 1) % answering.size() : (i + 1) % answering.size();
+    }
+    ::SetFocus(answering[next]);
+}
+
 void FormView::applyFocus() {
     HWND target = hwnd(handleFor(form_.ActiveControl()));
     if (!target || ::GetFocus() == target) return;
@@ -949,6 +966,12 @@ bool Win32Application::pumpOne() {
         // While the window's work runs, its controls take no clicks and keys
         // (the dialog keys included); its close box still answers.
         if (view->form().inputBlocked && msg.hwnd != root && isUserInput(msg.message)) {
+            // Tab goes only among the controls that still answer (the exit
+            // button): the keyboard reaches them from wherever the focus is.
+            if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) {
+                view->focusNextAnswering(msg.hwnd, ::GetKeyState(VK_SHIFT) < 0);
+                return true;
+            }
             const ui::Control* control = view->controlFor(msg.hwnd);
             if (!control || !control->answersWhileBlocked) return true;
         }

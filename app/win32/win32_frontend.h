@@ -47,6 +47,9 @@ public:
     // A key went down in one of the window's controls (before the dialog
     // keys are taken): its release there is the control's.
     void keyPressed(Handle control, std::uintptr_t key);
+    // Gives the focus to the control after (or before) `from` among those
+    // that answer while input is blocked.
+    void focusNextAnswering(Handle from, bool backwards);
 
     // The window procedure's part, called with the message's own words.
     std::intptr_t handle(Handle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam, bool& done);

@@ -94,6 +94,45 @@ TEST_F(MainWindowBehaviour, TheBackupIsReachableFromEveryFailurePanel) {
     EXPECT_TRUE(form.utilizatorEB.Focused());
 }
 
+// After a run whose connections all opened, the user it connected as typed
+// without a password gives the backup the password that worked; any other
+// user, or a password typed, is taken as typed (an empty password: the
+// dialog asks for it).
+TEST_F(MainWindowBehaviour, TheRunsUserTypedAloneTakesTheRunsPassword) {
+    writeRegister({"RO1"});
+    form.onUpdate = [&](const std::string&) { form.outcome = engine::PassOutcome::LockedElsewhere; };
+    struct Case {
+        const char *user, *password, *backupPassword;
+    };
+    auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.user) + "/" + c.password);
+            form.utilizatorEB.SetText(c.user);
+            form.parolaNouaEB.SetText(c.password);
+            EXPECT_EQ(windows.backup.parolaAdministrator(), c.backupPassword);
+        }
+    };
+    // Before any run nothing is known.
+    check({{"demo", "", ""}});
+    form.utilizatorEB.SetText("");
+    form.parolaNouaEB.SetText("");
+    form.Shown();
+    form.Activated();
+    ASSERT_TRUE(form.Panel1.Visible());
+    check({{"demo", "", "lynx"}, {" demo ", "", "lynx"}, {"admin", "", ""}, {"demo", "alta", "alta"}});
+    // A run with typed credentials connected as those.
+    form.utilizatorEB.SetText("admin");
+    form.parolaNouaEB.SetText("secret");
+    form.actualizeazaVersiuneaBB.Click();
+    check({{"admin", "", "secret"}, {"demo", "", ""}});
+    // A run with a failed connection vouches for nothing.
+    form.failing = {"RO1"};
+    form.utilizatorEB.SetText("");
+    form.parolaNouaEB.SetText("");
+    form.actualizeazaVersiuneaBB.Click();
+    check({{"demo", "", ""}});
+}
+
 TEST_F(MainWindowBehaviour, EnterMovesFromUserToPasswordToBackupButton) {
     form.utilizatorEB.KeyUp('A');
     EXPECT_FALSE(form.parolaNouaEB.Focused());

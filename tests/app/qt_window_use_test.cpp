@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -108,6 +109,60 @@ TEST_F(QtWindowUse, TheExitButtonDuringARunAsksWhetherToStop) {
     }
     EXPECT_EQ(form.updated, (std::vector<std::string>{"RO1", "RO2"}));
     EXPECT_EQ(form.executateMM.Lines.lines().back(), "Update-ul firmei RO3 a fost intrerupt.");
+    EXPECT_TRUE(form.closed());
+    EXPECT_FALSE(window->isVisible());
+}
+
+// During a run the keyboard reaches IESIRE and nothing else: Tab from any
+// control goes to it and stays there, and its accelerator (Alt+I) asks the
+// close box's question from wherever the focus is.
+TEST_F(QtWindowUse, DuringARunTabAndTheAcceleratorReachTheExitButton) {
+    writeRegister({"RO1", "RO2"});
+    std::vector<std::string> focusedAfterTab;
+    std::vector<std::string> asked;
+    std::atomic<bool> answered{false};
+    form.onUpdate = [&](const std::string& entry) {
+        if (entry != "RO1") return;
+        answered = false;
+        ui::application().Post([&] {
+            auto focusedName = [&] {
+                QWidget* now = QApplication::focusWidget();
+                for (const ui::Control* c : form.controls())
+                    if (widget(*c) == now) return c->Name();
+                return std::string("(none)");
+            };
+            widget(form.executateMM)->setFocus(Qt::OtherFocusReason);
+            key(widget(form.executateMM), QEvent::KeyPress, Qt::Key_Tab);
+            focusedAfterTab.push_back(focusedName());
+            key(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Tab);
+            focusedAfterTab.push_back(focusedName());
+            key(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Backtab);
+            focusedAfterTab.push_back(focusedName());
+            // Alt+I as the keyboard sends it, through the window's shortcuts,
+            // with the focus back on the report.
+            widget(form.executateMM)->setFocus(Qt::OtherFocusReason);
+            auto* look = new QTimer;
+            auto looks = std::make_shared<int>(0);
+            QObject::connect(look, &QTimer::timeout, [&, look, looks] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box && ++*looks < 100) return;
+                look->stop();
+                look->deleteLater();
+                if (box) {
+                    asked.push_back(box->text().toStdString());
+                    box->button(QMessageBox::Yes)->click();
+                }
+                answered = true;
+            });
+            look->start(50);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+        });
+        for (int i = 0; i < 1000 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    QWidget* window = showAndRun();
+    EXPECT_EQ(focusedAfterTab, (std::vector<std::string>{"iesireBB", "iesireBB", "iesireBB"}));
+    EXPECT_EQ(asked, std::vector<std::string>{app::texts::kStopQuestion});
+    EXPECT_EQ(form.updated, std::vector<std::string>{"RO1"});
     EXPECT_TRUE(form.closed());
     EXPECT_FALSE(window->isVisible());
 }

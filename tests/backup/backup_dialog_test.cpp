@@ -9,6 +9,7 @@
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"
 #include "tests/backup/backup_fixture.h"
+#include "tests/engine/other_session.h"
 
 namespace backuptest {
 namespace {
@@ -348,6 +349,70 @@ TEST_F(BackupTest, GivesThePasswordThroughTheEnvironmentAndTheDataSourcesServer)
     EXPECT_EQ(readLines(tools.path() / "args"),
               (std::vector<std::string>{"--no-password", "-U", "admin firma", "db123456"}));
     EXPECT_EQ(dialog.comandaDump, "umask 077 && " + tool.string() + " -U 'admin firma' -f " + dialog.fisierBackup + " db123456");
+}
+
+// A user name typed without its password, and no run that connected as that
+// user: the dialog shows a masked password box with the focus. Left empty,
+// the dump fails for want of a password and the box takes the focus again;
+// the password typed there makes the backup.
+TEST_F(BackupTest, AUserWithoutAPasswordHasItAskedForInTheDialog) {
+    addCompany("RO123456");
+    form.parolaNouaEB.SetText("");
+    open();
+    EXPECT_TRUE(dialog.parolaLL.Visible());
+    ASSERT_TRUE(dialog.parolaEB.Visible());
+    EXPECT_EQ(dialog.parolaEB.passwordChar, '*');
+    EXPECT_TRUE(dialog.parolaEB.Focused());
+
+    dialog.bazaCB.SetFocus();
+    testing::internal::CaptureStderr();
+    dialog.BitBtn1.Click();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(dialog.ultimaSalvare.value_or(true));
+    EXPECT_EQ(report().back().rfind(backup::texts::failureReason(backup::texts::kPasswordMissing), 0), 0u)
+        << report().back();
+    EXPECT_TRUE(dialog.parolaEB.Focused());
+
+    dialog.parolaEB.SetText("lynx");
+    dialog.BitBtn1.Click();
+    EXPECT_EQ(report(), savedReport("db123456"));
+
+    // With the password given in the main window no box is shown.
+    form.parolaNouaEB.SetText("lynx");
+    dialog.Close();
+    open();
+    EXPECT_FALSE(dialog.parolaEB.Visible());
+    EXPECT_FALSE(dialog.parolaLL.Visible());
+}
+
+// A dump that waits for another session's lock says so below its progress,
+// naming that session, while it waits; once the lock is let go the copy is
+// made whole.
+TEST_F(BackupTest, ADumpWaitingForAnotherSessionsLockNamesTheHolder) {
+    addCompany("RO123456");
+    testsupport::OtherSession holder(cluster, "db123456", "velantrix-blocare");
+    holder.exec("BEGIN");
+    holder.exec("LOCK TABLE facturi IN ACCESS EXCLUSIVE MODE");
+    bool held = true;
+    std::string seen;
+    const auto started = std::chrono::steady_clock::now();
+    dialog.laProgres = [&] {
+        const std::string caption = dialog.progresLL.Caption();
+        if (held && caption.find("asteapta") != std::string::npos) seen = caption;
+        // Let go once seen (or after a minute, so that a fault fails the test rather than hangs it).
+        if (held && (!seen.empty() || std::chrono::steady_clock::now() - started > std::chrono::minutes(1))) {
+            holder.exec("ROLLBACK");
+            held = false;
+        }
+    };
+    open();
+    dialog.BitBtn1.Click();
+    EXPECT_EQ(seen.rfind("Se salveaza: ", 0), 0u) << seen;
+    EXPECT_NE(seen.find("\r\nasteapta eliberarea datelor blocate de velantrix-blocare, utilizator demo, 127.0.0.1, din "),
+              std::string::npos)
+        << seen;
+    EXPECT_EQ(report(), savedReport("db123456"));
+    EXPECT_EQ(dialog.progresLL.Caption(), "");
 }
 
 TEST_F(BackupTest, AnEmptyPasswordFieldLeavesAPasswordFileInForce) {

@@ -341,14 +341,15 @@ TEST_F(QtBackupDialog, ADisabledButtonLooksDisabled) {
 }
 
 // Tab goes through the dialog in the order it is seen, the read-only report
-// included, and a frame marks the control that has the focus.
+// included (and the password box, shown for the user name typed without its
+// password), and a frame marks the control that has the focus.
 TEST_F(QtBackupDialog, TabFollowsWhatIsSeen) {
     whileShown([&] {
         QWidget* window = app.view(windows.backup)->window();
         QApplication::setActiveWindow(window);
         const std::vector<const ui::Control*> expected{&windows.backup.caleFisierDumpEB, &windows.backup.caleBB,
                                                        &windows.backup.dosarEB, &windows.backup.dosarBB,
-                                                       &windows.backup.bazaCB,
+                                                       &windows.backup.bazaCB,  &windows.backup.parolaEB,
                                                        &windows.backup.BitBtn1, &windows.backup.rezultatMM,
                                                        &windows.backup.BitBtn2};
         app.view(windows.backup)->widgetFor(expected.front())->setFocus(Qt::TabFocusReason);

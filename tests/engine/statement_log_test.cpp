@@ -235,6 +235,44 @@ TEST_P(StatementLogTest, AWaitForAnotherSessionsLockIsShownAndThePassCompletes) 
     EXPECT_EQ(column("RO1", "SELECT executat FROM logupdate"), (std::vector<std::string>{"Y"}));
 }
 
+// Two sessions hold the table the row writes; the first lets go when the
+// wait is first shown, the second when it is shown again. The wait names
+// both to its end, each once, though at the last look only the second held
+// the table: the line written after a long wait is the last text shown.
+TEST_P(StatementLogTest, AWaitNamesEverySessionThatHeldItUntilItEnds) {
+    static const std::vector<std::string_view> script = {"SELECT 1", "INSERT INTO tinta VALUES (1)"};
+    useStatements(script);
+    createCompany("RO1");
+    cluster.execute("db1", "SET ROLE demo; CREATE TABLE tinta (n integer)");
+    testsupport::OtherSession first(cluster, "db1", "velantrix-prima");
+    testsupport::OtherSession second(cluster, "db1", "velantrix-a-doua");
+    for (testsupport::OtherSession* holder : {&first, &second}) {
+        holder->exec("BEGIN");
+        holder->exec("LOCK TABLE tinta IN SHARE MODE");
+    }
+    std::vector<std::string> waits;
+    onWaiting = [&](const std::string& what) {
+        waits.push_back(what);
+        if (what.empty()) return;
+        (waits.size() == 1 ? first : second).exec("ROLLBACK");
+    };
+
+    ASSERT_TRUE(open("RO1"));
+    EXPECT_EQ(runPass("RO1"), engine::PassOutcome::Completed);
+    ASSERT_EQ(waits.size(), 3u);
+    EXPECT_EQ(waits[2], "");
+    const std::string& last = waits[1];
+    EXPECT_EQ(last.rfind("Se asteapta eliberarea datelor blocate de alta sesiune (", 0), 0u) << last;
+    auto times = [&](const std::string& name) {
+        int n = 0;
+        for (std::size_t at = 0; (at = last.find(name, at)) != std::string::npos; at += name.size()) ++n;
+        return n;
+    };
+    EXPECT_EQ(times("velantrix-prima, utilizator demo, 127.0.0.1, din "), 1) << last;
+    EXPECT_EQ(times("velantrix-a-doua, utilizator demo, 127.0.0.1, din "), 1) << last;
+    EXPECT_EQ(value("RO1", "SELECT count(*) FROM tinta"), "1");
+}
+
 // A network that goes silent mid-pass (the relay in front of the server
 // stops carrying anything, the connection stays open): the pass ends with a
 // lost connection instead of waiting forever, its row stays open, and a run

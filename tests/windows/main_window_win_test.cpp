@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -247,6 +248,79 @@ TEST_F(MainWindowWinTest, TheCloseBoxDuringARunAsksWhetherToStop) {
     EXPECT_EQ(form.updated, std::vector<std::string>{"RO1"});
     EXPECT_TRUE(contains(report(), app::texts::companyInterrupted("RO2"))) << report();
     EXPECT_EQ(backupClicks, 0);
+    EXPECT_TRUE(form.closed());
+    EXPECT_FALSE(::IsWindowVisible(window()));
+}
+
+// During a run the keyboard reaches IESIRE and nothing else: Tab from any
+// control goes to it and stays there, and its accelerator (Alt+I) asks the
+// close box's question from wherever the focus is; "Yes" stops the run and
+// the window closes.
+TEST_F(MainWindowWinTest, DuringARunTabAndTheAcceleratorReachTheExitButton) {
+    writeRegister({"RO1", "RO2"});
+    const DWORD windowThread = ::GetCurrentThreadId();
+    std::vector<std::string> focusedAfterTab;
+    std::vector<BoxAnswerer::Box> asked;
+    form.onUpdate = [&](const std::string& name) {
+        if (name != "RO1") return;
+        // Read and done on the window thread, which answers all along.
+        auto onWindowThread = [&](const std::function<void()>& work) {
+            std::atomic<bool> done{false};
+            app.Post([&] {
+                work();
+                done = true;
+            });
+            const auto end = Clock::now() + std::chrono::milliseconds(kPatienceMs);
+            while (!done && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        auto focusedName = [&] {
+            std::string name = "(none)";
+            onWindowThread([&] {
+                if (const ui::Control* c = app.view(form)->controlFor(::GetFocus())) name = c->Name();
+            });
+            return name;
+        };
+        onWindowThread([&] { ::SetFocus(handle(form.executateMM)); });
+        for (bool shift : {false, false, true}) {
+            onWindowThread([&] {
+                HWND focus = ::GetFocus();
+                BYTE keys[256] = {};
+                ::GetKeyboardState(keys);
+                keys[VK_SHIFT] = shift ? 0x80 : 0;
+                ::SetKeyboardState(keys);
+                ::PostMessageW(focus, WM_KEYDOWN, VK_TAB, 1);
+                ::PostMessageW(focus, WM_KEYUP, VK_TAB, static_cast<LPARAM>(0xC0000001u));
+            });
+            // Handled once a task posted after the keys has run.
+            onWindowThread([] {});
+            focusedAfterTab.push_back(focusedName());
+        }
+        onWindowThread([&] {
+            BYTE keys[256] = {};
+            ::GetKeyboardState(keys);
+            keys[VK_SHIFT] = 0;
+            ::SetKeyboardState(keys);
+            ::SetFocus(handle(form.executateMM));
+        });
+        BoxAnswerer answerer(IDYES, windowThread);
+        // Alt+I as the keyboard sends it to the control with the focus.
+        ::PostMessageW(handle(form.executateMM), WM_SYSKEYDOWN, 'I', 0x20000001);
+        ::PostMessageW(handle(form.executateMM), WM_SYSCHAR, 'i', 0x20000001);
+        ::PostMessageW(handle(form.executateMM), WM_SYSKEYUP, 'I', static_cast<LPARAM>(0xE0000001u));
+        const auto until = Clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (!answerer.answered() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        asked = answerer.seen();
+    };
+    app.showMain(form);
+    app.run();  // until the window closes
+
+    EXPECT_EQ(focusedAfterTab, (std::vector<std::string>{"iesireBB", "iesireBB", "iesireBB"}));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, app::texts::kStopQuestion);
+    EXPECT_TRUE(form.oprireCeruta);
+    EXPECT_EQ(form.updated, std::vector<std::string>{"RO1"});
+    EXPECT_TRUE(contains(report(), app::texts::companyInterrupted("RO2"))) << report();
     EXPECT_TRUE(form.closed());
     EXPECT_FALSE(::IsWindowVisible(window()));
 }
