@@ -11,7 +11,7 @@
 #include "app/stop_signals.h"
 #include "app/texts.h"
 #include "app/windows.h"
-#include "backup/backup_dialog.h"
+#include "app/backup_dialog.h"
 #include "platform/system/system.h"
 
 namespace app {

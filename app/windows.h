@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "backup/backup_dialog.h"
+#include "app/backup_dialog.h"
 #include "platform/ui/form.h"
 
 // The holder of the statement list; never shown.

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "backup/backup_dialog.h"
+#include "app/backup_dialog.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/test_cluster.h"

@@ -1,4 +1,4 @@
-#include "backup/backup_dialog.h"
+#include "app/backup_dialog.h"
 
 #ifndef _WIN32
 #include <unistd.h>
