@@ -21,6 +21,9 @@
 // round: a first pass over the older-installation fixture, a new release
 // over it once passed, and a first pass over a database without the older
 // tables (many rows fail: the dry run's worst case).
+//
+// With --new-releases it makes one first pass over the older-installation
+// fixture and then times N passes of new releases over it (N the rounds).
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -321,7 +324,7 @@ int dryRunAgainstPass(Bench& bench, int rounds) {
 
 int main(int argc, char** argv) {
     int rounds = 3, delayMs = 0;
-    bool countTurns = false, dryRun = false;
+    bool countTurns = false, dryRun = false, newReleases = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--delay") == 0 && i + 1 < argc)
             delayMs = std::max(0, std::atoi(argv[++i]));
@@ -329,6 +332,8 @@ int main(int argc, char** argv) {
             countTurns = true;
         else if (std::strcmp(argv[i], "--dry-run") == 0)
             dryRun = true;
+        else if (std::strcmp(argv[i], "--new-releases") == 0)
+            newReleases = true;
         else
             rounds = std::max(1, std::atoi(argv[i]));
     }
@@ -338,6 +343,17 @@ int main(int argc, char** argv) {
     }
     Bench bench(delayMs);
     if (dryRun) return dryRunAgainstPass(bench, rounds);
+    if (newReleases) {
+        // One first pass, then `rounds` passes of new releases over it.
+        bench.freshDatabase();
+        bench.pass(engine::LoopMode::Pipeline, "bench 1");
+        std::vector<double> seconds;
+        for (int round = 0; round < rounds; ++round)
+            seconds.push_back(bench.pass(engine::LoopMode::Pipeline, "bench " + std::to_string(round + 2)));
+        std::printf("script rows: %d, %d new releases after one first pass, pipelined: median %.3f s\n", bench.rows(),
+                    rounds, median(seconds));
+        return 0;
+    }
     std::vector<double> firstPipelined, firstOneByOne, raw, againPipelined, againOneByOne;
     for (int round = 0; round < rounds; ++round) {
         // Side by side in every round, so that a noisy moment hits all of them.

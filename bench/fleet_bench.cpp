@@ -21,7 +21,9 @@
 // its processor time per company, and --status over the fleet with one
 // job, two, the default and eight; with --new-release as well, the new
 // release's pass alone, over copies of a company this release has passed;
-// with --status-only, --status alone over copies never passed.
+// with --status-only, --status alone over copies never passed; with
+// --processor N PROGRAM the program's processor time per company over N
+// companies, this build's against PROGRAM (an earlier build), side by side.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -147,7 +149,7 @@ public:
         options.errors = getenv("BENCH_ERR") ? sys::Stream::appendTo(getenv("BENCH_ERR")) : sys::Stream::null();
         const auto start = Clock::now();
         sys::Child updater;
-        std::vector<std::string> args{UPDATER, "--console", "--jobs", std::to_string(jobs)};
+        std::vector<std::string> args{program_, "--console", "--jobs", std::to_string(jobs)};
         args.insert(args.end(), extra.begin(), extra.end());
         if (!updater.start(args, options))
             throw std::runtime_error("cannot start the updater: " + updater.error());
@@ -245,6 +247,13 @@ private:
     }
 
     static constexpr const char* kTemplate = "velantrix_bench_template";
+    // The program run() starts: this build's unless told otherwise.
+    std::string program_ = UPDATER;
+
+public:
+    void useProgram(std::string program) { program_ = std::move(program); }
+
+private:
     static constexpr const char* kPassed = "velantrix_bench_passed";
     std::vector<std::unique_ptr<testsupport::TestCluster>> others_;
     std::vector<testsupport::TestCluster*> servers_;
@@ -304,6 +313,49 @@ int dryRunBench(int rounds) {
         const double a = median(passed[n]) / kCompanies, b = median(dry[n]) / kCompanies;
         std::printf("| %d | %.3f s | %.3f s | %.2fx |\n", n, a, b, b / a);
     }
+    return 0;
+}
+
+// The program's own processor time per company (user and system, from
+// `wait4`), this build's against the program at `before`, side by side in
+// every round: a first pass over `count` new copies of the older
+// installation's company, then a new release over them, with one job.
+int processorBench(int rounds, int count, const std::string& before) {
+    FleetBench bench;
+    struct Series {
+        std::vector<double> firstCpu, firstSys, firstWall, againCpu, againSys, againWall;
+    };
+    Series series[2];
+    const std::string programs[2] = {before, UPDATER};
+    for (int round = 0; round < rounds; ++round) {
+        for (int p = 0; p < 2; ++p) {
+            bench.useProgram(programs[p]);
+            bench.companies(count);
+            const Measured first = bench.run(1);
+            bench.newRelease();
+            const Measured again = bench.run(1);
+            Series& s = series[p];
+            s.firstCpu.push_back(first.cpuSeconds / count);
+            s.firstSys.push_back(first.systemSeconds / count);
+            s.firstWall.push_back(first.seconds / count);
+            s.againCpu.push_back(again.cpuSeconds / count);
+            s.againSys.push_back(again.systemSeconds / count);
+            s.againWall.push_back(again.seconds / count);
+        }
+    }
+    std::printf("%d companies, --console --jobs 1, rounds: %d (medians), per company\n\n", count, rounds);
+    std::printf("| pass | program | wall | processor (system) | processor against before |\n|---|---|---|---|---|\n");
+    auto row = [&](const char* pass, const char* what, const std::vector<double>& wall, const std::vector<double>& cpu,
+                   const std::vector<double>& sys, double base) {
+        std::printf("| %s | %s | %.3f s | %.3f s (%.3f s) | %.2fx |\n", pass, what, median(wall), median(cpu),
+                    median(sys), median(cpu) / base);
+    };
+    const double firstBase = median(series[0].firstCpu), againBase = median(series[0].againCpu);
+    row("first", "before", series[0].firstWall, series[0].firstCpu, series[0].firstSys, firstBase);
+    row("first", "this build", series[1].firstWall, series[1].firstCpu, series[1].firstSys, firstBase);
+    row("new release", "before", series[0].againWall, series[0].againCpu, series[0].againSys, againBase);
+    row("new release", "this build", series[1].againWall, series[1].againCpu, series[1].againSys, againBase);
+    std::fflush(stdout);
     return 0;
 }
 
@@ -372,11 +424,15 @@ int main(int argc, char** argv) {
     bool scaling = false;
     int memoryCompanies = 0;
     bool servers = false, dryRun = false;
-    int fleet = 0, fleetJobs = 2;
+    int fleet = 0, fleetJobs = 2, processor = 0;
+    std::string before;
     bool fleetNewRelease = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fleet") == 0 && i + 1 < argc) {
             fleet = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--processor") == 0 && i + 2 < argc) {
+            processor = std::max(1, std::atoi(argv[++i]));
+            before = argv[++i];
         } else if (std::strcmp(argv[i], "--new-release") == 0) {
             fleetNewRelease = true;
         } else if (std::strcmp(argv[i], "--status-only") == 0) {
@@ -401,6 +457,7 @@ int main(int argc, char** argv) {
     if (processors > 2) jobs.push_back(processors);
     setenv("VELANTRIX_SYSTEM_DIR", "/nonexistent", 1);
     if (fleet > 0) return fleetBench(fleet, fleetJobs, fleetNewRelease);
+    if (processor > 0) return processorBench(rounds, processor, before);
     if (servers) return serversBench(rounds);
     if (dryRun) return dryRunBench(rounds);
 

@@ -580,7 +580,11 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
         if (!item.chained || ++segmentRows >= kRowsPerSegment) closeSegment();
     };
     auto sendRows = [&] {
-        while (!transactionFailed && !conflicted && !fault && again.empty() && sentInFlight < kRowsInFlight) {
+        // The window refills a segment at a time: each synchronisation point
+        // is a send of its own (libpq 15 flushes at once), so rows let in one
+        // by one as their results come would cost a system call each.
+        const bool room = sentInFlight == 0 || sentInFlight + kRowsPerSegment <= kRowsInFlight;
+        while (room && !transactionFailed && !conflicted && !fault && again.empty() && sentInFlight < kRowsInFlight) {
             if (!pending.empty()) {
                 sendRow(pending.front());
                 pending.pop_front();
@@ -656,6 +660,9 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                 }
             }
             settleComplete();
+            // Ended at once, while libpq still queues what is sent: the rows
+            // behind reach the server as it skips what was in flight.
+            if (transactionFailed && PQpipelineStatus(conn) == PQ_PIPELINE_ON) break;
         }
     };
 
@@ -667,10 +674,16 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
     try {
         for (;;) {
             if (watch) watch->checkStop();
+            // After an error libpq sends each statement the moment it is
+            // queued, until it has read the synchronisation point behind it:
+            // nothing goes out until then (the server skips the rest of the
+            // segment at once), so that what follows goes out a segment at a
+            // time.
+            const bool aborted = PQpipelineStatus(conn) == PQ_PIPELINE_ABORTED && !inFlight.empty();
             // A failed transaction ends before anything else is sent, with the
             // rows that failed as their own kept in the same segment; the rows
             // it held back follow at once.
-            if (transactionFailed) {
+            if (transactionFailed && !aborted) {
                 sendOwn(true, toKeep);
                 toKeep.clear();
                 transactionFailed = false;
@@ -693,7 +706,7 @@ void runStatementsPipelined(db::Database& connection, const std::vector<std::str
                     break;
                 }
             }
-            sendRows();
+            if (!aborted) sendRows();
             const int flushing = PQflush(conn);
             if (flushing < 0) failedOn(conn);
             if (!PQconsumeInput(conn)) failedOn(conn);
