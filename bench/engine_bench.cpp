@@ -189,18 +189,13 @@ public:
         if (!form.conecteazaFirma(kEntry)) throw std::runtime_error("cannot open the bench database");
         windows_.utility.construiesteFrazeUpgrade();
         predicted = 0;
-        const engine::DryRun run{form.bazaDB,
-                                 label,
-                                 windows_.utility.listaFraze,
-                                 [&](const engine::RowFailure&) { ++predicted; },
-                                 [&](std::size_t) { ++predicted; },
-                                 {},
-                                 {},
-                                 nullptr,
-                                 {},
-                                 {},
-                                 nullptr,
-                                 false};
+        const engine::DryRun run{
+            .connection = form.bazaDB,
+            .versionLabel = label,
+            .statements = windows_.utility.listaFraze,
+            .notApplied = [&](const engine::RowFailure&) { ++predicted; },
+            .wouldTakeEffect = [&](std::size_t) { ++predicted; },
+        };
         auto start = Clock::now();
         const engine::DryRunOutcome outcome = engine::simuleazaTrecerea(run).outcome;
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
