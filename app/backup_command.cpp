@@ -60,7 +60,7 @@ int runBackup(const Options& options) {
         progress.show(dialog.progresLL.Caption());
         if (stop.received()) {
             progress.clear();
-            dialog.anulareBB.Click();
+            dialog.anuleaza();
         }
     };
     bool allSaved = true;
@@ -72,7 +72,7 @@ int runBackup(const Options& options) {
         first = false;
         const auto at = std::find(entries.begin(), entries.end(), entry);
         dialog.bazaCB.SetItemIndex(static_cast<int>(at - entries.begin()));
-        ui::dispatch([&] { dialog.BitBtn1.Click(); });
+        ui::dispatch([&] { dialog.salveaza(entry); });
         progress.clear();
         if (dialog.ultimaAnulata && stop.received()) return 128 + stop.received();
         allSaved = allSaved && dialog.ultimaSalvare.value_or(false);

@@ -261,7 +261,9 @@ void TbackupDatabaseFM::caleFisierDumpEBClick() {
         caleFisierDumpEB.SetText(*file);
 }
 
-void TbackupDatabaseFM::BitBtn1Click() {
+void TbackupDatabaseFM::BitBtn1Click() { salveaza(bazaCB.Text()); }
+
+void TbackupDatabaseFM::salveaza(const std::string& entry) {
     if (ruleaza_) return;
     rezultatMM.Lines.Clear();
     // The command button goes with the report it belongs to: only a failure
@@ -287,7 +289,7 @@ void TbackupDatabaseFM::BitBtn1Click() {
     // when any failed.
     bool failed = false;
     for (int i = 0; i < bazaCB.Count(); ++i) {
-        if (bazaCB.Item(i) != bazaCB.Text()) continue;
+        if (bazaCB.Item(i) != entry) continue;
         const std::string numeBaza = companies::numeBaza(bazaCB.Item(i));
         const bool saved = salveazaBaza(numeBaza);
         ultimaSalvare = ultimaSalvare.value_or(true) && saved;
@@ -370,7 +372,9 @@ void TbackupDatabaseFM::arataProgres() {
     if (laProgres) laProgres();
 }
 
-void TbackupDatabaseFM::anulareBBClick() {
+void TbackupDatabaseFM::anulareBBClick() { anuleaza(); }
+
+void TbackupDatabaseFM::anuleaza() {
     if (ruleaza_) anulareCeruta_ = true;
 }
 

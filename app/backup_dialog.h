@@ -100,6 +100,12 @@ public:
     void BitBtn2Click();
     void anulareBBClick();
 
+    // The commands behind the buttons, for the window and the console alike:
+    // saves the copies of `entry` (each list entry that reads so, as the
+    // button does for the one chosen), and asks the dump under way to stop.
+    void salveaza(const std::string& entry);
+    void anuleaza();
+
     // Dumps one database into `fisierBackup` in the current folder; true
     // when the dump tool succeeded and its output is complete.
     bool salveazaBaza(const std::string& numeBaza);
