@@ -422,7 +422,7 @@ bool TbackupDatabaseFM::salveazaBaza(const std::string& numeBaza) {
         rezultat_ = Rezultat::FaraSursaDate;
         return false;
     }
-    if (result.dataSource) sursaDate_ = SursaDate{result.dataSource->name, result.dataSource->record};
+    sursaDate_ = result.dataSource;
     dosarBackup_ = result.folder;
     fisierBackup = result.fileName;
     comandaDump = result.command;

@@ -137,11 +137,7 @@ private:
     std::atomic<bool> anulareCeruta_{false};
 
     // The data source whose server the last dump went to.
-    struct SursaDate {
-        std::string name;
-        db::DataSourceRecord record;
-    };
-    std::optional<SursaDate> sursaDate_;
+    std::optional<backup::DumpResult::Source> sursaDate_;
     // Partials of killed dumps that the last dump removed.
     std::vector<std::filesystem::path> partialeSterse_;
 

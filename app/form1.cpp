@@ -168,7 +168,7 @@ void TForm1::actualizeazaVersiuneaBBClick() {
     // connection of the run starts from them.
     credentialeRulare_ = credentialeTastate();
     if (!credentialeRulare_.present())
-        credentialeRulare_ = {bazaDB.Params.Values("USER NAME"), bazaDB.Params.Values("PASSWORD")};
+        credentialeRulare_ = {bazaDB.Params.Values(engine::kUserLine), bazaDB.Params.Values(engine::kPasswordLine)};
     // The window answers during the run; its controls take no input until
     // the run ends.
     inputBlocked = true;

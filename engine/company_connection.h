@@ -31,7 +31,7 @@ enum class ConnectFailure {
 // One failed attempt: the data source it went through, what it aimed at
 // (empty when the data source gave no target) and why it failed.
 struct ConnectAttempt {
-    std::string dataSource{};
+    std::string dataSource;
     std::string message;
     std::string sqlState;
     ConnectFailure failure = ConnectFailure::Refused;

@@ -177,23 +177,13 @@ void FormView::orderFocus() {
 }
 
 void FormView::focusNextAnswering(QWidget* from, bool backwards) {
-    std::vector<QWidget*> answering;
-    for (ui::Control* control : form_.controls()) {
-        QWidget* widget = widgetFor(control);
-        if (control->answersWhileBlocked && widget->isVisible() && widget->isEnabled() &&
-            (widget->focusPolicy() & Qt::TabFocus))
-            answering.push_back(widget);
-    }
-    if (answering.empty()) return;
-    auto at = std::find(answering.begin(), answering.end(), from);
-    std::size_t next = 0;
-    if (at != answering.end()) {
-        const std::size_t i = static_cast<std::size_t>(at - answering.begin());
-        next = backwards ? (i + answering.size() - 1) % answering.size() : (i + 1) % answering.size();
-    } else if (backwards) {
-        next = answering.size() - 1;
-    }
-    answering[next]->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    auto found = controlsByWidget_.find(from);
+    const ui::Control* control = found == controlsByWidget_.end() ? nullptr : found->second;
+    ui::Control* next = form_.nextAnswering(control, backwards, [this](const ui::Control& c) {
+        const QWidget* widget = widgetFor(&c);
+        return widget && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+    });
+    if (next) widgetFor(next)->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 QWidget* FormView::widgetFor(const ui::Control* control) const {

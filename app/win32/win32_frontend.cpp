@@ -487,20 +487,11 @@ void FormView::keyPressed(Handle control, std::uintptr_t key) {
 }
 
 void FormView::focusNextAnswering(Handle from, bool backwards) {
-    std::vector<HWND> answering;
-    for (ui::Control* control : form_.controls()) {
-        HWND h = hwnd(handleFor(control));
-        if (control->answersWhileBlocked && h && ::IsWindowVisible(h) && ::IsWindowEnabled(h))
-            answering.push_back(h);
-    }
-    if (answering.empty()) return;
-    const auto at = std::find(answering.begin(), answering.end(), hwnd(from));
-    std::size_t next = backwards ? answering.size() - 1 : 0;
-    if (at != answering.end()) {
-        const std::size_t i = static_cast<std::size_t>(at - answering.begin());
-        next = backwards ? (i + answering.size() - 1) % answering.size() : (i + 1) % answering.size();
-    }
-    ::SetFocus(answering[next]);
+    ui::Control* next = form_.nextAnswering(controlFor(from), backwards, [this](const ui::Control& c) {
+        HWND h = hwnd(handleFor(&c));
+        return h && ::IsWindowVisible(h) && ::IsWindowEnabled(h);
+    });
+    if (next) ::SetFocus(hwnd(handleFor(next)));
 }
 
 void FormView::applyFocus() {

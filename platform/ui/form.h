@@ -42,6 +42,12 @@ public:
     // process every event (the window stays painted and its close box
     // answers) without a button of the window starting other work inside it.
     bool inputBlocked = false;
+    // While input is blocked, where Tab (or Shift+Tab with `backwards`) goes
+    // from `from`: the next of the controls that still answer and that the
+    // front end can focus (`focusable`, asked of each in declaration order),
+    // round again at the end; nothing when none can.
+    Control* nextAnswering(const Control* from, bool backwards,
+                           const std::function<bool(const Control&)>& focusable) const;
 
     // Called by front ends when the platform reports the event.
     void Shown();
